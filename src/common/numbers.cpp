@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/numbers.h"
+
+#include "common/error.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace plv {
+
+namespace {
+
+bool isSkipped(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Length of the longest prefix of `s` that forms a decimal number, or 0 when none does.
+std::size_t decimalPrefix(const std::string &s)
+{
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && isDigit(s[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    // An exponent counts only when digits follow it; "1e" is the number 1.
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// Converts a complete decimal number. std::from_chars is used because the C library's
+// strtod follows the user's locale, which Qt switches on, and would read "0,5" instead.
+double convertDecimal(std::string text)
+{
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.erase(0, 1);
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    Q_UNUSED(end);
+    if (error == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone on overflow and underflow alike; only a
+        // negative exponent can make a number too small.
+        const auto e = text.find_first_of("eE");
+        const bool tooSmall = e != std::string::npos && text[e + 1] == '-';
+        value = tooSmall ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    return negative ? -value : value;
+}
+
+double radixInteger(const std::string &s, int radix)
+{
+    double value = 0.0;
+    for (char c : s) {
+        int digit = -1;
+        if (isDigit(c))
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0 || digit >= radix)
+            break;
+        value = value * radix + digit;
+    }
+    return value;
+}
+
+} // namespace
+
+double ParseLeadingNumber(QStringView text, RadixPrefixes prefixes)
+{
+    std::string s;
+    s.reserve(std::size_t(text.size()));
+    for (QChar c : text) {
+        if (isSkipped(c))
+            continue;
+        // Anything outside ASCII ends a number anyway; keep a stand-in that is no digit.
+        s.push_back(c.unicode() < 128 ? char(c.unicode()) : '?');
+    }
+    if (prefixes == RadixPrefixes::Accepted && s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'h' || s[1] == 'H')
+            return radixInteger(s.substr(2), 16);
+        if (s[1] == 'o' || s[1] == 'O')
+            return radixInteger(s.substr(2), 8);
+    }
+    const std::size_t length = decimalPrefix(s);
+    return length == 0 ? 0.0 : convertDecimal(s.substr(0, length));
+}
+
+double ParseNumberStrict(QStringView text)
+{
+    const QString trimmed = text.trimmed().toString();
+    const std::string s = trimmed.toStdString();
+    const std::size_t length = decimalPrefix(s);
+    if (s.empty() || length != s.size())
+        throw Error(Error::Kind::TypeMismatch,
+                    QStringLiteral("Type mismatch: \"%1\" is not a number").arg(text.toString()));
+    return convertDecimal(s);
+}
+
+double RoundHalfEven(double value)
+{
+    const double nearest = std::round(value); // halves away from zero
+    if (std::abs(value - std::trunc(value)) == 0.5)
+        return 2.0 * std::round(value / 2.0);
+    return nearest;
+}
+
+QString IntegerText(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString NumberText(double value)
+{
+    const QString sign = value < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    const double magnitude = std::abs(value);
+    if (magnitude == std::trunc(magnitude) && magnitude < 1e15)
+        return sign + QString::number(qint64(magnitude));
+    // 'g' with 15 significant digits already drops trailing zeros.
+    return sign + QString::number(magnitude, 'g', 15).toUpper();
+}
+
+QString FixedText(QStringView text, qsizetype width)
+{
+    return text.left(width).toString().leftJustified(width, u' ');
+}
+
+} // namespace plv

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace plv {
+
+enum class RadixPrefixes { Ignored, Accepted };
+
+// Lenient reading of a number at the start of a text. Blanks, tabs and line feeds are
+// skipped wherever they stand; then an optional sign, digits, an optional decimal point
+// with digits and an optional exponent are read up to the first other character. A text
+// without digits reads as 0. With RadixPrefixes::Accepted, "&H" and "&O" introduce a
+// hexadecimal or octal integer. A value too large for a double reads as +/- infinity.
+double ParseLeadingNumber(QStringView text, RadixPrefixes prefixes = RadixPrefixes::Ignored);
+
+// Strict reading: the whole text, blanks around it allowed, must be a decimal number.
+// Raises Error::Kind::TypeMismatch otherwise.
+double ParseNumberStrict(QStringView text);
+
+// Rounds to the nearest integer, halves to the even neighbour (12.5 -> 12, 13.5 -> 14).
+double RoundHalfEven(double value);
+
+// Plain decimal text of an integer: "75", "-3".
+QString IntegerText(qint64 value);
+
+// Decimal text with a leading blank for values that are not negative (" 3", "-3");
+// fractions with up to 15 significant digits and no trailing zeros (" 66.6666666666667").
+QString NumberText(double value);
+
+// Left-justified fixed-width text: padded with blanks on the right, cut at the width.
+QString FixedText(QStringView text, qsizetype width);
+
+} // namespace plv

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/playfolder.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+// Without a display Qt aborts with a message about platform plugins; say plainly what
+// is missing instead.
+bool hasDisplay()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!hasDisplay()) {
+        std::fputs("ploverly: no display found (DISPLAY is not set); start it from a desktop "
+                   "session, or under X forwarding with ssh -X\n",
+                   stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Ploverly"));
+    QApplication::setApplicationName(QStringLiteral("Ploverly"));
+    QApplication::setApplicationVersion(QStringLiteral(PLOVERLY_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Chess-puzzle trainer"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption playFolder(
+        QStringLiteral("play-folder"),
+        QStringLiteral("Play in the per-user folder, seeded with the bundled books, instead of "
+                       "the current directory."));
+    parser.addOption(playFolder);
+    parser.process(app);
+
+    if (parser.isSet(playFolder)) {
+        const QString folder = PlayFolder::path();
+        QString error;
+        if (!PlayFolder::seed(folder, &error) || !QDir::setCurrent(folder)) {
+            std::fprintf(stderr, "ploverly: %s\n", qPrintable(error.isEmpty() ? folder : error));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/playfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+QString PlayFolder::path()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Ploverly");
+}
+
+bool PlayFolder::seed(const QString &folder, QString *error)
+{
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("Cannot create the play folder %1").arg(folder);
+        return false;
+    }
+    const QDir bundled(QStringLiteral(":/books"));
+    for (const QString &name : bundled.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        const QString target = folder + u'/' + name;
+        if (QFile::exists(target))
+            continue;
+        if (!QFile::copy(bundled.filePath(name), target)) {
+            *error = QStringLiteral("Cannot copy %1 into %2").arg(name, folder);
+            return false;
+        }
+        // Resource files come out read-only; the trainer rewrites its books.
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::ReadOther);
+    }
+    return true;
+}

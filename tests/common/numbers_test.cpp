@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/error.h"
+#include "common/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace plv;
+
+namespace {
+
+struct NumberCase
+{
+    const char *text;
+    double expected;
+};
+
+TEST(ParseLeadingNumber, ReadsTheNumberAtTheStart)
+{
+    const NumberCase cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"80", 80},
+        {"80   ", 80},
+        {"1          ", 1},
+        {"          1", 1},
+        {"1 2", 12}, // blanks are skipped wherever they stand
+        {"\t-3\n", -3},
+        {"+4.5x", 4.5},
+        {".25", 0.25},
+        {"2.", 2},
+        {"1e3", 1000},
+        {"1E+2kg", 100},
+        {"5e", 5},
+        {"5e-", 5},
+        {"-", 0},
+        {".", 0},
+        {"0.0025", 0.0025},
+        {"1,5", 1},
+        {"&H10", 0}, // prefixes only where asked for
+        {"12abc34", 12},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(ParseLeadingNumber(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST(ParseLeadingNumber, ReadsRadixPrefixesWhenAsked)
+{
+    const NumberCase cases[] = {
+        {"&H10", 16}, {"&hff", 255}, {"&O17", 15}, {"&o8", 0}, {"&Hxyz", 0}, {"& H1F", 31},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(ParseLeadingNumber(QString::fromLatin1(c.text), RadixPrefixes::Accepted),
+                         c.expected)
+            << c.text;
+}
+
+TEST(ParseLeadingNumber, HugeNumbersAreInfinite)
+{
+    EXPECT_TRUE(std::isinf(ParseLeadingNumber(u"1e400")));
+    EXPECT_TRUE(std::isinf(ParseLeadingNumber(u"-1e400")));
+    EXPECT_EQ(ParseLeadingNumber(u"1e-400"), 0.0);
+}
+
+TEST(ParseNumberStrict, AcceptsWholeNumbersWithBlanksAround)
+{
+    const NumberCase cases[] = {{"1", 1}, {" 1 ", 1}, {"1          ", 1}, {"-2.5", -2.5},
+                                {"3e2", 300}, {"+7", 7}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(ParseNumberStrict(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST(ParseNumberStrict, RaisesTypeMismatchForAnythingElse)
+{
+    for (const char *text : {"", "           ", "1 2", "1x", "x", "-", ".", "1e"}) {
+        try {
+            ParseNumberStrict(QString::fromLatin1(text));
+            ADD_FAILURE() << "no error for \"" << text << '"';
+        } catch (const Error &e) {
+            EXPECT_EQ(e.kind(), Error::Kind::TypeMismatch) << text;
+        }
+    }
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
+{
+    const std::pair<double, double> cases[] = {
+        {12.5, 12}, {13.5, 14}, {37.5, 38}, {62.5, 62}, {87.5, 88}, {0.5, 0},
+        {-0.5, 0},  {-1.5, -2}, {2.4, 2},   {2.6, 3},   {-2.6, -3}, {7, 7},
+    };
+    for (const auto &[value, expected] : cases)
+        EXPECT_EQ(RoundHalfEven(value), expected) << value;
+}
+
+TEST(NumberText, HasALeadingBlankUnlessNegative)
+{
+    const std::pair<double, const char *> cases[] = {
+        {3, " 3"},
+        {0, " 0"},
+        {-3, "-3"},
+        {50, " 50"},
+        {200.0 / 3.0, " 66.6666666666667"},
+        {100.0 / 3.0, " 33.3333333333333"},
+        {12.5, " 12.5"},
+        {-0.25, "-0.25"},
+        {1e20, " 1E+20"},
+    };
+    for (const auto &[value, expected] : cases)
+        EXPECT_EQ(NumberText(value), QString::fromLatin1(expected)) << value;
+}
+
+TEST(IntegerText, IsPlainDecimal)
+{
+    EXPECT_EQ(IntegerText(75), u"75");
+    EXPECT_EQ(IntegerText(-3), u"-3");
+    EXPECT_EQ(IntegerText(0), u"0");
+}
+
+TEST(FixedText, PadsAndCuts)
+{
+    EXPECT_EQ(FixedText(u"ab", 4), u"ab  ");
+    EXPECT_EQ(FixedText(u"abcdef", 4), u"abcd");
+    EXPECT_EQ(FixedText(u"", 3), u"   ");
+    EXPECT_EQ(FixedText(u"abc", 3), u"abc");
+}
+
+} // namespace
