@@ -4,7 +4,6 @@
 #include "common/platform.h"
 
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 
@@ -29,11 +28,11 @@ public:
     // Moves the virtual clock without waiting.
     void advance(double seconds) { m_now += seconds; }
 
-    QStringList messages;          // every text shown or asked, in order
-    std::deque<bool> answers;      // answers to confirm(); "No" when the script runs out
+    QStringList messages;     // every text shown or asked, in order
+    std::deque<bool> answers; // answers to confirm(); "No" when the script runs out
     bool trayAvailable = true;
-    int pendingEventCalls = 0;     // calls of processPendingEvents()
-    double waitedSeconds = 0.0;    // total virtual time spent in waitForEvents()
+    int pendingEventCalls = 0;  // calls of processPendingEvents()
+    double waitedSeconds = 0.0; // total virtual time spent in waitForEvents()
 
 private:
     void runPosted();

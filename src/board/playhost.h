@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace plv {
+
+// The scoring steps that playing a puzzle triggers; the game implements them.
+class PlayHost
+{
+public:
+    virtual ~PlayHost() = default;
+
+    // Refreshes the status row and shows the status word of the last written score.
+    virtual void SetStatus() = 0;
+    // Counts a wrong attempt.
+    virtual void CountMiss() = 0;
+    // Records the current puzzle as missed, in the book file at once.
+    virtual void SetXStatus() = 0;
+    // Shows the number of hits after a right move.
+    virtual void ShowHits() = 0;
+};
+
+} // namespace plv

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+#include <optional>
+
+namespace plv {
+
+class PlayHost;
+class Platform;
+class Screen;
+struct GameState;
+
+// A square in grid coordinates: column 1..8 from the left, row 1..8 from the top.
+struct GridSquare
+{
+    qint16 col = 0;
+    qint16 row = 0;
+    friend bool operator==(GridSquare, GridSquare) = default;
+};
+
+// Sets up a puzzle from the current-book table and plays its stored line: judges the
+// user's squares against white's entries, plays white's moves and black's replies with
+// their animation, and recognises the end of the line.
+class PuzzlePlayer
+{
+public:
+    PuzzlePlayer(GameState &state, Screen &screen, Platform &platform, PlayHost &host);
+
+    // The square under a board pixel. Bounds are strict, so the lines between squares
+    // (x or y = 1, 25, 49, ..., 169) and everything from 193 on belong to no square.
+    static std::optional<GridSquare> SquareAt(double x, double y);
+
+    // Starts puzzle `PuzzleNo` of the current-book table from its stored position and
+    // first entry, and draws it.
+    void LoadChess();
+
+    // Puts the target square of the entry after `MoveNo` into AnswerCol/AnswerRow.
+    // Leaves them alone when that entry is no move.
+    void GetRightMove();
+
+    // Judges ClickCol/ClickRow against white's next entry. Right: plays the move, the
+    // castling rook or promotion if any, then black's reply, or finishes the puzzle when
+    // no reply follows. Wrong: counts and records the miss and leaves Board and MoveNo as
+    // they were. An entry that is no move finishes the puzzle, like the 0 entry does.
+    void dochessmove();
+
+private:
+    void playBlack();
+
+    GameState &m_state;
+    Screen &m_screen;
+    Platform &m_platform;
+    PlayHost &m_host;
+};
+
+} // namespace plv

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/playhost.h"
+#include "board/puzzleplayer.h"
+#include "common/gamestate.h"
+#include "support/fakeplatform.h"
+#include "support/puzzletext.h"
+#include "support/recordingscreen.h"
+
+#include <gtest/gtest.h>
+
+using namespace plv;
+
+namespace {
+
+struct LoggingHost : PlayHost
+{
+    void SetStatus() override {}
+    void CountMiss() override { log << QStringLiteral("CountMiss"); }
+    void SetXStatus() override { log << QStringLiteral("SetXStatus"); }
+    void ShowHits() override { log << QStringLiteral("ShowHits"); }
+    QStringList log;
+};
+
+struct Table
+{
+    GameState state;
+    test::RecordingScreen screen;
+    test::FakePlatform platform;
+    LoggingHost host;
+    PuzzlePlayer player{state, screen, platform, host};
+
+    Table(const QString &position, const QString &moves)
+    {
+        state.PuzzleNo = 1;
+        state.PuzzlePosition[1] = position;
+        state.PuzzleMoves[1] = moves;
+        player.LoadChess();
+        screen.calls.clear();
+    }
+    // Judges a click on a square given in algebraic form ("e4": column 5, row 5).
+    void click(const char *square)
+    {
+        state.ClickCol = qint16(square[0] - 'a' + 1);
+        state.ClickRow = qint16(9 - (square[1] - '0'));
+        player.dochessmove();
+    }
+    QChar at(const char *square) const { return state.Board[square[0] - 'a' + 1][square[1] - '0']; }
+};
+
+TEST(Dochessmove, TargetAndPieceClicksPlayTheSameMoveAndReply)
+{
+    for (const char *square : {"e4", "e2"}) {
+        Table t(test::PositionText({{"e2", 'p'}, {"e7", 'P'}, {"e1", 'c'}, {"e8", 'C'}}),
+                test::MoveText({"2524", "7574", "1112", "0"}));
+        t.click(square);
+        EXPECT_EQ(t.at("e4"), u'p') << square;
+        EXPECT_EQ(t.at("e2"), u'*') << square;
+        EXPECT_EQ(t.at("e5"), u'P') << square;
+        EXPECT_EQ(t.at("e7"), u'*') << square;
+        EXPECT_EQ(t.state.MoveNo, 2) << square;
+        EXPECT_FALSE(t.state.PuzzleOver);
+        EXPECT_EQ(t.screen.moves(), (QStringList{QStringLiteral("movePiece 5,7 5,5 p"),
+                                                 QStringLiteral("movePiece 5,2 5,4 P")}));
+        EXPECT_EQ(t.host.log, QStringList{QStringLiteral("ShowHits")});
+        EXPECT_EQ(t.state.LastToCol, 5);
+        EXPECT_EQ(t.state.LastToRow, 4);
+    }
+}
+
+TEST(Dochessmove, AMissLeavesBoardAndEntryAsTheyWere)
+{
+    Table t(test::PositionText({{"e2", 'p'}, {"e7", 'P'}}), test::MoveText({"2524", "7574", "0"}));
+    const auto before = t.state.Board;
+    t.click("d4");
+    EXPECT_EQ(t.state.Board, before);
+    EXPECT_EQ(t.state.MoveNo, 0);
+    EXPECT_EQ(t.host.log, (QStringList{QStringLiteral("CountMiss"), QStringLiteral("SetXStatus")}));
+    EXPECT_TRUE(t.screen.moves().isEmpty());
+}
+
+TEST(Dochessmove, TheZeroEntryAfterWhitesMoveFinishesThePuzzle)
+{
+    for (const char *end : {"0", "", "0512", "9999", "12"}) {
+        Table t(test::PositionText({{"a7", 'q'}, {"h8", 'C'}}), test::MoveText({"7181", end}));
+        t.click("a8");
+        EXPECT_TRUE(t.state.PuzzleOver) << end;
+        EXPECT_EQ(t.state.MoveNo, 2) << end;
+        EXPECT_EQ(t.state.LastToCol, 1) << end;
+        EXPECT_EQ(t.state.LastToRow, 1) << end;
+        EXPECT_EQ(t.screen.moves().size(), 1) << end;
+    }
+}
+
+TEST(Dochessmove, AWhiteEntryThatIsNoMoveFinishesWithoutAMiss)
+{
+    for (const char *entry : {"", "0", "1299", "abcd", "151"}) {
+        Table t(test::PositionText({{"e1", 'c'}}), test::MoveText({entry, "7574"}));
+        t.click("e4");
+        EXPECT_TRUE(t.state.PuzzleOver) << entry;
+        EXPECT_TRUE(t.host.log.isEmpty()) << entry;
+        EXPECT_TRUE(t.screen.moves().isEmpty()) << entry;
+    }
+}
+
+TEST(Dochessmove, WhiteCastlingMovesTheRookAndSkipsItsEntry)
+{
+    struct Case
+    {
+        const char *king, *rookEntry;
+        const char *kingFrom, *kingTo, *rookFrom, *rookTo;
+        const char *rookMove;
+    };
+    const Case cases[] = {
+        {"1517", "1816", "e1", "g1", "h1", "f1", "movePiece 8,8 6,8 r"},
+        {"1513", "1114", "e1", "c1", "a1", "d1", "movePiece 1,8 4,8 r"},
+        {"1412", "1113", "d1", "b1", "a1", "c1", "movePiece 1,8 3,8 r"},
+        {"1416", "1815", "d1", "f1", "h1", "e1", "movePiece 8,8 5,8 r"},
+    };
+    for (const auto &c : cases) {
+        Table t(test::PositionText({{c.kingFrom, 'c'}, {"a1", 'r'}, {"h1", 'r'}, {"a7", 'P'}}),
+                test::MoveText({c.king, c.rookEntry, "7161", "0"}));
+        t.click(c.kingTo);
+        EXPECT_EQ(t.at(c.kingTo), u'c') << c.king;
+        EXPECT_EQ(t.at(c.rookTo), u'r') << c.king;
+        EXPECT_EQ(t.at(c.rookFrom), u'*') << c.king;
+        EXPECT_EQ(t.at("a6"), u'P') << c.king; // the reply after the skipped rook entry
+        EXPECT_EQ(t.state.MoveNo, 3) << c.king;
+        EXPECT_FALSE(t.state.CastlePending) << c.king;
+        ASSERT_EQ(t.screen.moves().size(), 3) << c.king;
+        EXPECT_EQ(t.screen.moves()[1], QString::fromLatin1(c.rookMove)) << c.king;
+    }
+}
+
+TEST(Dochessmove, ACastlingEntryByAnotherPieceIsAnOrdinaryMove)
+{
+    Table t(test::PositionText({{"e1", 'q'}, {"h1", 'r'}, {"a7", 'P'}}),
+            test::MoveText({"1517", "7161", "0"}));
+    t.click("g1");
+    EXPECT_EQ(t.at("g1"), u'q');
+    EXPECT_EQ(t.at("h1"), u'r');
+    EXPECT_EQ(t.at("a6"), u'P');
+    EXPECT_EQ(t.state.MoveNo, 2);
+}
+
+TEST(Dochessmove, BlackCastlingMovesTheRookAndSkipsItsEntry)
+{
+    struct Case
+    {
+        const char *king, *rookEntry, *kingTo, *rookFrom, *rookTo, *rookMove;
+    };
+    const Case cases[] = {
+        {"8587", "8886", "g8", "h8", "f8", "movePiece 8,1 6,1 R"},
+        {"8583", "8184", "c8", "a8", "d8", "movePiece 1,1 4,1 R"},
+    };
+    for (const auto &c : cases) {
+        Table t(test::PositionText({{"e8", 'C'}, {"a8", 'R'}, {"h8", 'R'}, {"a2", 'p'}}),
+                test::MoveText({"2131", c.king, c.rookEntry, "3141", "0"}));
+        t.click("a3");
+        EXPECT_EQ(t.at(c.kingTo), u'C') << c.king;
+        EXPECT_EQ(t.at(c.rookTo), u'R') << c.king;
+        EXPECT_EQ(t.at(c.rookFrom), u'*') << c.king;
+        EXPECT_EQ(t.state.MoveNo, 3) << c.king;
+        EXPECT_FALSE(t.state.PieceMoving) << c.king;
+        EXPECT_EQ(t.screen.moves().last(), QString::fromLatin1(c.rookMove)) << c.king;
+        t.click("a4"); // white's next entry follows the skipped rook entry
+        EXPECT_EQ(t.at("a4"), u'p') << c.king;
+        EXPECT_TRUE(t.state.PuzzleOver) << c.king;
+    }
+}
+
+TEST(Dochessmove, PawnsReachingTheLastRankBecomeQueens)
+{
+    for (const char *square : {"b8", "b7"}) {
+        Table t(test::PositionText({{"b7", 'p'}, {"g2", 'P'}}),
+                test::MoveText({"7282", "2717", "0"}));
+        t.click(square);
+        EXPECT_EQ(t.at("b8"), u'q') << square;
+        EXPECT_EQ(t.at("g1"), u'Q') << square;
+    }
+}
+
+TEST(Dochessmove, ACaptureReplacesWhatStoodThere)
+{
+    Table t(test::PositionText({{"d1", 'q'}, {"d7", 'P'}, {"h8", 'C'}, {"h7", 'P'}}),
+            test::MoveText({"1474", "8887", "0"}));
+    t.click("d7");
+    EXPECT_EQ(t.at("d7"), u'q');
+    EXPECT_EQ(t.at("g8"), u'C');
+}
+
+} // namespace

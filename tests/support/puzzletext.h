@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+namespace plv::test {
+
+// The 64-character position text (rank 1 first) with pieces on named squares, e.g.
+// PositionText({{"e1", 'c'}, {"e8", 'C'}}); every other square is "*".
+QString PositionText(std::initializer_list<std::pair<const char *, char>> pieces);
+
+// The move text: each entry in its 5-character slot, e.g. MoveText({"2524", "7574", "0"}).
+QString MoveText(std::initializer_list<const char *> entries);
+
+} // namespace plv::test

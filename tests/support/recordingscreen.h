@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/screen.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace plv::test {
+
+// A screen that draws nothing and writes every call into `calls` ("showCBoard",
+// "movePiece 5,7 5,5 p", "drawBox 5,5", "bSay text", ...). Score refreshes are counted,
+// not logged, since nearly every step makes one.
+class RecordingScreen : public Screen
+{
+public:
+    void showCBoard() override { calls << QStringLiteral("showCBoard"); }
+    void redrawBoard() override { calls << QStringLiteral("redrawBoard"); }
+    void setBoardSize() override { calls << QStringLiteral("setBoardSize"); }
+    void drawRollUpBoard() override { calls << QStringLiteral("drawRollUpBoard"); }
+    void movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
+                   QChar piece) override;
+    void drawBox(qint16 col, qint16 row) override;
+    void bSay(const QString &text) override { calls << QStringLiteral("bSay ") + text; }
+    void showScores() override { ++scoreRefreshes; }
+    void setScoreBarVisible(bool visible) override { scoreBarVisible = visible; }
+
+    // Only the moves, in order.
+    QStringList moves() const;
+
+    QStringList calls;
+    int scoreRefreshes = 0;
+    bool scoreBarVisible = true;
+    // Runs inside every movePiece, e.g. to let time pass or to post a click.
+    std::function<void()> onMovePiece;
+};
+
+} // namespace plv::test
