@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
-
 #include <chrono>
 
 namespace {
