@@ -1,0 +1,8 @@
+#include "pictures.h"
+
+QMap<QString, QImage> drawOtherPictures()
+{
+    return {};
+}
+
+void checkOtherPictures(const QMap<QString, QImage> &) {}
