@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTextStream>
 #include <cstdio>
 
@@ -53,6 +54,26 @@ QImage contactSheet(const std::vector<std::pair<PieceLayout, std::vector<PiecePi
     return scaledUp(sheet, 4);
 }
 
+// The other pictures side by side at four times size, for the same kind of look.
+QImage otherSheet(const QMap<QString, QImage> &pictures)
+{
+    int width = 4;
+    int height = 0;
+    for (const QImage &picture : pictures) {
+        width += picture.width() + 4;
+        height = std::max(height, picture.height() + 8);
+    }
+    QImage sheet = blankImage(width, height, QColor(96, 96, 96));
+    QPainter p(&sheet);
+    int x = 4;
+    for (const QImage &picture : pictures) {
+        p.drawImage(x, 4, picture);
+        x += picture.width() + 4;
+    }
+    p.end();
+    return scaledUp(sheet, 4);
+}
+
 void writeResourceFile(const QString &assets, const QStringList &files)
 {
     QFile qrc(assets + QStringLiteral("/assets.qrc"));
@@ -75,15 +96,17 @@ void run(const QString &assets)
         const PieceLayout layout = layoutFor(style);
         std::vector<PiecePicture> pieces = drawSet(style, layout);
         for (const PiecePicture &piece : pieces) {
-            checkPiece(piece, layout);
             const QString stem =
                 QStringLiteral("pieces/%1/%2-%3-").arg(directoryFor(style), piece.side, piece.kind);
-            for (const auto &[kind, picture] : {std::pair{QStringLiteral("mask"), piece.mask},
-                                                std::pair{QStringLiteral("image"), piece.image}}) {
-                const QString file = stem + kind + QStringLiteral(".png");
-                save(picture, assets + QLatin1Char('/') + file);
-                written << file;
-            }
+            const QString maskFile = stem + QStringLiteral("mask.png");
+            const QString imageFile = stem + QStringLiteral("image.png");
+            save(piece.mask, assets + QLatin1Char('/') + maskFile);
+            save(piece.image, assets + QLatin1Char('/') + imageFile);
+            written << maskFile << imageFile;
+            // Check what landed on disk, since that is what the program loads.
+            checkPiece({piece.side, piece.kind, QImage(assets + QLatin1Char('/') + maskFile),
+                        QImage(assets + QLatin1Char('/') + imageFile)},
+                       layout);
         }
         sets.emplace_back(layout, std::move(pieces));
     }
@@ -100,6 +123,7 @@ void run(const QString &assets)
     const QString sheet = QDir::tempPath() + QStringLiteral("/ploverly-contact-sheet.png");
     save(contactSheet(sets), sheet);
     save(contactSheet({sets[0]}), QDir::tempPath() + QStringLiteral("/ploverly-standard.png"));
+    save(otherSheet(others), QDir::tempPath() + QStringLiteral("/ploverly-others.png"));
     save(contactSheet({sets[1]}), QDir::tempPath() + QStringLiteral("/ploverly-vistaglen.png"));
     std::printf("wrote %d pictures to %s; contact sheet %s\n", int(written.size()),
                 qPrintable(assets), qPrintable(sheet));

@@ -32,16 +32,19 @@ const QString freeSerif = QStringLiteral("/usr/share/fonts/truetype/freefont/Fre
 
 // Scales all six shapes by one factor so the pieces keep the font's relative
 // sizes (a pawn stays smaller than the king), as large as the box allows;
-// each piece stands on the box's bottom edge, centred across.
-std::array<QPainterPath, 6> placeGlyphs(const QRawFont &font, QRectF box)
+// each piece stands on the box's bottom edge, centred across. With fitKind
+// set, that piece alone decides the factor (for icons and buttons).
+std::array<QPainterPath, 6> placeGlyphs(const QRawFont &font, QRectF box, const QString &fitKind)
 {
     std::array<QPainterPath, 6> placed;
     qreal widest = 0;
     qreal tallest = 0;
     for (size_t i = 0; i < glyphs.size(); ++i) {
         placed[i] = glyphPath(font, glyphs[i].character);
-        widest = std::max(widest, placed[i].boundingRect().width());
-        tallest = std::max(tallest, placed[i].boundingRect().height());
+        if (fitKind.isEmpty() || fitKind == QLatin1String(glyphs[i].kind)) {
+            widest = std::max(widest, placed[i].boundingRect().width());
+            tallest = std::max(tallest, placed[i].boundingRect().height());
+        }
     }
     // The tiny shrink keeps antialiasing from spilling a faint pixel past the box.
     const qreal scale = std::min(box.width() / widest, box.height() / tallest) * 0.999;
@@ -174,12 +177,13 @@ QString directoryFor(PieceStyle style)
     return style == PieceStyle::Standard ? QStringLiteral("standard") : QStringLiteral("vistaglen");
 }
 
-std::vector<PiecePicture> drawSet(PieceStyle style, const PieceLayout &layout)
+std::vector<PiecePicture> drawSet(PieceStyle style, const PieceLayout &layout,
+                                  const QString &fitKind)
 {
     const bool standard = style == PieceStyle::Standard;
     const QRawFont font = standard ? loadFont(dejaVuSansBold, QStringLiteral("fonts-dejavu-core"))
                                    : loadFont(freeSerif, QStringLiteral("fonts-freefont-ttf"));
-    const auto placed = placeGlyphs(font, QRectF(layout.box));
+    const auto placed = placeGlyphs(font, QRectF(layout.box), fitKind);
     std::vector<PiecePicture> pieces;
     for (Side side : {Side::White, Side::Black}) {
         for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -192,6 +196,17 @@ std::vector<PiecePicture> drawSet(PieceStyle style, const PieceLayout &layout)
         }
     }
     return pieces;
+}
+
+PiecePicture drawPiece(PieceStyle style, const PieceLayout &layout, const QString &kind, Side side)
+{
+    const QString wanted = side == Side::White ? QStringLiteral("white") : QStringLiteral("black");
+    for (PiecePicture &piece : drawSet(style, layout, kind)) {
+        if (piece.kind == kind && piece.side == wanted) {
+            return piece;
+        }
+    }
+    throw PictureError(QStringLiteral("no piece called %1").arg(kind));
 }
 
 void checkPiece(const PiecePicture &piece, const PieceLayout &layout)

@@ -39,8 +39,12 @@ PieceLayout layoutFor(PieceStyle style);
 QString directoryFor(PieceStyle style);
 
 // Draws all twelve pieces, white first, in the order king, queen, rook,
-// bishop, knight, pawn.
-std::vector<PiecePicture> drawSet(PieceStyle style, const PieceLayout &layout);
+// bishop, knight, pawn. Sized so the largest fits the box, or, with fitKind,
+// so that piece does.
+std::vector<PiecePicture> drawSet(PieceStyle style, const PieceLayout &layout,
+                                  const QString &fitKind = {});
+// One piece, as large as the box allows.
+PiecePicture drawPiece(PieceStyle style, const PieceLayout &layout, const QString &kind, Side side);
 
 // Throws unless the pair keeps the conventions the board drawing relies on.
 void checkPiece(const PiecePicture &piece, const PieceLayout &layout);
