@@ -173,7 +173,7 @@ void compose(QImage &dest, QPoint at, const QImage &mask, const QImage &image, Q
 
 QImage scaledUp(const QImage &image, int factor)
 {
-    return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return image.scaled(image.size() * factor); // nearest neighbour by default
 }
 
 void save(const QImage &image, const QString &path)

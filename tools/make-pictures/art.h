@@ -18,7 +18,7 @@ struct PictureError : std::runtime_error
 };
 
 // A grid of floats (coverage, shading) or flags, indexed by pixel; reading
-// outside the grid yields the default so edge pixels need no special cases.
+// outside the grid yields the default so edge pixels need no extra checks.
 template<typename T> struct Grid
 {
     int width = 0;

@@ -15,6 +15,14 @@ const QColor iconTile(0, 128, 128);
 const QString dejaVuSerifBold =
     QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf");
 
+// Smooth reduction by a whole factor (supersampled drawings back to size).
+QImage shrunk(const QImage &image, int factor)
+{
+    return image
+        .transformed(QTransform::fromScale(1.0 / factor, 1.0 / factor), Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 // A piece of the given set on a plain ground, size x size. With supersample
 // above 1 it is drawn that much larger and scaled down smoothly, which gives
 // soft edges where a picture (unlike the board) may have them.
@@ -29,8 +37,7 @@ QImage pieceOnGround(PieceStyle style, const QString &kind, Side side, QSize siz
     if (k == 1) {
         return picture;
     }
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32);
+    return shrunk(picture, k);
 }
 
 // The sixteen colours of the classic PC palette; the tray icon keeps to them
@@ -127,8 +134,7 @@ QImage logo()
         QImage tile = blankImage(big.canvas.width(), big.canvas.height(), pictureGround);
         compose(tile, QPoint(0, 0), piece.mask, piece.image, QRect(QPoint(0, 0), big.canvas));
         QPainter p(&picture);
-        p.drawImage(left + i * step, 51,
-                    tile.scaled(QSize(18, 18), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        p.drawImage(left + i * step, 51, shrunk(tile, 4));
     }
     return picture;
 }
