@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/frmabout.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every test starts and ends with no About box on screen, and with the version the
+// program sets at start.
+class FrmAboutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedVersion = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion(QStringLiteral(PLOVERLY_VERSION));
+    }
+
+    void TearDown() override
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<frmAbout *>(widget) != nullptr)
+                widget->close();
+        }
+        flushDeletes();
+        QCoreApplication::setApplicationVersion(m_savedVersion);
+    }
+
+    static void flushDeletes()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static int boxCount()
+    {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<frmAbout *>(widget) != nullptr)
+                ++count;
+        }
+        return count;
+    }
+
+    QWidget mainWindow;
+
+private:
+    QString m_savedVersion;
+};
+
+TEST_F(FrmAboutTest, VersionText)
+{
+    const struct
+    {
+        const char *version;
+        bool tolvan;
+        const char *shown;
+    } cases[] = {
+        {"1.0.0", false, "Version 1.0.0"},
+        {"1.0.0", true, "Version 1.0.0c"},
+        {"2.10.3", false, "Version 2.10.3"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        QCoreApplication::setApplicationVersion(QString::fromLatin1(c.version));
+        QPointer<frmAbout> box = frmAbout::showAbout(c.tolvan, &mainWindow);
+        EXPECT_EQ(box->versionText(), QString::fromLatin1(c.shown));
+        box->close();
+        flushDeletes();
+        EXPECT_TRUE(box.isNull());
+    }
+}
+
+TEST_F(FrmAboutTest, WindowShape)
+{
+    frmAbout *box = frmAbout::showAbout(false, &mainWindow);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("About Ploverly"));
+    EXPECT_EQ(box->size(), QSize(396, 246));
+    EXPECT_EQ(box->minimumSize(), box->maximumSize());
+    EXPECT_FALSE(box->isModal());
+    const Qt::WindowFlags flags = box->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(FrmAboutTest, OneBoxAtMost)
+{
+    QPointer<frmAbout> first = frmAbout::showAbout(false, &mainWindow);
+    EXPECT_EQ(frmAbout::showAbout(true, &mainWindow), first.data());
+    EXPECT_EQ(boxCount(), 1);
+    // The box that is raised keeps the text it opened with.
+    EXPECT_EQ(first->versionText(), QStringLiteral("Version 1.0.0"));
+}
+
+TEST_F(FrmAboutTest, ClosingLetsTheNextShowOpenANewBox)
+{
+    const struct
+    {
+        const char *name;
+        void (*close)(frmAbout *);
+    } cases[] = {
+        {"OK",
+         [](frmAbout *box) {
+             for (QPushButton *button : box->findChildren<QPushButton *>()) {
+                 if (button->text() == QStringLiteral("OK"))
+                     button->click();
+             }
+         }},
+        {"close box", [](frmAbout *box) { box->close(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<frmAbout> first = frmAbout::showAbout(false, &mainWindow);
+        c.close(first);
+        EXPECT_FALSE(first->isVisible());
+        // Shown again before the closed box is deleted: a new box, not the closing one.
+        QPointer<frmAbout> second = frmAbout::showAbout(false, &mainWindow);
+        EXPECT_NE(second.data(), first.data());
+        EXPECT_TRUE(second->isVisible());
+        flushDeletes();
+        EXPECT_TRUE(first.isNull());
+        EXPECT_EQ(boxCount(), 1);
+        second->close();
+        flushDeletes();
+    }
+}
+
+} // namespace
