@@ -5,7 +5,9 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: all deps configure build run test clean
+SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
+
+.PHONY: all deps configure build run test sanitize clean
 
 all: build
 
@@ -21,8 +23,15 @@ build: configure
 run: build
 	@$(BUILD_DIR)/src/game/ploverly --play-folder
 
-test: build
+test: build sanitize
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j 2
 
+# The model's tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLOVERLY_SANITIZE=ON \
+		-DPLOVERLY_MODEL_TESTS_ONLY=ON -DPLOVERLY_BUILD_BENCHMARKS=OFF > /dev/null
+	@cmake --build $(SANITIZE_DIR) --target model_tests
+	@cd $(SANITIZE_DIR) && ctest --output-on-failure -j 2 -L model
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -51,7 +51,7 @@ TEST(Dochessmove, TargetAndPieceClicksPlayTheSameMoveAndReply)
 {
     for (const char *square : {"e4", "e2"}) {
         Table t(test::PositionText({{"e2", 'p'}, {"e7", 'P'}, {"e1", 'c'}, {"e8", 'C'}}),
-                test::MoveText({"2524", "7574", "1112", "0"}));
+                test::MoveText({"2545", "7555", "1112", "0"}));
         t.click(square);
         EXPECT_EQ(t.at("e4"), u'p') << square;
         EXPECT_EQ(t.at("e2"), u'*') << square;
@@ -69,7 +69,7 @@ TEST(Dochessmove, TargetAndPieceClicksPlayTheSameMoveAndReply)
 
 TEST(Dochessmove, AMissLeavesBoardAndEntryAsTheyWere)
 {
-    Table t(test::PositionText({{"e2", 'p'}, {"e7", 'P'}}), test::MoveText({"2524", "7574", "0"}));
+    Table t(test::PositionText({{"e2", 'p'}, {"e7", 'P'}}), test::MoveText({"2545", "7555", "0"}));
     const auto before = t.state.Board;
     t.click("d4");
     EXPECT_EQ(t.state.Board, before);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every test program runs inside a QApplication so that widgets, fonts and images work;
-// CMake starts it on the offscreen platform.
+// Tests of widgets, images and fonts run inside a QApplication; CMake starts them on the
+// offscreen platform.
 #include <QApplication>
 #include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
