@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace plv {
+struct GameState;
+class Platform;
+class Preferences;
+} // namespace plv
+
+// The Options dialog: board colour, animation delay, score bar and piece set. A frameless
+// modal window of 227 x 159 pixels, centred on the screen, opening on the page "Hinter".
+//
+// Creating it fills the speed box from Pausetime and the check box from TalkFlag. The
+// check box stores "talk" and shows or hides the score bar at every change; the speed
+// box and the piece choice reach the game and the store only through "&Close"; either
+// colour button stores the colour and closes the dialog, dropping an edited speed. Only
+// those three buttons close it (accept()); Escape and the window manager do not.
+//
+// `state`, `preferences` and `platform` must outlive the dialog. `setGameSpeed` is the
+// main window's speed calibration, run by "&Default"; it sets Pausetime and may store it.
+class frmGetOptions : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Picks a colour, starting from `initial`; returns an invalid colour when the user
+    // cancels.
+    using ColorChooser = std::function<QColor(const QColor &initial, QWidget *parent)>;
+
+    frmGetOptions(plv::GameState &state, plv::Preferences &preferences, plv::Platform &platform,
+                  std::function<void()> setGameSpeed, QWidget *parent = nullptr);
+
+    // Replaces the colour chooser of "&Change Board Color" (QColorDialog by default).
+    void setColorChooser(ColorChooser chooser);
+
+    void reject() override;
+
+private:
+    void onCmdCloseClicked();
+    void onCommand1Clicked();
+    void onCommand2Clicked();
+    void onCmdFasterClicked();
+    void onCmdSlowerClicked();
+    void onCmdSetDefaultClicked();
+    void onCheck1Toggled(bool checked);
+    void onCmdPiecesClicked(int Index);
+
+    void SetTalkSettingDisplay();
+    void leaveWithColor(qint32 NewColor);
+    std::optional<double> speedBoxNumber();
+
+    plv::GameState &m_state;
+    plv::Preferences &m_preferences;
+    plv::Platform &m_platform;
+    std::function<void()> m_setGameSpeed;
+    ColorChooser m_chooseColor;
+
+    QLineEdit *m_txtDragSpeed = nullptr;
+    QCheckBox *m_check1 = nullptr;
+};

@@ -1,0 +1,437 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/ui/frmgetoptions.h"
+#include "settingsfixture.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+#include <memory>
+
+using namespace plv;
+
+namespace {
+
+class OptionsDialogTest : public test::SettingsFixture
+{
+protected:
+    // Creates and shows the dialog as the "&Options" command would, after the state was
+    // arranged. The calibration sets Pausetime to `calibratedPause` and stores it.
+    frmGetOptions &open()
+    {
+        dialog = std::make_unique<frmGetOptions>(state, preferences, platform, [this] {
+            ++calibrations;
+            enabledDuringCalibration = child<QPushButton>("cmdClose")->isEnabled();
+            state.Pausetime = calibratedPause;
+            preferences.SaveSpeedOption(state.Pausetime);
+        });
+        dialog->setColorChooser([this](const QColor &initial, QWidget *parent) {
+            chooserOpenedOn = initial;
+            chooserParent = parent;
+            return chosenColor;
+        });
+        dialog->show();
+        return *dialog;
+    }
+
+    template<typename Widget> Widget *child(const char *name) const
+    {
+        auto *widget = dialog->findChild<Widget *>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QLineEdit *speedBox() const { return child<QLineEdit>("txtDragSpeed"); }
+
+    // Brings the button's page to the front, as the user would, and clicks it.
+    void click(const char *name)
+    {
+        auto *button = child<QAbstractButton>(name);
+        auto *pages = child<QStackedWidget>("SSTab1Pages");
+        for (int page = 0; page < pages->count(); ++page) {
+            if (pages->widget(page)->isAncestorOf(button))
+                child<QTabBar>("SSTab1Tabs")->setCurrentIndex(page);
+        }
+        ASSERT_TRUE(button->isVisible()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    std::unique_ptr<frmGetOptions> dialog;
+    float calibratedPause = 0.0315f;
+    int calibrations = 0;
+    bool enabledDuringCalibration = true;
+    QColor chosenColor;
+    QColor chooserOpenedOn;
+    QWidget *chooserParent = nullptr;
+};
+
+TEST_F(OptionsDialogTest, ControlsSitWhereTheyWereDesigned)
+{
+    open();
+    const struct
+    {
+        const char *name;
+        const char *container;
+        QRect place; // pixels
+        const char *caption;
+    } cases[] = {
+        {"SSTab1", "frmGetOptions", {0, 0, 225, 157}, nullptr},
+        {"cmdClose", "frmGetOptions", {176, 120, 41, 25}, "&Close"},
+        {"Frame2", "SSTab1", {12, 40, 149, 105}, "Board Color"},
+        {"Command1", "SSTab1", {24, 64, 117, 25}, "&Change Board Color"},
+        {"Command2", "SSTab1", {24, 100, 117, 25}, "&Set to Default Color"},
+        {"Frame1", "SSTab1", {8, 40, 161, 101}, "Piece Drag Speed"},
+        {"Label1", "Frame1", {40, 24, 89, 17}, "Seconds to wait"},
+        {"txtDragSpeed", "Frame1", {40, 40, 81, 19}, nullptr},
+        {"cmdFaster", "Frame1", {8, 64, 49, 25}, "&Faster"},
+        {"cmdSlower", "Frame1", {56, 64, 49, 25}, "&Slower"},
+        {"cmdSetDefault", "Frame1", {104, 64, 49, 25}, "&Default"},
+        {"Frame3", "SSTab1", {24, 40, 149, 105}, "Hint Square"},
+        {"Check1", "Frame3", {20, 36, 105, 17}, "&Hide Scoring Bar"},
+        {"cmdPieces0", "SSTab1", {48, 64, 57, 57}, nullptr},
+        {"cmdPieces1", "SSTab1", {112, 64, 57, 57}, nullptr},
+    };
+    for (const auto &c : cases) {
+        const auto *widget = child<QWidget>(c.name);
+        const QString containerName = QString::fromLatin1(c.container);
+        const QWidget *container =
+            containerName == dialog->objectName() ? dialog.get() : child<QWidget>(c.container);
+        ASSERT_TRUE(widget && container) << c.name;
+        EXPECT_EQ(QRect(widget->mapTo(container, QPoint(0, 0)), widget->size()), c.place) << c.name;
+        if (!c.caption)
+            continue;
+        QString caption;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            caption = button->text();
+        else if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+            caption = frame->title();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget))
+            caption = label->text();
+        EXPECT_EQ(caption, QString::fromLatin1(c.caption)) << c.name;
+    }
+}
+
+TEST_F(OptionsDialogTest, IsAFramelessModalWindowCentredOnTheScreenOpeningOnHinter)
+{
+    open();
+    EXPECT_EQ(dialog->size(), QSize(227, 159));
+    EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(dialog->isModal());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Options"));
+    const QPoint offset = dialog->geometry().center() - dialog->screen()->geometry().center();
+    EXPECT_LE(offset.manhattanLength(), 1);
+
+    const auto *tabs = child<QTabBar>("SSTab1Tabs");
+    ASSERT_EQ(tabs->count(), 4);
+    const char *titles[] = {"Colors", "Speed", "Hinter", "Pieces"};
+    for (int tab = 0; tab < 4; ++tab)
+        EXPECT_EQ(tabs->tabText(tab), QString::fromLatin1(titles[tab]));
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_TRUE(child<QCheckBox>("Check1")->isVisible());
+    EXPECT_FALSE(child<QPushButton>("cmdFaster")->isVisible());
+    EXPECT_TRUE(child<QPushButton>("cmdClose")->isVisible());
+}
+
+TEST_F(OptionsDialogTest, OpeningShowsTheDelayAndTheFlagAndStoresNothing)
+{
+    const struct
+    {
+        float pause;
+        qint16 talk;
+        const char *text;
+        bool checked;
+    } cases[] = {
+        {0.0025f, 0, "0.0025", false},
+        {0.0f, 1, "0", true},
+        {0.0315f, 2, "0.0315", false},
+        {0.000001f, -1, "0.000001", false},
+    };
+    for (const auto &c : cases) {
+        state.Pausetime = c.pause;
+        state.TalkFlag = c.talk;
+        open();
+        EXPECT_EQ(speedBox()->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(child<QCheckBox>("Check1")->isChecked(), c.checked) << c.text;
+    }
+    EXPECT_FALSE(QFile::exists(settingsFile()));
+    EXPECT_TRUE(screen.calls.isEmpty());
+}
+
+TEST_F(OptionsDialogTest, FasterAndSlowerStepTheBoxOnly)
+{
+    const struct
+    {
+        const char *start;
+        const char *clicks; // F: "&Faster", S: "&Slower"
+        const char *expected;
+    } cases[] = {
+        {"0.0025", "F", "0.002"}, {"0.0003", "F", "0.000001"}, {"0.0005", "F", "0"},
+        {"0", "F", "0.000001"},   {"0.001", "SSSS", "0.003"},  {" 0.001 ", "S", "0.0015"},
+        {"0.0025", "FFFFF", "0"}, {"0.002", "FS", "0.002"},    {"1E-07", "S", "0.0005001"},
+    };
+    state.Pausetime = 0.125f;
+    open();
+    for (const auto &c : cases) {
+        speedBox()->setText(QString::fromLatin1(c.start));
+        for (const char *step = c.clicks; *step; ++step)
+            click(*step == 'F' ? "cmdFaster" : "cmdSlower");
+        EXPECT_EQ(speedBox()->text(), QString::fromLatin1(c.expected))
+            << c.start << " " << c.clicks;
+    }
+    EXPECT_EQ(state.Pausetime, 0.125f);
+    EXPECT_FALSE(QFile::exists(settingsFile()));
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(OptionsDialogTest, ABoxThatIsNoNumberIsReportedAndChangesNothing)
+{
+    state.Pausetime = 0.125f;
+    open();
+    for (const char *text : {"abc", "", "1 2", "0.001s", "1e400"}) {
+        for (const char *button : {"cmdFaster", "cmdSlower", "cmdClose"}) {
+            speedBox()->setText(QString::fromLatin1(text));
+            platform.messages.clear();
+            click(button);
+            EXPECT_EQ(platform.messages.size(), 1) << text << " " << button;
+            EXPECT_EQ(speedBox()->text(), QString::fromLatin1(text)) << button;
+            EXPECT_TRUE(dialog->isVisible()) << text << " " << button;
+        }
+    }
+    EXPECT_EQ(state.Pausetime, 0.125f);
+    EXPECT_FALSE(QFile::exists(settingsFile()));
+    EXPECT_TRUE(screen.calls.isEmpty());
+}
+
+TEST_F(OptionsDialogTest, CloseRefusesADelayBeyondSinglePrecision)
+{
+    state.Pausetime = 0.125f;
+    open();
+    speedBox()->setText(QStringLiteral("1E+39"));
+    click("cmdClose");
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages.front().contains(QStringLiteral("1E+39")));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(state.Pausetime, 0.125f);
+    EXPECT_FALSE(QFile::exists(settingsFile()));
+}
+
+TEST_F(OptionsDialogTest, CloseStoresTheDelayAndThePieceSet)
+{
+    state.Pausetime = 0.0005f;
+    state.DragSpeed = 0.0005f;
+    state.ChessSet = QStringLiteral("Vistaglen");
+    open();
+    click("cmdFaster");
+    click("cmdClose");
+
+    EXPECT_EQ(storedText(QStringLiteral("speed")), QStringLiteral("0"));
+    EXPECT_EQ(storedText(QStringLiteral("pieces")), QStringLiteral("Vistaglen"));
+    EXPECT_EQ(state.Pausetime, 0.0f);
+    EXPECT_EQ(state.DragSpeed, 0.0f);
+    EXPECT_EQ(screen.calls,
+              QStringList({QStringLiteral("drawRollUpBoard"), QStringLiteral("showCBoard")}));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(OptionsDialogTest, EachWayOutStoresItsOwnPreferences)
+{
+    // Before leaving, the user hides the score bar, types a delay and picks the Standard
+    // set over the stored Vistaglen.
+    const struct
+    {
+        const char *button;
+        const char *speed;
+        const char *pieces;
+        const char *color;
+        float pauseAfter;
+    } cases[] = {
+        {"cmdClose", "0.0025", "Standard", "255", 0.0025f},
+        {"Command1", "0.001", "Vistaglen", "197121", 0.001f},
+        {"Command2", "0.001", "Vistaglen", "10079436", 0.001f},
+    };
+    chosenColor = QColor(1, 2, 3);
+    for (const auto &c : cases) {
+        store.write(QStringLiteral("speed"), QStringLiteral("0.001"));
+        store.write(QStringLiteral("pieces"), QStringLiteral("Vistaglen"));
+        store.write(QStringLiteral("color"), QStringLiteral("255"));
+        store.write(QStringLiteral("talk"), QStringLiteral("0"));
+        preferences.GetBoardColor();
+        preferences.GetDragSpeed();
+        preferences.GetChessSet();
+        preferences.GetTalkSetting();
+        open();
+
+        click("Check1");
+        speedBox()->setText(QStringLiteral("0.0025"));
+        click("cmdPieces0");
+        EXPECT_EQ(storedText(QStringLiteral("talk")), QStringLiteral("1")) << c.button;
+        click(c.button);
+
+        EXPECT_FALSE(dialog->isVisible()) << c.button;
+        EXPECT_EQ(storedText(QStringLiteral("speed")), QString::fromLatin1(c.speed)) << c.button;
+        EXPECT_EQ(storedText(QStringLiteral("pieces")), QString::fromLatin1(c.pieces)) << c.button;
+        EXPECT_EQ(storedText(QStringLiteral("color")), QString::fromLatin1(c.color)) << c.button;
+        EXPECT_EQ(state.Pausetime, c.pauseAfter) << c.button;
+        EXPECT_EQ(state.ChessSet, QStringLiteral("Standard")) << c.button;
+
+        const auto next = restart();
+        EXPECT_EQ(next->state.TalkFlag, 1) << c.button;
+        EXPECT_EQ(next->screen.calls.last(), QStringLiteral("setScoreBarVisible(false)"));
+    }
+}
+
+TEST_F(OptionsDialogTest, ColorButtonsLeaveTheWayBeforeDrawing)
+{
+    const struct
+    {
+        const char *button;
+        QColor chosen;
+        qint32 expected;
+    } cases[] = {
+        {"Command1", QColor(255, 0, 0), 255},
+        {"Command1", QColor(0, 0, 255), 0xff0000},
+        {"Command2", QColor(), 10079436},
+    };
+    for (const auto &c : cases) {
+        chosenColor = c.chosen;
+        chooserParent = nullptr;
+        open();
+        screen.calls.clear();
+        bool visibleWhenDrawn = true;
+        int eventRunsWhenDrawn = -1;
+        screen.onCall = [&](const QString &) {
+            if (eventRunsWhenDrawn < 0) {
+                visibleWhenDrawn = dialog->isVisible();
+                eventRunsWhenDrawn = platform.pendingEventCalls;
+            }
+        };
+        platform.pendingEventCalls = 0;
+
+        click(c.button);
+
+        EXPECT_FALSE(visibleWhenDrawn) << c.button;
+        EXPECT_EQ(eventRunsWhenDrawn, 1) << c.button;
+        EXPECT_EQ(screen.calls,
+                  QStringList({QStringLiteral("drawRollUpBoard"), QStringLiteral("drawRollUpBoard"),
+                               QStringLiteral("showCBoard")}));
+        EXPECT_EQ(state.BoardColor, c.expected) << c.button;
+        EXPECT_EQ(storedText(QStringLiteral("color")), QString::number(c.expected));
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        // The chooser is asked over the dialog and starts on black, not on the board colour.
+        if (c.chosen.isValid()) {
+            EXPECT_EQ(chooserParent, dialog.get());
+            EXPECT_EQ(chooserOpenedOn, QColor(Qt::black));
+        }
+        screen.onCall = nullptr;
+    }
+}
+
+TEST_F(OptionsDialogTest, CancelledChooserStoresNothingAndStays)
+{
+    chosenColor = QColor();
+    open();
+    click("Command1");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(settingsFile()));
+    EXPECT_TRUE(screen.calls.isEmpty());
+}
+
+TEST_F(OptionsDialogTest, AColorThatCannotBeStoredIsReportedAndTheDialogCloses)
+{
+    state.BoardColor = 7;
+    open();
+    breakStore();
+    click("Command2");
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(platform.messages.front().contains(QStringLiteral("color")));
+    EXPECT_EQ(state.BoardColor, 7);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(OptionsDialogTest, CheckBoxStoresAndShowsAtEveryChange)
+{
+    open();
+    const struct
+    {
+        const char *talk;
+        const char *call;
+    } expected[] = {{"1", "setScoreBarVisible(false)"}, {"0", "setScoreBarVisible(true)"}};
+    for (const auto &e : expected) {
+        screen.calls.clear();
+        click("Check1");
+        EXPECT_EQ(storedText(QStringLiteral("talk")), QString::fromLatin1(e.talk));
+        EXPECT_EQ(state.TalkFlag, QString::fromLatin1(e.talk).toShort());
+        EXPECT_EQ(screen.calls, QStringList(QString::fromLatin1(e.call)));
+        EXPECT_TRUE(dialog->isVisible());
+    }
+}
+
+TEST_F(OptionsDialogTest, CheckBoxThatCannotStoreIsReportedAndUndone)
+{
+    open();
+    breakStore();
+    click("Check1");
+    EXPECT_EQ(platform.messages.size(), 1);
+    EXPECT_FALSE(child<QCheckBox>("Check1")->isChecked());
+    EXPECT_EQ(state.TalkFlag, 0);
+    EXPECT_TRUE(screen.calls.isEmpty());
+}
+
+TEST_F(OptionsDialogTest, DefaultCalibratesWithTheButtonsLocked)
+{
+    state.Pausetime = 0.125f;
+    open();
+    click("cmdSetDefault");
+
+    EXPECT_EQ(calibrations, 1);
+    EXPECT_FALSE(enabledDuringCalibration);
+    EXPECT_TRUE(child<QPushButton>("cmdClose")->isEnabled());
+    EXPECT_EQ(speedBox()->text(), QStringLiteral("0.0315"));
+    // The calibration stored its result; leaving by a colour button keeps it.
+    click("Command2");
+    EXPECT_EQ(storedText(QStringLiteral("speed")), QStringLiteral("0.0315"));
+}
+
+TEST_F(OptionsDialogTest, PieceButtonsChooseTheSetWithoutStoringIt)
+{
+    open();
+    EXPECT_FALSE(child<QPushButton>("cmdPieces0")->isHidden());
+    EXPECT_TRUE(child<QPushButton>("cmdPieces1")->isHidden());
+    const struct
+    {
+        const char *button;
+        const char *before;
+        const char *after;
+    } cases[] = {{"cmdPieces0", "Vistaglen", "Standard"}, {"cmdPieces1", "Standard", "Vistaglen"}};
+    for (const auto &c : cases) {
+        state.ChessSet = QString::fromLatin1(c.before);
+        // The second button is hidden from the user; only the program can press it.
+        child<QPushButton>(c.button)->click();
+        EXPECT_EQ(state.ChessSet, QString::fromLatin1(c.after)) << c.button;
+        const auto *piece = child<QPushButton>(c.button);
+        EXPECT_TRUE(!piece->icon().isNull() || piece->text() == QString::fromLatin1(c.after));
+    }
+    EXPECT_FALSE(QFile::exists(settingsFile()));
+    EXPECT_TRUE(screen.calls.isEmpty());
+}
+
+TEST_F(OptionsDialogTest, OnlyItsButtonsCloseIt)
+{
+    state.Pausetime = 0.0025f;
+    open();
+    QTest::keyClick(speedBox(), Qt::Key_Return);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    dialog->close();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(settingsFile()));
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/error.h"
+#include "common/palette.h"
+#include "settingsfixture.h"
+
+#include <QFileInfo>
+#include <limits>
+
+using namespace plv;
+
+namespace {
+
+using PreferencesTest = test::SettingsFixture;
+
+const QStringList DrawAndShow = {QStringLiteral("drawRollUpBoard"), QStringLiteral("showCBoard")};
+
+TEST_F(PreferencesTest, FirstRunGivesTheDefaults)
+{
+    const auto run = restart();
+
+    EXPECT_EQ(run->state.BoardColor, 10079436);
+    EXPECT_EQ(run->state.DragSpeed, 0.0f);
+    EXPECT_EQ(run->state.Pausetime, 0.0f);
+    EXPECT_EQ(run->state.ChessSet, QStringLiteral("Standard"));
+    EXPECT_EQ(run->state.TalkFlag, 0);
+    EXPECT_EQ(run->screen.calls, QStringList({QStringLiteral("drawRollUpBoard"),
+                                              QStringLiteral("setScoreBarVisible(true)")}));
+    EXPECT_TRUE(run->platform.messages.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(settingsFile())) << "reading wrote the store";
+}
+
+TEST_F(PreferencesTest, ColorTextsGiveColors)
+{
+    const struct
+    {
+        const char *text;
+        qint32 expected;
+    } cases[] = {
+        {"", DefaultBoardColor},
+        {"10079436", 10079436},
+        {"abc", 0},
+        {"&HFF", 255},
+        {"&o17", 15},
+        {" 2 55x", 255},
+        {"12.5", 12},
+        {"13.5", 14},
+        {"-1", -1},
+        {"2147483647", std::numeric_limits<qint32>::max()},
+        {"-2147483648", std::numeric_limits<qint32>::min()},
+        // Beyond 32 bits names no colour.
+        {"2147483648", DefaultBoardColor},
+        {"-2147483649", DefaultBoardColor},
+        {"&HFFFFFFFF", DefaultBoardColor},
+        {"1e400", DefaultBoardColor},
+    };
+    for (const auto &c : cases) {
+        store.write(QStringLiteral("color"), QString::fromLatin1(c.text));
+        state.BoardColor = 7;
+        qint32 colorWhenDrawn = 7;
+        screen.calls.clear();
+        screen.onCall = [&](const QString &) { colorWhenDrawn = state.BoardColor; };
+
+        preferences.GetBoardColor();
+
+        EXPECT_EQ(state.BoardColor, c.expected) << c.text;
+        EXPECT_EQ(colorWhenDrawn, c.expected) << c.text;
+        EXPECT_EQ(screen.calls, QStringList(QStringLiteral("drawRollUpBoard"))) << c.text;
+    }
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(PreferencesTest, SpeedTextsGiveSpeeds)
+{
+    const struct
+    {
+        const char *text;
+        std::optional<float> expected; // nothing: an overflow is reported
+    } cases[] = {
+        {"", 0.0f},
+        {"0", 0.0f},
+        {"abc", 0.0f},
+        {"0.0025", 0.0025f},
+        {"0.001", 0.001f},
+        {"1e-06", 0.000001f},
+        {"&H10", 16.0f},
+        {"3.4028235E+38", std::numeric_limits<float>::max()},
+        {"1E+39", std::nullopt},
+        {"-1E+39", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        store.write(QStringLiteral("speed"), QString::fromLatin1(c.text));
+        state.DragSpeed = 0.5f;
+        state.Pausetime = 0.25f;
+        platform.messages.clear();
+
+        preferences.GetDragSpeed();
+
+        if (c.expected) {
+            EXPECT_EQ(state.DragSpeed, *c.expected) << c.text;
+            EXPECT_EQ(state.Pausetime, *c.expected) << c.text;
+            EXPECT_TRUE(platform.messages.isEmpty()) << c.text;
+        } else {
+            EXPECT_EQ(state.DragSpeed, 0.5f) << c.text;
+            EXPECT_EQ(state.Pausetime, 0.25f) << c.text;
+            ASSERT_EQ(platform.messages.size(), 1) << c.text;
+            EXPECT_TRUE(platform.messages.front().contains(QString::fromLatin1(c.text)))
+                << qPrintable(platform.messages.front());
+        }
+    }
+    EXPECT_TRUE(screen.calls.isEmpty());
+}
+
+TEST_F(PreferencesTest, ChessSetIsTakenAsStored)
+{
+    const struct
+    {
+        const char *text;
+        const char *expected;
+    } cases[] = {{"", "Standard"}, {"Vistaglen", "Vistaglen"}, {"Staunton", "Staunton"}};
+    for (const auto &c : cases) {
+        store.write(QStringLiteral("pieces"), QString::fromLatin1(c.text));
+        preferences.GetChessSet();
+        EXPECT_EQ(state.ChessSet, QString::fromLatin1(c.expected)) << c.text;
+    }
+}
+
+TEST_F(PreferencesTest, TalkTextsGiveTheFlagAndTheScoreBar)
+{
+    const struct
+    {
+        const char *text;
+        qint16 flag;
+    } cases[] = {
+        {"", 0},
+        {"0", 0},
+        {"1", 1},
+        {" 1 ", 1},
+        {"2", 2},
+        {"-1", -1},
+        {"0.5", 0},
+        {"1.5", 2},
+        {"2.5", 2},
+        {"0.51", 1},
+        // Not a whole number of 16 bits: the bar stays in view.
+        {"abc", 0},
+        {"1x", 0},
+        {"&H1", 0},
+        {"40000", 0},
+        {"-40000", 0},
+    };
+    for (const auto &c : cases) {
+        store.write(QStringLiteral("talk"), QString::fromLatin1(c.text));
+        state.TalkFlag = 1;
+        screen.calls.clear();
+
+        preferences.GetTalkSetting();
+        preferences.SetTalkDisplay();
+
+        EXPECT_EQ(state.TalkFlag, c.flag) << c.text;
+        EXPECT_EQ(screen.calls,
+                  QStringList(c.flag == 1 ? QStringLiteral("setScoreBarVisible(false)")
+                                          : QStringLiteral("setScoreBarVisible(true)")))
+            << c.text;
+    }
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(PreferencesTest, SaveBoardColorStoresReadsBackAndDraws)
+{
+    for (const qint32 color : {255, -5, DefaultBoardColor, 0}) {
+        screen.calls.clear();
+        QList<qint32> colorsWhenDrawn;
+        screen.onCall = [&](const QString &) { colorsWhenDrawn << state.BoardColor; };
+
+        preferences.SaveBoardColor(color);
+
+        EXPECT_EQ(storedText(QStringLiteral("color")), QString::number(color));
+        EXPECT_EQ(state.BoardColor, color);
+        EXPECT_EQ(screen.calls,
+                  QStringList({QStringLiteral("drawRollUpBoard"), QStringLiteral("drawRollUpBoard"),
+                               QStringLiteral("showCBoard")}))
+            << color;
+        EXPECT_EQ(colorsWhenDrawn, QList<qint32>({color, color, color}));
+    }
+}
+
+TEST_F(PreferencesTest, SaveBoardColorRaisesBeforeDrawingWhenTheStoreFails)
+{
+    state.BoardColor = 7;
+    breakStore();
+    try {
+        preferences.SaveBoardColor(255);
+        ADD_FAILURE() << "no error";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.kind(), Error::Kind::FileAccess);
+    }
+    EXPECT_EQ(state.BoardColor, 7);
+    EXPECT_TRUE(screen.calls.isEmpty());
+}
+
+TEST_F(PreferencesTest, SaveSpeedOptionStoresTheSpeedForTheNextRun)
+{
+    const struct
+    {
+        float speed;
+        const char *text;
+    } cases[] = {
+        {0.004f, "0.004"},   {0.0025f, "0.0025"},     {0.0001f, "0.0001"},
+        {0.0315f, "0.0315"}, {0.000001f, "0.000001"}, {0.0f, "0"},
+    };
+    for (const auto &c : cases) {
+        state.Pausetime = 0.125f;
+        screen.calls.clear();
+
+        preferences.SaveSpeedOption(c.speed);
+
+        EXPECT_EQ(storedText(QStringLiteral("speed")), QString::fromLatin1(c.text));
+        EXPECT_EQ(state.DragSpeed, c.speed) << c.text;
+        EXPECT_EQ(state.Pausetime, 0.125f) << "changed by saving " << c.text;
+        EXPECT_EQ(screen.calls, DrawAndShow) << c.text;
+
+        const auto next = restart();
+        EXPECT_EQ(next->state.DragSpeed, c.speed) << c.text;
+        EXPECT_EQ(next->state.Pausetime, c.speed) << c.text;
+    }
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(PreferencesTest, SaveSpeedOptionReportsAFailureAndSkipsTheRest)
+{
+    const struct
+    {
+        const char *failingStep;
+        QStringList callsMade;
+        float dragSpeedAfter;
+    } cases[] = {
+        {"write", {}, 0.5f},
+        {"drawRollUpBoard", {QStringLiteral("drawRollUpBoard")}, 0.004f},
+        {"showCBoard", DrawAndShow, 0.004f},
+    };
+    for (const auto &c : cases) {
+        const QString failingStep = QString::fromLatin1(c.failingStep);
+        state.DragSpeed = 0.5f;
+        screen.calls.clear();
+        platform.messages.clear();
+        if (failingStep == QStringLiteral("write"))
+            breakStore();
+        screen.onCall = [&](const QString &call) {
+            if (call == failingStep)
+                throw Error(Error::Kind::FileAccess, QStringLiteral("cannot draw"));
+        };
+
+        preferences.SaveSpeedOption(0.004f);
+
+        EXPECT_EQ(screen.calls, c.callsMade) << c.failingStep;
+        EXPECT_EQ(state.DragSpeed, c.dragSpeedAfter) << c.failingStep;
+        ASSERT_EQ(platform.messages.size(), 1) << c.failingStep;
+        if (failingStep == QStringLiteral("write")) {
+            EXPECT_TRUE(platform.messages.front().contains(QStringLiteral("speed")));
+            repairStore();
+        } else {
+            EXPECT_EQ(platform.messages.front(), QStringLiteral("cannot draw"));
+        }
+    }
+}
+
+TEST_F(PreferencesTest, SaveTalkSettingStoresTheFlagForTheNextRun)
+{
+    for (const qint16 value : {1, 0}) {
+        preferences.SaveTalkSetting(value);
+        EXPECT_EQ(storedText(QStringLiteral("talk")), QString::number(value));
+        EXPECT_EQ(state.TalkFlag, value);
+
+        const auto next = restart();
+        EXPECT_EQ(next->state.TalkFlag, value);
+        EXPECT_EQ(next->screen.calls.last(), value == 1
+                                                 ? QStringLiteral("setScoreBarVisible(false)")
+                                                 : QStringLiteral("setScoreBarVisible(true)"));
+    }
+    // The bar itself is left to SetTalkDisplay.
+    EXPECT_TRUE(screen.calls.isEmpty());
+}
+
+TEST_F(PreferencesTest, SaveSetOptionStoresTheChessSet)
+{
+    state.ChessSet = QStringLiteral("Vistaglen");
+    preferences.SaveSetOption();
+    EXPECT_EQ(storedText(QStringLiteral("pieces")), QStringLiteral("Vistaglen"));
+    EXPECT_EQ(restart()->state.ChessSet, QStringLiteral("Vistaglen"));
+    EXPECT_TRUE(screen.calls.isEmpty());
+}
+
+} // namespace
