@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/bookfile.h"
 
+#include "book/bookerror.h"
 #include "book/bookreader.h"
-#include "common/error.h"
 #include "common/numbers.h"
 
 #include <QSaveFile>
@@ -14,6 +14,7 @@ namespace {
 
 constexpr int HighestBookNo = 5;
 constexpr int HighestPuzzleNo = 10;
+constexpr TextPosition NoPosition{0, 0};
 
 // Only blanks count here, as everywhere in the book file: a tab or a line end held in a
 // column is content and is kept.
@@ -58,10 +59,10 @@ double strictColumn(const GameState &state, const QString &text, TextPosition at
     try {
         return ParseNumberStrict(text);
     } catch (const Error &) {
-        throw Error(Error::Kind::TypeMismatch,
-                    QStringLiteral("%1: the %2 column \"%3\" is not a number, so no score can be "
-                                   "saved; the file was left as it was")
-                        .arg(BookReader::where(state.BookPath, at), columnName, trimBlanks(text)));
+        throw BookError(Error::Kind::TypeMismatch, state.BookPath, at,
+                        QStringLiteral("the %1 column \"%2\" is not a number, so no score can "
+                                       "be saved; the file was left as it was")
+                            .arg(columnName, trimBlanks(text)));
     }
 }
 
@@ -97,10 +98,10 @@ void LoadBookArray(GameState &state, const QString &GameToLoad, const QString &B
             continue;
         const int slot = state.PuzzleSlot;
         if (slot >= TableCapacity) {
-            throw Error(Error::Kind::IndexOutOfRange,
-                        QStringLiteral("%1: book %2 has more than %3 records")
-                            .arg(reader.where(start), trimBlanks(BookToLoad))
-                            .arg(TableCapacity - 1));
+            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, start,
+                            QStringLiteral("book %1 has more than %2 records")
+                                .arg(trimBlanks(BookToLoad))
+                                .arg(TableCapacity - 1));
         }
         state.PuzzleBookNo[slot] = record.bookNo;
         state.PuzzleId[slot] = record.puzzleNo;
@@ -131,10 +132,8 @@ void LoadScores(GameState &state)
         const BookRecord record = reader.readRecord();
         const int i = state.RecordCount;
         if (i >= TableCapacity) {
-            throw Error(Error::Kind::IndexOutOfRange,
-                        QStringLiteral("%1: the file has more than %2 records")
-                            .arg(reader.where(start))
-                            .arg(TableCapacity));
+            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, start,
+                            QStringLiteral("the file has more than %1 records").arg(TableCapacity));
         }
         state.FileBookNo[i] = record.bookNo;
         state.FilePuzzleNo[i] = record.puzzleNo;
@@ -151,18 +150,16 @@ void LoadScores(GameState &state)
         const double book = RoundHalfEven(ParseLeadingNumber(state.FileBookNo[i]));
         const double puzzle = RoundHalfEven(ParseLeadingNumber(state.FilePuzzleNo[i]));
         if (!(book >= 0 && book <= HighestBookNo)) {
-            throw Error(Error::Kind::IndexOutOfRange,
-                        QStringLiteral("%1: book number %2 is outside 0 to %3")
-                            .arg(BookReader::where(state.BookPath, bookNoPlace(state, i)),
-                                 numberForMessage(book))
-                            .arg(HighestBookNo));
+            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, bookNoPlace(state, i),
+                            QStringLiteral("book number %1 is outside 0 to %2")
+                                .arg(numberForMessage(book))
+                                .arg(HighestBookNo));
         }
         if (!(puzzle >= 0 && puzzle <= HighestPuzzleNo)) {
-            throw Error(Error::Kind::IndexOutOfRange,
-                        QStringLiteral("%1: puzzle number %2 is outside 0 to %3")
-                            .arg(BookReader::where(state.BookPath, puzzleNoPlace(state, i)),
-                                 numberForMessage(puzzle))
-                            .arg(HighestPuzzleNo));
+            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, puzzleNoPlace(state, i),
+                            QStringLiteral("puzzle number %1 is outside 0 to %2")
+                                .arg(numberForMessage(puzzle))
+                                .arg(HighestPuzzleNo));
         }
         const QString score = trimBlanks(state.FileScore[i]);
         state.PuzzleStatus[int(puzzle)][int(book)] = score.isEmpty() ? QStringLiteral(" ") : score;
@@ -213,14 +210,14 @@ void WriteBookFile(const GameState &state)
     // cut-off file in place; unbuffered, a short write shows in write()'s result.
     QSaveFile file(state.BookPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw Error(Error::Kind::FileAccess,
-                    QStringLiteral("%1: the file cannot be written (%2); it was left as it was")
-                        .arg(state.BookPath, file.errorString()));
+        throw BookError(Error::Kind::FileAccess, state.BookPath, NoPosition,
+                        QStringLiteral("the file cannot be written (%1); it was left as it was")
+                            .arg(file.errorString()));
     }
     if (file.write(content) != content.size() || !file.commit()) {
-        throw Error(Error::Kind::FileAccess,
-                    QStringLiteral("%1: writing the file failed (%2); it was left as it was")
-                        .arg(state.BookPath, file.errorString()));
+        throw BookError(Error::Kind::FileAccess, state.BookPath, NoPosition,
+                        QStringLiteral("writing the file failed (%1); it was left as it was")
+                            .arg(file.errorString()));
     }
 }
 

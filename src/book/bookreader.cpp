@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/bookreader.h"
 
-#include "common/error.h"
+#include "book/bookerror.h"
 #include "common/gamestate.h"
 
 #include <QDir>
@@ -15,6 +15,8 @@ namespace {
 
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
+// Errors about the file as a whole name no line.
+constexpr TextPosition NoPosition{0, 0};
 
 bool isBlankOrLineEnd(char c)
 {
@@ -52,25 +54,24 @@ BookReader BookReader::fromFile(const QString &fileName)
     const QFileInfo info(fileName);
     if (!info.exists()) {
         // The name is relative to the working directory, which the user may not know.
-        throw Error(Error::Kind::FileNotFound,
-                    QStringLiteral("%1: file not found in the folder %2")
-                        .arg(fileName, QDir::toNativeSeparators(info.absolutePath())));
+        throw BookError(Error::Kind::FileNotFound, fileName, NoPosition,
+                        QStringLiteral("file not found in the folder %1")
+                            .arg(QDir::toNativeSeparators(info.absolutePath())));
     }
     if (info.isDir()) {
-        throw Error(Error::Kind::FileAccess,
-                    QStringLiteral("%1: this is a folder, not a book file").arg(fileName));
+        throw BookError(Error::Kind::FileAccess, fileName, NoPosition,
+                        QStringLiteral("this is a folder, not a book file"));
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(Error::Kind::FileAccess,
-                    QStringLiteral("%1: the file cannot be opened for reading (%2)")
-                        .arg(fileName, file.errorString()));
+        throw BookError(
+            Error::Kind::FileAccess, fileName, NoPosition,
+            QStringLiteral("the file cannot be opened for reading (%1)").arg(file.errorString()));
     }
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        throw Error(
-            Error::Kind::FileAccess,
-            QStringLiteral("%1: the file cannot be read (%2)").arg(fileName, file.errorString()));
+        throw BookError(Error::Kind::FileAccess, fileName, NoPosition,
+                        QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
     }
     return BookReader(std::move(content), fileName);
 }
@@ -83,10 +84,9 @@ BookReader::BookReader(QByteArray content, QString fileName)
 QString BookReader::readTargetLine()
 {
     if (atEnd()) {
-        throw Error(Error::Kind::InputPastEnd,
-                    QStringLiteral("%1: the file is empty; its first line must hold the "
-                                   "target percentage")
-                        .arg(where(m_position)));
+        throw BookError(Error::Kind::InputPastEnd, m_fileName, m_position,
+                        QStringLiteral("the file is empty; its first line must hold the target "
+                                       "percentage"));
     }
     bool lineEnded = false;
     return takeLine(&lineEnded);
@@ -100,10 +100,9 @@ BookRecord BookReader::readRecord()
             BookNoWidth + PuzzleNoWidth + PositionWidth + MovesWidth + 1 &&
         std::all_of(m_content.cbegin() + m_offset, m_content.cend(), isBlankOrLineEnd)) {
         // The usual way a hand-edited file goes wrong at its end; say so plainly.
-        throw Error(Error::Kind::InputPastEnd,
-                    QStringLiteral("%1: an empty line follows the last record; the file must "
-                                   "end right after the last record's line end")
-                        .arg(where(start)));
+        throw BookError(Error::Kind::InputPastEnd, m_fileName, start,
+                        QStringLiteral("an empty line follows the last record; the file must "
+                                       "end right after the last record's line end"));
     }
     record.columns[BookRecord::BookNoColumn] = m_position;
     record.bookNo = takeCount(BookNoWidth, QStringLiteral("book number"), m_position, start);
@@ -119,15 +118,6 @@ BookRecord BookReader::readRecord()
     // whose score character was a CR swallows the whole next line.
     record.rest = takeLine(&record.lineEnded);
     return record;
-}
-
-QString BookReader::where(const QString &fileName, TextPosition at)
-{
-    if (at.line <= 0)
-        return fileName;
-    if (at.column <= 0)
-        return QStringLiteral("%1, line %2").arg(fileName).arg(at.line);
-    return QStringLiteral("%1, line %2, column %3").arg(fileName).arg(at.line).arg(at.column);
 }
 
 TextPosition BookReader::advance(TextPosition from, QStringView text, bool afterCarriageReturn)
@@ -148,13 +138,13 @@ QString BookReader::takeCount(qsizetype count, const QString &columnName, TextPo
 {
     const qsizetype left = m_content.size() - m_offset;
     if (left < count) {
-        throw Error(Error::Kind::InputPastEnd,
-                    QStringLiteral("%1: the file ends inside the %2 column of the record that "
-                                   "begins on line %3 (%4 needed, %5 left)")
-                        .arg(where(columnStart), columnName)
-                        .arg(recordStart.line)
-                        .arg(characters(count))
-                        .arg(left));
+        throw BookError(Error::Kind::InputPastEnd, m_fileName, columnStart,
+                        QStringLiteral("the file ends inside the %1 column of the record that "
+                                       "begins on line %2 (%3 needed, %4 left)")
+                            .arg(columnName)
+                            .arg(recordStart.line)
+                            .arg(characters(count))
+                            .arg(left));
     }
     return take(count);
 }

@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "book/textposition.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <array>
 
 namespace plv {
-
-// A place in a book file. Lines end at CR LF or at a bare CR; a bare LF is an ordinary
-// character and so does not start a new line. Both numbers count from 1.
-struct TextPosition
-{
-    qint32 line = 1;
-    qint32 column = 1;
-
-    friend bool operator==(const TextPosition &, const TextPosition &) = default;
-};
 
 // One record as the reader takes it from the file: the five columns by count, whatever
 // line ends they hold, then the rest of the line.
@@ -53,8 +45,8 @@ class BookReader
 {
 public:
     // Reads the whole file and closes it at once. A relative name is resolved in the
-    // current working directory. Raises Error::Kind::FileNotFound when there is no such
-    // file and Error::Kind::FileAccess when it cannot be read.
+    // current working directory. Raises BookError (a plv::Error) of kind FileNotFound when
+    // there is no such file and FileAccess when it cannot be read.
     static BookReader fromFile(const QString &fileName);
 
     // Reads `content`; `fileName` is used in error texts only.
@@ -62,7 +54,7 @@ public:
 
     const QString &fileName() const { return m_fileName; }
 
-    // Reads the first line. Raises Error::Kind::InputPastEnd when the file is empty.
+    // Reads the first line. Raises BookError of kind InputPastEnd when the file is empty.
     QString readTargetLine();
 
     bool atEnd() const { return m_offset >= m_content.size(); }
@@ -70,13 +62,9 @@ public:
     // Where the next character will be read.
     TextPosition position() const { return m_position; }
 
-    // Reads one record. Raises Error::Kind::InputPastEnd when the file ends before the
-    // score character; the text names the column that is cut short and where it begins.
+    // Reads one record. Raises BookError of kind InputPastEnd when the file ends before the
+    // score character, placed where the column that is cut short begins.
     BookRecord readRecord();
-
-    // "pieces1.txt, line 7, column 12" (column left out when 0, line too when 0).
-    static QString where(const QString &fileName, TextPosition at);
-    QString where(TextPosition at) const { return where(m_fileName, at); }
 
     // The place just after `text` when it is read from `from`: how a position moves over
     // characters that may hold line ends. `afterCarriageReturn` says that the character
