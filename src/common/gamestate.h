@@ -36,6 +36,9 @@ struct GameState
     // The whole-file table: every record of the book file, in file order.
     std::array<QString, TableCapacity> FileBookNo, FilePuzzleNo, FilePosition, FileMoves,
         FileScore;
+    // The line of the book file on which each record of the whole-file table begins (the
+    // target line is line 1), so that an error found after loading can point into the file.
+    std::array<qint32, TableCapacity> fileLine{};
     // The current-book table: the records of the current book, from index 1.
     std::array<QString, TableCapacity> PuzzleBookNo, PuzzleId, PuzzlePosition, PuzzleMoves,
         PuzzleScore;

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/bookerror.h"
+
+namespace plv {
+
+BookError::BookError(Kind kind, const QString &fileName, TextPosition at, const QString &message)
+    : Error(kind, where(fileName, at) + QStringLiteral(": ") + message), m_at(at),
+      m_message(message)
+{
+}
+
+QString BookError::where(const QString &fileName, TextPosition at)
+{
+    if (at.line <= 0)
+        return fileName;
+    if (at.column <= 0)
+        return QStringLiteral("%1, line %2").arg(fileName).arg(at.line);
+    return QStringLiteral("%1, line %2, column %3").arg(fileName).arg(at.line).arg(at.column);
+}
+
+} // namespace plv

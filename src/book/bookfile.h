@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/gamestate.h"
+
+#include <QString>
+
+// The book file: a target line, then one record of 648 characters per puzzle (book number
+// 11, puzzle number 11, position 64, moves 512, score 50), each line ending in CR LF.
+// Every operation opens the file, uses it and closes it before it returns. Failures are
+// raised as plv::Error; their texts name the file and, where there is one, the line and
+// column at fault (the target line is line 1).
+
+namespace plv {
+
+// Sets every column of entries 0 to 300 of the current-book table to blanks of the
+// column's width.
+void ClearSQLArrays(GameState &state);
+
+// Loads the records of one book into the current-book table from index 1, in file order.
+// `GameToLoad` is the base name of the file (BookFile); `BookToLoad` the wanted book number
+// as text (NumberText(BookNo)). Sets BookPath to the trimmed base name plus ".txt",
+// TargetScore, and PuzzleSlot to the index after the last record stored.
+// Raises FileNotFound / FileAccess when the file cannot be read, InputPastEnd when it is
+// empty or ends inside a record, and IndexOutOfRange when the book has more than 300
+// records. Entries beyond the records loaded keep their contents.
+void LoadBookArray(GameState &state, const QString &GameToLoad, const QString &BookToLoad);
+
+// ClearSQLArrays, then LoadBookArray(BookFile, NumberText(BookNo)).
+void LoadBookRS(GameState &state);
+
+// Loads the file named by BookPath (not composed again) into TargetScore, the whole-file
+// table, fileLine, RecordCount and PuzzleStatus: every cell of puzzles 1 to 10 and books
+// 1 to 5 is "0" unless a record names it; the last record for a cell wins. The caller
+// refreshes the score grid afterwards.
+// Raises the errors of LoadBookArray; IndexOutOfRange for more than 301 records, and for a
+// book number outside 0 to 5 or a puzzle number outside 0 to 10. That last error comes
+// after the file is closed; the statuses of the records before the faulty one are set.
+void LoadScores(GameState &state);
+
+// Sets NewScore to `score` trimmed (" " when nothing remains), composes BookPath again,
+// puts the first character of `score` into the score column of every record of the
+// whole-file table numbered BookNo and PuzzleNo, and writes the file.
+// Raises TypeMismatch, before the file is opened, when the book or puzzle column of any
+// record is not a number; the file is then unchanged, while records before the faulty one
+// may already hold the new score in the table.
+void SaveScoreToFile(GameState &state, const QString &score);
+
+// Replaces the file named by BookPath with TargetScore and the whole-file table, each
+// record as its columns at full width followed by CR LF. The file is replaced whole or not
+// at all: when a write fails the old file stays as it was and FileAccess is raised.
+void WriteBookFile(const GameState &state);
+
+} // namespace plv

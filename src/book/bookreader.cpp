@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/bookreader.h"
+
+#include "book/bookerror.h"
+#include "common/gamestate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace plv {
+
+namespace {
+
+constexpr char CarriageReturn = '\r';
+constexpr char LineFeed = '\n';
+// Errors about the file as a whole name no line.
+constexpr TextPosition NoPosition{0, 0};
+
+bool isBlankOrLineEnd(char c)
+{
+    return c == ' ' || c == '\t' || c == CarriageReturn || c == LineFeed;
+}
+
+// Walks a position over characters of any width; `afterCarriageReturn` says whether the
+// character before was a CR and is updated for the next call.
+template<typename Char>
+TextPosition walk(TextPosition at, const Char *begin, const Char *end, bool &afterCarriageReturn)
+{
+    for (const Char *c = begin; c != end; ++c) {
+        if (*c == Char(CarriageReturn)) {
+            ++at.line;
+            at.column = 1;
+            afterCarriageReturn = true;
+            continue;
+        }
+        if (*c != Char(LineFeed) || !afterCarriageReturn)
+            ++at.column;
+        afterCarriageReturn = false;
+    }
+    return at;
+}
+
+QString characters(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(count);
+}
+
+} // namespace
+
+BookReader BookReader::fromFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        // The name is relative to the working directory, which the user may not know.
+        throw BookError(Error::Kind::FileNotFound, fileName, NoPosition,
+                        QStringLiteral("file not found in the folder %1")
+                            .arg(QDir::toNativeSeparators(info.absolutePath())));
+    }
+    if (info.isDir()) {
+        throw BookError(Error::Kind::FileAccess, fileName, NoPosition,
+                        QStringLiteral("this is a folder, not a book file"));
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw BookError(
+            Error::Kind::FileAccess, fileName, NoPosition,
+            QStringLiteral("the file cannot be opened for reading (%1)").arg(file.errorString()));
+    }
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw BookError(Error::Kind::FileAccess, fileName, NoPosition,
+                        QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
+    }
+    return BookReader(std::move(content), fileName);
+}
+
+BookReader::BookReader(QByteArray content, QString fileName)
+    : m_content(std::move(content)), m_fileName(std::move(fileName))
+{
+}
+
+QString BookReader::readTargetLine()
+{
+    if (atEnd()) {
+        throw BookError(Error::Kind::InputPastEnd, m_fileName, m_position,
+                        QStringLiteral("the file is empty; its first line must hold the target "
+                                       "percentage"));
+    }
+    bool lineEnded = false;
+    return takeLine(&lineEnded);
+}
+
+BookRecord BookReader::readRecord()
+{
+    BookRecord record;
+    const TextPosition start = m_position;
+    if (m_content.size() - m_offset <
+            BookNoWidth + PuzzleNoWidth + PositionWidth + MovesWidth + 1 &&
+        std::all_of(m_content.cbegin() + m_offset, m_content.cend(), isBlankOrLineEnd)) {
+        // The usual way a hand-edited file goes wrong at its end; say so plainly.
+        throw BookError(Error::Kind::InputPastEnd, m_fileName, start,
+                        QStringLiteral("an empty line follows the last record; the file must "
+                                       "end right after the last record's line end"));
+    }
+    record.columns[BookRecord::BookNoColumn] = m_position;
+    record.bookNo = takeCount(BookNoWidth, QStringLiteral("book number"), m_position, start);
+    record.columns[BookRecord::PuzzleNoColumn] = m_position;
+    record.puzzleNo = takeCount(PuzzleNoWidth, QStringLiteral("puzzle number"), m_position, start);
+    record.columns[BookRecord::PositionColumn] = m_position;
+    record.position = takeCount(PositionWidth, QStringLiteral("position"), m_position, start);
+    record.columns[BookRecord::MovesColumn] = m_position;
+    record.moves = takeCount(MovesWidth, QStringLiteral("moves"), m_position, start);
+    record.columns[BookRecord::ScoreColumn] = m_position;
+    record.score = takeCount(1, QStringLiteral("score"), m_position, start).front();
+    // The skip reads up to the next CR whatever the counted characters held, so a record
+    // whose score character was a CR swallows the whole next line.
+    record.rest = takeLine(&record.lineEnded);
+    return record;
+}
+
+TextPosition BookReader::advance(TextPosition from, QStringView text, bool afterCarriageReturn)
+{
+    return walk(from, text.utf16(), text.utf16() + text.size(), afterCarriageReturn);
+}
+
+QString BookReader::take(qsizetype count)
+{
+    const char *begin = m_content.constData() + m_offset;
+    m_position = walk(m_position, begin, begin + count, m_afterCarriageReturn);
+    m_offset += count;
+    return QString::fromLatin1(begin, count);
+}
+
+QString BookReader::takeCount(qsizetype count, const QString &columnName, TextPosition columnStart,
+                              TextPosition recordStart)
+{
+    const qsizetype left = m_content.size() - m_offset;
+    if (left < count) {
+        throw BookError(Error::Kind::InputPastEnd, m_fileName, columnStart,
+                        QStringLiteral("the file ends inside the %1 column of the record that "
+                                       "begins on line %2 (%3 needed, %4 left)")
+                            .arg(columnName)
+                            .arg(recordStart.line)
+                            .arg(characters(count))
+                            .arg(left));
+    }
+    return take(count);
+}
+
+QString BookReader::takeLine(bool *lineEnded)
+{
+    const qsizetype end = m_content.indexOf(CarriageReturn, m_offset);
+    if (end < 0) {
+        *lineEnded = false;
+        return take(m_content.size() - m_offset);
+    }
+    const QString text = take(end - m_offset);
+    take(end + 1 < m_content.size() && m_content.at(end + 1) == LineFeed ? 2 : 1);
+    *lineEnded = true;
+    return text;
+}
+
+} // namespace plv

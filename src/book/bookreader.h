@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "book/textposition.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <array>
+
+namespace plv {
+
+// One record as the reader takes it from the file: the five columns by count, whatever
+// line ends they hold, then the rest of the line.
+struct BookRecord
+{
+    enum Column
+    {
+        BookNoColumn,
+        PuzzleNoColumn,
+        PositionColumn,
+        MovesColumn,
+        ScoreColumn
+    };
+
+    QString bookNo;   // 11 characters
+    QString puzzleNo; // 11 characters
+    QString position; // 64 characters
+    QString moves;    // 512 characters
+    QChar score;      // the score character; the rest of the score column is not kept
+    // What followed the score character up to the line end, without the line end.
+    QString rest;
+    // Where each column begins; `ScoreColumn` is where the score character stands.
+    std::array<TextPosition, 5> columns;
+    // False when the record's line was the last of the file and had no line end.
+    bool lineEnded = false;
+};
+
+// Reads a book file the way the trainer reads it: the first line as the target, then
+// records of 11, 11, 64, 512 and 1 characters taken by count (a line end inside these
+// is taken as ordinary characters), each followed by a skip to the end of its line.
+// Bytes are Latin-1, so every byte comes back as the character of the same code and
+// writing the text as Latin-1 gives the bytes back unchanged.
+class BookReader
+{
+public:
+    // Reads the whole file and closes it at once. A relative name is resolved in the
+    // current working directory. Raises BookError (a plv::Error) of kind FileNotFound when
+    // there is no such file and FileAccess when it cannot be read.
+    static BookReader fromFile(const QString &fileName);
+
+    // Reads `content`; `fileName` is used in error texts only.
+    BookReader(QByteArray content, QString fileName);
+
+    const QString &fileName() const { return m_fileName; }
+
+    // Reads the first line. Raises BookError of kind InputPastEnd when the file is empty.
+    QString readTargetLine();
+
+    bool atEnd() const { return m_offset >= m_content.size(); }
+
+    // Where the next character will be read.
+    TextPosition position() const { return m_position; }
+
+    // Reads one record. Raises BookError of kind InputPastEnd when the file ends before the
+    // score character, placed where the column that is cut short begins.
+    BookRecord readRecord();
+
+    // The place just after `text` when it is read from `from`: how a position moves over
+    // characters that may hold line ends. `afterCarriageReturn` says that the character
+    // before `from` was a CR, so a leading LF belongs to that line end.
+    static TextPosition advance(TextPosition from, QStringView text,
+                                bool afterCarriageReturn = false);
+
+private:
+    // Moves past the next `count` characters and returns them.
+    QString take(qsizetype count);
+    QString takeCount(qsizetype count, const QString &columnName, TextPosition columnStart,
+                      TextPosition recordStart);
+    QString takeLine(bool *lineEnded);
+
+    QByteArray m_content;
+    QString m_fileName;
+    qsizetype m_offset = 0;
+    TextPosition m_position;
+    bool m_afterCarriageReturn = false;
+};
+
+} // namespace plv

@@ -1,0 +1,605 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/bookfile.h"
+#include "booktext.h"
+#include "common/error.h"
+#include "common/numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <sys/resource.h>
+
+using namespace plv;
+using plv::test::bookText;
+using plv::test::recordLine;
+using plv::test::RecordText;
+
+namespace {
+
+// Every test works in a fresh folder that is the working directory, as the trainer
+// works in its play folder.
+class BookFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        reset();
+    }
+
+    void TearDown() override { QDir::setCurrent(m_previous); }
+
+    // A game state as the trainer has it before its first load.
+    void reset()
+    {
+        state = std::make_unique<GameState>();
+        state->BookFile = QStringLiteral("pieces1");
+        state->BookNo = 1;
+        state->PuzzleNo = 1;
+    }
+
+    static void write(const QByteArray &content,
+                      const QString &name = QStringLiteral("pieces1.txt"))
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+
+    static QByteArray read(const QString &name = QStringLiteral("pieces1.txt"))
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The way the trainer reads a book: the current book, then the whole file.
+    void load()
+    {
+        LoadBookRS(*state);
+        LoadScores(*state);
+    }
+
+    // Saves a score for a puzzle that has no record, which rewrites the file unchanged.
+    void saveNothing()
+    {
+        const qint16 puzzle = state->PuzzleNo;
+        state->PuzzleNo = 0;
+        SaveScoreToFile(*state, QStringLiteral("X"));
+        state->PuzzleNo = puzzle;
+    }
+
+    static std::optional<Error> raised(const std::function<void()> &operation)
+    {
+        try {
+            operation();
+        } catch (const Error &error) {
+            return error;
+        }
+        return std::nullopt;
+    }
+
+    std::unique_ptr<GameState> state;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(PLOVERLY_TEST_DATA "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(BookFileTest, LoadThenSaveGivesTheSameBytes)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+    } cases[] = {
+        {"canonical fixture", fixture("book-canonical.txt")},
+        {"target line only", "80\r\n"},
+        {"target with trailing blanks", bookText("80   ", {{}})},
+        {"target without a number", bookText("no target", {{}})},
+        {"bytes outside ASCII",
+         bookText("80 \xe9\xff", {{.score = '\xd7',
+                                   .position = "\x80\xa0\xe9\xff" + test::SamplePosition.mid(4),
+                                   .moves = "\xc4\xd6 2545"}})},
+        {"bare LF inside the target line", bookText("80\nnote", {{}})},
+        {"bare LF inside the moves column", bookText("80", {{.moves = "2545\n7555 1458 0"}})},
+        {"duplicate records", bookText("80", {{.puzzle = "3"}, {.puzzle = "3", .score = 'X'}})},
+        {"records numbered 0", bookText("80", {{.book = "0"}, {.book = "3", .puzzle = "0"}})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.content.isEmpty());
+        reset();
+        write(c.content);
+        load();
+        saveNothing();
+        EXPECT_EQ(read(), c.content);
+    }
+}
+
+TEST_F(BookFileTest, SavingAScoreChangesOnlyItsScoreCharacter)
+{
+    const QByteArray original = fixture("book-canonical.txt");
+    write(original);
+    load();
+    const struct
+    {
+        qint16 book, puzzle;
+        const char *score;
+        char expected;
+    } cases[] = {
+        {1, 3, "X", 'X'}, // an open puzzle missed
+        {1, 2, " ", ' '}, // a missed puzzle solved
+        {2, 2, "X", 'X'}, // a line after the "X" line of book 1
+        {1, 1, " ", ' '}, // unchanged: the same bytes
+    };
+    QByteArray expected = original;
+    for (const auto &c : cases) {
+        state->BookNo = c.book;
+        state->PuzzleNo = c.puzzle;
+        SaveScoreToFile(*state, QString::fromLatin1(c.score));
+        // Line 1 is "80" and CR LF; then 650 bytes per record, the score at column 599.
+        const int record = (c.book - 1) * 10 + c.puzzle - 1;
+        expected[4 + record * 650 + 598] = c.expected;
+        EXPECT_EQ(read(), expected) << c.book << "/" << c.puzzle;
+    }
+}
+
+TEST_F(BookFileTest, ScoreColumnsAreWrittenAsTheirCharacterAndBlanks)
+{
+    const QByteArray canonical = recordLine({.score = 'X'});
+    const QByteArray tail(101, '#');
+    const struct
+    {
+        const char *name;
+        QByteArray line;
+    } cases[] = {
+        {"700 characters", canonical.left(599) + tail},
+        {"620 characters", canonical.left(620)},
+        {"599 characters", canonical.left(599)},
+        {"score column with text after the character", canonical.left(599) + "open puzzle"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        write("80\r\n" + c.line + "\r\n" + recordLine({.puzzle = "2"}) + "\r\n");
+        load();
+        saveNothing();
+        EXPECT_EQ(read(), bookText("80", {{.score = 'X'}, {.puzzle = "2"}}));
+    }
+}
+
+TEST_F(BookFileTest, StatusIsTheTrimmedScoreCharacter)
+{
+    const struct
+    {
+        QByteArray scoreColumn;
+        const char *status;
+    } cases[] = {
+        {" ", " "},     {QByteArray(50, ' '), " "},
+        {"X", "X"},     {"x", "x"},
+        {"0", "0"},     {"\t", "\t"},
+        {" X", " "}, // only character 599 counts
+        {"?junk", "?"},
+    };
+    for (const auto &c : cases) {
+        reset();
+        write("80\r\n" + recordLine({}).left(598) + c.scoreColumn + "\r\n");
+        load();
+        EXPECT_EQ(state->PuzzleStatus[1][1], QString::fromLatin1(c.status)) << c.scoreColumn.data();
+        EXPECT_EQ(state->FileScore[0], FixedText(QString::fromLatin1(c.status).left(1), 50));
+    }
+}
+
+TEST_F(BookFileTest, LineEnds)
+{
+    const QByteArray first = recordLine({.score = 'X'});
+    const QByteArray second = recordLine({.puzzle = "2"});
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        QString target;
+        int records;
+        std::vector<qint32> lines;
+    } cases[] = {
+        {"CR LF", "80\r\n" + first + "\r\n" + second + "\r\n", "80", 2, {2, 3}},
+        {"bare CR", "80\r" + first + "\r" + second + "\r", "80", 2, {2, 3}},
+        {"no line end after the last record", "80\r\n" + first + "\r\n" + second, "80", 2, {2, 3}},
+        {"target line without line end", "80", "80", 0, {}},
+        {"bare LF is an ordinary character",
+         "80\n" + first + "\n" + second + "\n",
+         QString::fromLatin1("80\n" + first + "\n" + second + "\n"),
+         0,
+         {}},
+        {"bare LF in the target line", "80\nnote\r\n" + first + "\r\n", "80\nnote", 1, {2}},
+        // Line 2 lacks its score character, so the CR is taken as the score and the skip
+        // to the next line end swallows line 3.
+        {"short line swallows the next",
+         "80\r\n" + first.left(598) + "\r\n" + second + "\r\n" + first + "\r\n",
+         "80",
+         2,
+         {2, 4}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        write(c.content);
+        load();
+        EXPECT_EQ(state->TargetScore, c.target);
+        ASSERT_EQ(state->RecordCount, c.records);
+        for (int i = 0; i < c.records; ++i)
+            EXPECT_EQ(state->fileLine[i], c.lines[i]) << i;
+    }
+}
+
+TEST_F(BookFileTest, NumberColumnsMayBeAlignedEitherWay)
+{
+    write(bookText("80", {
+                             {.book = "1", .puzzle = "1", .score = 'X'},
+                             {.book = "          1", .puzzle = "          2", .score = 'X'},
+                             {.book = "    1", .puzzle = "3    ", .score = 'X'},
+                             {.book = "2", .puzzle = "          1"},
+                         }));
+    load();
+    EXPECT_EQ(state->PuzzleSlot, 4);
+    for (int puzzle = 1; puzzle <= 3; ++puzzle)
+        EXPECT_EQ(state->PuzzleStatus[puzzle][1], QStringLiteral("X")) << puzzle;
+    EXPECT_EQ(state->PuzzleStatus[1][2], QStringLiteral("x"));
+
+    state->PuzzleNo = 2;
+    SaveScoreToFile(*state, QStringLiteral(" "));
+    LoadScores(*state);
+    EXPECT_EQ(state->PuzzleStatus[2][1], QStringLiteral(" "));
+    EXPECT_EQ(state->PuzzleStatus[1][1], QStringLiteral("X"));
+    EXPECT_EQ(state->PuzzleStatus[3][1], QStringLiteral("X"));
+}
+
+TEST_F(BookFileTest, DuplicateRecords)
+{
+    write(bookText("80", {
+                             {.puzzle = "1"},
+                             {.puzzle = "2", .position = QByteArray(64, 'p')},
+                             {.puzzle = "2", .score = 'X', .position = QByteArray(64, 'P')},
+                         }));
+    state->PuzzleNo = 2;
+    load();
+    // The status shows the later record; in the current book each takes a slot of its own.
+    EXPECT_EQ(state->PuzzleStatus[2][1], QStringLiteral("X"));
+    EXPECT_EQ(state->PuzzleSlot, 4);
+    EXPECT_EQ(state->PuzzlePosition[2], QString(64, u'p'));
+    EXPECT_EQ(state->PuzzlePosition[3], QString(64, u'P'));
+
+    SaveScoreToFile(*state, QStringLiteral(" "));
+    EXPECT_EQ(read(),
+              bookText("80", {
+                                 {.puzzle = "1"},
+                                 {.puzzle = "2", .score = ' ', .position = QByteArray(64, 'p')},
+                                 {.puzzle = "2", .score = ' ', .position = QByteArray(64, 'P')},
+                             }));
+}
+
+TEST_F(BookFileTest, FileWithTheTargetLineOnly)
+{
+    write("80\r\n");
+    load();
+    EXPECT_EQ(state->RecordCount, 0);
+    EXPECT_EQ(state->PuzzleSlot, 1);
+    for (int book = 1; book <= 5; ++book) {
+        for (int puzzle = 1; puzzle <= 10; ++puzzle)
+            EXPECT_EQ(state->PuzzleStatus[puzzle][book], QStringLiteral("0"));
+    }
+    SaveScoreToFile(*state, QStringLiteral("X"));
+    EXPECT_EQ(read(), QByteArray("80\r\n"));
+}
+
+TEST_F(BookFileTest, CurrentBookTableHoldsOnlyTheWantedBook)
+{
+    write(bookText("80", {
+                             {.book = "1", .puzzle = "1"},
+                             {.book = "2", .puzzle = "1", .score = 'X', .moves = "7555 0"},
+                             {.book = "1.5", .puzzle = "2"},
+                             {.book = "2", .puzzle = "2", .score = ' '},
+                         }));
+    state->BookNo = 2;
+    // Left-overs of an earlier book must not survive the load.
+    state->PuzzlePosition[3] = QStringLiteral("stale");
+    state->PuzzleMoves[0] = QStringLiteral("stale");
+    LoadBookRS(*state);
+    EXPECT_EQ(state->BookPath, QStringLiteral("pieces1.txt"));
+    EXPECT_EQ(state->TargetScore, QStringLiteral("80"));
+    ASSERT_EQ(state->PuzzleSlot, 3);
+    EXPECT_EQ(state->PuzzleBookNo[1], FixedText(u"2", 11));
+    EXPECT_EQ(state->PuzzleId[2], FixedText(u"2", 11));
+    EXPECT_EQ(state->PuzzleMoves[1], FixedText(u"7555 0", 512));
+    EXPECT_EQ(state->PuzzleScore[1], FixedText(u"X", 50));
+    EXPECT_EQ(state->PuzzleScore[2], QString(50, u' '));
+    EXPECT_EQ(state->PuzzlePosition[3], QString(64, u' '));
+    EXPECT_EQ(state->PuzzleMoves[0], QString(512, u' '));
+}
+
+TEST_F(BookFileTest, FileNameIsTheTrimmedBaseName)
+{
+    write(bookText("80", {{}}));
+    write(bookText("70", {{}}), QStringLiteral("pieces2.txt"));
+    state->BookFile = QStringLiteral("  pieces1 ");
+    LoadBookRS(*state);
+    EXPECT_EQ(state->BookPath, QStringLiteral("pieces1.txt"));
+
+    // LoadScores reads the file last composed; a save composes the name again.
+    state->BookFile = QStringLiteral("pieces2");
+    LoadScores(*state);
+    EXPECT_EQ(state->TargetScore, QStringLiteral("80"));
+    SaveScoreToFile(*state, QStringLiteral("X"));
+    EXPECT_EQ(state->BookPath, QStringLiteral("pieces2.txt"));
+    EXPECT_EQ(read(QStringLiteral("pieces2.txt")), bookText("80", {{.score = 'X'}}));
+    EXPECT_EQ(read(), bookText("80", {{}}));
+}
+
+TEST_F(BookFileTest, NewScoreAndTheCharacterWritten)
+{
+    const struct
+    {
+        const char *score;
+        const char *newScore;
+        char written;
+    } cases[] = {
+        {"X", "X", 'X'},
+        {" ", " ", ' '},
+        {"", " ", 'x'},   // nothing to put in: the score stays
+        {" X", "X", ' '}, // the first character is written, the trimmed text remembered
+    };
+    for (const auto &c : cases) {
+        reset();
+        write(bookText("80", {{}}));
+        load();
+        SaveScoreToFile(*state, QString::fromLatin1(c.score));
+        EXPECT_EQ(state->NewScore, QString::fromLatin1(c.newScore)) << c.score;
+        EXPECT_EQ(read(), bookText("80", {{.score = c.written}})) << c.score;
+    }
+}
+
+TEST_F(BookFileTest, SaveWithoutMatchingRecordStillRewritesTheFile)
+{
+    write("80\r\n" + recordLine({.score = 'X'}).left(599) + "Xtra\r\n" +
+          recordLine({.puzzle = "2"}) + "\r\n");
+    load();
+    state->PuzzleNo = 0;
+    SaveScoreToFile(*state, QStringLiteral(" "));
+    EXPECT_EQ(read(), bookText("80", {{.score = 'X'}, {.puzzle = "2"}}));
+}
+
+TEST_F(BookFileTest, ReadErrorsNameTheFileLineAndColumn)
+{
+    const QByteArray record = recordLine({});
+    std::vector<RecordText> tooMany(302, RecordText{.book = "0"});
+    std::vector<RecordText> tooManyOfOneBook(301, RecordText{});
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        Error::Kind kind;
+        const char *text;
+        bool wholeFile; // raised by LoadScores, which LoadBookRS does not check
+    } cases[] = {
+        {"empty file", "", Error::Kind::InputPastEnd,
+         "pieces1.txt, line 1, column 1: the file is empty; its first line must hold the target "
+         "percentage",
+         false},
+        {"record cut in its moves", "80\r\n" + record + "\r\n" + record.left(300),
+         Error::Kind::InputPastEnd,
+         "pieces1.txt, line 3, column 87: the file ends inside the moves column of the record "
+         "that begins on line 3 (512 characters needed, 214 left)",
+         false},
+        {"record cut before its score", "80\r\n" + record.left(598), Error::Kind::InputPastEnd,
+         "pieces1.txt, line 2, column 599: the file ends inside the score column of the record "
+         "that begins on line 2 (1 character needed, 0 left)",
+         false},
+        {"empty line after the last record", "80\r\n" + record + "\r\n\r\n",
+         Error::Kind::InputPastEnd,
+         "pieces1.txt, line 3, column 1: an empty line follows the last record; the file must end "
+         "right after the last record's line end",
+         false},
+        {"book number 6", bookText("80", {{}, {.book = "6"}}), Error::Kind::IndexOutOfRange,
+         "pieces1.txt, line 3, column 1: book number 6 is outside 0 to 5", true},
+        {"puzzle number 11", bookText("80", {{}, {}, {.puzzle = "    11"}}),
+         Error::Kind::IndexOutOfRange,
+         "pieces1.txt, line 4, column 12: puzzle number 11 is outside 0 to 10", true},
+        {"puzzle number -1", bookText("80", {{.puzzle = "-0.6"}}), Error::Kind::IndexOutOfRange,
+         "pieces1.txt, line 2, column 12: puzzle number -1 is outside 0 to 10", true},
+        {"huge book number", bookText("80", {{.book = "1e999"}}), Error::Kind::IndexOutOfRange,
+         "pieces1.txt, line 2, column 1: book number inf is outside 0 to 5", true},
+        {"line end inside the book column",
+         "80\r\n1\r\n" + recordLine({.puzzle = "12"}).mid(3) + "\r\n", Error::Kind::IndexOutOfRange,
+         "pieces1.txt, line 3, column 9: puzzle number 12 is outside 0 to 10", true},
+        {"302 records", bookText("80", tooMany), Error::Kind::IndexOutOfRange,
+         "pieces1.txt, line 303, column 1: the file has more than 301 records", true},
+        {"301 records of one book", bookText("80", tooManyOfOneBook), Error::Kind::IndexOutOfRange,
+         "pieces1.txt, line 302, column 1: book 1 has more than 300 records", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        write(c.content);
+        if (c.wholeFile)
+            LoadBookRS(*state);
+        const auto error = raised([&] { load(); });
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind(), c.kind);
+        EXPECT_EQ(error->text(), QString::fromLatin1(c.text));
+    }
+}
+
+TEST_F(BookFileTest, FullTablesLoad)
+{
+    write(bookText("80", std::vector<RecordText>(300, RecordText{})));
+    load();
+    EXPECT_EQ(state->PuzzleSlot, 301);
+    std::vector<RecordText> records(301, RecordText{.book = "0"});
+    write(bookText("80", records));
+    load();
+    EXPECT_EQ(state->RecordCount, 301);
+}
+
+TEST_F(BookFileTest, MissingFileIsNotFound)
+{
+    const auto error = raised([&] { load(); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind(), Error::Kind::FileNotFound);
+    EXPECT_TRUE(
+        error->text().startsWith(QStringLiteral("pieces1.txt: file not found in the folder ")))
+        << error->text().toStdString();
+}
+
+TEST_F(BookFileTest, NumberOutOfRangeLeavesEarlierStatusesSet)
+{
+    write(bookText("80", {{.score = 'X'}, {.book = "9"}, {.puzzle = "2", .score = ' '}}));
+    LoadBookRS(*state);
+    state->TargetScore.clear();
+    EXPECT_TRUE(raised([&] { LoadScores(*state); }).has_value());
+    EXPECT_EQ(state->TargetScore, QStringLiteral("80"));
+    EXPECT_EQ(state->RecordCount, 3);
+    EXPECT_EQ(state->PuzzleStatus[1][1], QStringLiteral("X"));
+    EXPECT_EQ(state->PuzzleStatus[2][1], QStringLiteral("0"));
+}
+
+TEST_F(BookFileTest, ColumnThatIsNoNumberStopsTheSaveBeforeTheFileIsTouched)
+{
+    const QByteArray record = recordLine({});
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        const char *text;
+    } cases[] = {
+        {"blank book column", bookText("80", {{}, {.book = ""}}),
+         "pieces1.txt, line 3, column 1: the book number column \"\" is not a number, so no score "
+         "can be saved; the file was left as it was"},
+        {"letters in the puzzle column", bookText("80", {{.puzzle = "1a"}}),
+         "pieces1.txt, line 2, column 12: the puzzle number column \"1a\" is not a number, so no "
+         "score can be saved; the file was left as it was"},
+        {"record after a swallowed line",
+         "80\r\n" + record.left(598) + "\r\n" + record + "\r\n" + recordLine({.book = "one"}) +
+             "\r\n",
+         "pieces1.txt, line 4, column 1: the book number column \"one\" is not a number, so no "
+         "score can be saved; the file was left as it was"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        write(c.content);
+        load();
+        // With the file gone, any write would show up as a new file.
+        ASSERT_TRUE(QFile::remove(QStringLiteral("pieces1.txt")));
+        const auto error = raised([&] { SaveScoreToFile(*state, QStringLiteral("X")); });
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind(), Error::Kind::TypeMismatch);
+        EXPECT_EQ(error->text(), QString::fromLatin1(c.text));
+        EXPECT_FALSE(QFile::exists(QStringLiteral("pieces1.txt")));
+        EXPECT_EQ(state->NewScore, QStringLiteral("X"));
+    }
+}
+
+// Lowers the largest file size this process may write, so that a write fails part-way as it
+// does on a full disk, and restores it afterwards.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
+TEST_F(BookFileTest, FailedWriteLeavesTheOldFileWhole)
+{
+    const QByteArray original = fixture("book-canonical.txt");
+    enum class Obstacle
+    {
+        FullDisk,
+        ReadOnlyFolder,
+        NameTooLong
+    };
+    const struct
+    {
+        const char *name;
+        QString bookFile;
+        Obstacle obstacle;
+        const char *text;
+    } cases[] = {
+        {"write fails part-way", QStringLiteral("pieces1"), Obstacle::FullDisk,
+         ": writing the file failed ("},
+        {"folder is read-only", QStringLiteral("locked/pieces1"), Obstacle::ReadOnlyFolder,
+         ": the file cannot be written ("},
+        // The new file is written unnamed; the name beside the old one that it gets before
+        // it replaces it is too long.
+        {"new file cannot be put in place", QString(245, u'b'), Obstacle::NameTooLong,
+         ": writing the file failed ("},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        state->BookFile = c.bookFile;
+        const QString fileName = c.bookFile + QStringLiteral(".txt");
+        const QFileInfo info(fileName);
+        QDir().mkpath(info.path());
+        write(original, fileName);
+        load();
+        state->PuzzleNo = 3;
+        QFile folder(info.path());
+        if (c.obstacle == Obstacle::ReadOnlyFolder) {
+            folder.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+            if (QFileInfo(info.path()).isWritable()) {
+                // A privileged user writes anyway; the other obstacles still apply.
+                folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                continue;
+            }
+        }
+        std::optional<Error> error;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.obstacle == Obstacle::FullDisk)
+                limit.emplace(original.size() / 2);
+            error = raised([&] { SaveScoreToFile(*state, QStringLiteral("X")); });
+        }
+        folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind(), Error::Kind::FileAccess);
+        EXPECT_TRUE(error->text().startsWith(fileName + QLatin1String(c.text)))
+            << error->text().toStdString();
+        EXPECT_TRUE(error->text().endsWith(QStringLiteral("; it was left as it was")));
+        EXPECT_EQ(read(fileName), original);
+        EXPECT_EQ(QDir(info.path()).entryList(QDir::Files), QStringList{info.fileName()});
+        QFile::remove(fileName);
+    }
+}
+
+} // namespace
