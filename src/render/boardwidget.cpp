@@ -5,7 +5,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 BoardWidget::BoardWidget(const plv::BoardRenderer &renderer, QWidget *parent)
     : QWidget(parent), m_renderer(renderer)
@@ -18,11 +20,40 @@ BoardWidget::BoardWidget(const plv::BoardRenderer &renderer, QWidget *parent)
 
 QPointF BoardWidget::boardPixelAt(QPointF position, qreal devicePixelRatio)
 {
-    // Positions arrive as device pixels divided by the ratio; the nearest-neighbour
-    // scaling shows in each device pixel the board pixel under its centre, half a device
-    // pixel further on. Taking the same pixel keeps a press on a grid line on that line.
-    const qreal half = 0.5 / devicePixelRatio;
-    return {std::floor(position.x() + half), std::floor(position.y() + half)};
+    // A press arrives as its device pixel divided by the ratio; multiplying back may fall
+    // a hair short of the whole number.
+    const auto device = [devicePixelRatio](qreal logical) {
+        return int(std::floor(logical * devicePixelRatio + 1e-6));
+    };
+    return {qreal(boardPixelOf(device(position.x()), devicePixelRatio)),
+            qreal(boardPixelOf(device(position.y()), devicePixelRatio))};
+}
+
+int BoardWidget::boardPixelOf(int device, qreal devicePixelRatio)
+{
+    return int(std::floor((device + 0.5) / devicePixelRatio));
+}
+
+QImage BoardWidget::scaledBoard(const QImage &board, qreal devicePixelRatio)
+{
+    // Scaled here rather than by QPainter so that the pixel shown and the pixel a press
+    // names come from the same function; Qt's own nearest-neighbour sampling rounds the
+    // ties of a ratio such as 1.5 its own way.
+    const int width = int(std::ceil(board.width() * devicePixelRatio));
+    const int height = int(std::ceil(board.height() * devicePixelRatio));
+    QImage scaled(width, height, QImage::Format_RGB32);
+    std::vector<int> columns(size_t(width), 0);
+    for (int x = 0; x < width; ++x)
+        columns[size_t(x)] = std::min(boardPixelOf(x, devicePixelRatio), board.width() - 1);
+    for (int y = 0; y < height; ++y) {
+        const int row = std::min(boardPixelOf(y, devicePixelRatio), board.height() - 1);
+        const auto *from = reinterpret_cast<const QRgb *>(board.constScanLine(row));
+        auto *to = reinterpret_cast<QRgb *>(scaled.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            to[x] = from[columns[size_t(x)]];
+    }
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
 }
 
 void BoardWidget::paintEvent(QPaintEvent *)
@@ -31,8 +62,13 @@ void BoardWidget::paintEvent(QPaintEvent *)
     // its pixels, so an uncovered window shows what it showed; composing here instead would
     // wipe a banner, a framed square or an animation frame at every update() we ask for.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), m_renderer.picBoard());
+    // The painter's own scale is the device pixel ratio of what is painted on: the
+    // screen's, or that of an image the widget is rendered into.
+    const qreal ratio = painter.deviceTransform().m11();
+    if (ratio == 1.0)
+        painter.drawImage(0, 0, m_renderer.picBoard());
+    else
+        painter.drawImage(QPointF(0, 0), scaledBoard(m_renderer.picBoard(), ratio));
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QWidget>
 
@@ -19,9 +20,13 @@ public:
     explicit BoardWidget(const plv::BoardRenderer &renderer, QWidget *parent = nullptr);
 
     // The board pixel shown under a press at `position` (logical pixels of the widget) on
-    // a screen with `devicePixelRatio` device pixels per logical one: the pixel whose
-    // scaled copy covers the centre of the device pixel pressed. Whole numbers.
+    // a screen with `devicePixelRatio` device pixels per logical one: the one the board's
+    // scaled copy shows in the device pixel pressed. Whole numbers.
     static QPointF boardPixelAt(QPointF position, qreal devicePixelRatio);
+
+    // The board pixel (column or row) that device pixel `device` shows: the one under the
+    // device pixel's centre.
+    static int boardPixelOf(int device, qreal devicePixelRatio);
 
 Q_SIGNALS:
     // A mouse press, any button, at board pixel (x, y).
@@ -32,5 +37,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // The board scaled to device pixels by boardPixelOf, with the ratio set.
+    static QImage scaledBoard(const QImage &board, qreal devicePixelRatio);
+
     const plv::BoardRenderer &m_renderer;
 };
