@@ -3,6 +3,8 @@
 
 #include "render/raster.h"
 
+#include <QRect>
+
 namespace plv {
 
 namespace {
@@ -11,13 +13,10 @@ constexpr std::array<char, 12> Letters = {'c', 'q', 'r', 'b', 'k', 'p',
                                           'C', 'Q', 'R', 'B', 'K', 'P'};
 constexpr std::array<const char *, 6> Kinds = {"king", "queen", "rook", "bishop", "knight", "pawn"};
 
-// The inside of a framed picture, halved: pixels 1..46 become 0..22.
-constexpr int FittedSize = (PieceSet::FramedSize - 2) / 2;
-// Where the halved picture sits in the standard layout. The standard transfers show
-// picture pixel (u, v) at (u, v - 4) of the square, so this puts it at 1..23 both ways:
-// between the square's own edge lines, never on a neighbour's.
-constexpr int FittedLeft = 1;
-constexpr int FittedTop = 5;
+// A framed picture's piece lies within pixels 8..38 both ways; it becomes the 22 x 22 box
+// in which a standard picture's piece lies: columns 2..23 and rows 5..26.
+const QRect FramedPieceBox(8, 8, 31, 31);
+const QRect StandardPieceBox(2, 5, 22, 22);
 
 bool isSilhouette(QRgb maskPixel)
 {
@@ -73,8 +72,8 @@ PieceSet PieceSet::fittedToSquare() const
 {
     // A framed picture is twice a square: drawn as it is, it would spill over three
     // neighbouring squares, and which of them shows it would depend on the order the
-    // squares are drawn in. Halving the inside of the frame (2 x 2 pixels to one) keeps
-    // the mask-then-image drawing and every square's own pixels, and the frame, which
+    // squares are drawn in. Shrunk into the standard layout, it is drawn by the standard
+    // transfers inside its own square, and moves like a standard piece; the frame, which
     // only marks the picture's edge, goes. Done once per set, not per frame.
     PieceSet fitted;
     for (int slot = 0; slot < int(m_pictures.size()); ++slot) {
@@ -82,31 +81,36 @@ PieceSet PieceSet::fittedToSquare() const
         const QSize framedSize(FramedSize, FramedSize);
         if (framed.mask.size() != framedSize || framed.image.size() != framedSize)
             continue;
+
+        // Scaled as one premultiplied picture whose alpha is the silhouette: each pixel's
+        // colour is then the mean of the piece's own pixels under it, so the black
+        // background does not darken the piece's edge.
+        QImage piece(FramedPieceBox.size(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < piece.height(); ++y) {
+            for (int x = 0; x < piece.width(); ++x) {
+                const QPoint from = FramedPieceBox.topLeft() + QPoint(x, y);
+                piece.setPixel(x, y,
+                               isSilhouette(framed.mask.pixel(from))
+                                   ? framed.image.pixel(from) | 0xff000000u
+                                   : 0u);
+            }
+        }
+        const QImage shrunk =
+            piece.scaled(StandardPieceBox.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32);
+
+        // Half covered or more is silhouette, so the mask stays pure black and white and
+        // the image never reaches outside it.
         QImage mask = MakeSurface({StandardWidth, StandardHeight}, qRgb(255, 255, 255));
         QImage image = MakeSurface({StandardWidth, StandardHeight}, qRgb(0, 0, 0));
-        for (int ty = 0; ty < FittedSize; ++ty) {
-            for (int tx = 0; tx < FittedSize; ++tx) {
-                int covered = 0, red = 0, green = 0, blue = 0;
-                for (int b = 0; b < 2; ++b) {
-                    for (int a = 0; a < 2; ++a) {
-                        const int x = 1 + 2 * tx + a, y = 1 + 2 * ty + b;
-                        if (!isSilhouette(framed.mask.pixel(x, y)))
-                            continue;
-                        const QRgb colour = framed.image.pixel(x, y);
-                        ++covered;
-                        red += qRed(colour);
-                        green += qGreen(colour);
-                        blue += qBlue(colour);
-                    }
-                }
-                // Half covered or more is silhouette; its colour is the mean of the piece's
-                // own pixels only, so the black background does not darken the edge and the
-                // image never reaches outside the mask.
-                if (covered < 2)
+        for (int y = 0; y < shrunk.height(); ++y) {
+            for (int x = 0; x < shrunk.width(); ++x) {
+                const QRgb pixel = shrunk.pixel(x, y);
+                if (qAlpha(pixel) < 128)
                     continue;
-                const int x = FittedLeft + tx, y = FittedTop + ty;
-                mask.setPixel(x, y, qRgb(0, 0, 0));
-                image.setPixel(x, y, qRgb(red / covered, green / covered, blue / covered));
+                const QPoint to = StandardPieceBox.topLeft() + QPoint(x, y);
+                mask.setPixel(to, qRgb(0, 0, 0));
+                image.setPixel(to, qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
             }
         }
         fitted.m_pictures[slot] = {mask, image};

@@ -41,11 +41,10 @@ public:
     // Format_RGB32); for any other letter it does nothing.
     void setPicture(QChar letter, const PiecePicture &picture);
 
-    // A set for drawing pictures of 48 x 48 pixels with a one-pixel frame (the Vistaglen
-    // set) inside one square: every picture becomes a 26 x 32 pair laid out as a standard
-    // picture, the inside of the frame halved to 23 x 23 at picture pixel (1, 5). Drawn by
-    // the standard transfers it covers pixels 1..23 of its square in both directions.
-    // Pictures of another size give null pictures.
+    // A set for drawing framed 48 x 48 pictures (the Vistaglen set) inside one square: each
+    // picture's piece box, pixels 8..38 both ways, is shrunk smoothly into the piece box of
+    // a standard picture, columns 2..23 and rows 5..26 of a 26 x 32 pair, so the standard
+    // transfers draw it within its own square. Pictures of another size give null ones.
     PieceSet fittedToSquare() const;
 
 private:

@@ -293,8 +293,8 @@ TEST_F(MovePieceTest, VistaglenPieceMovesFittedToASquare)
     renderer.MovePiece(3, 5, 3, 5, QLatin1Char('p'));
     ASSERT_EQ(frames.size(), 1u);
 
-    // The frame shows the fitted picture whole: 23 x 23 pixels, one left of and five
-    // below where the square shows it, like a standard piece.
+    // The frame shows the fitted piece whole, one pixel left of and five below where the
+    // square shows it, like a standard piece.
     const int left = 24 * 2, top = 24 * 4;
     int changed = 0;
     for (int y = 0; y < before.height(); ++y) {
@@ -302,11 +302,11 @@ TEST_F(MovePieceTest, VistaglenPieceMovesFittedToASquare)
             if (renderer.picBoard().pixel(x, y) == before.pixel(x, y))
                 continue;
             ++changed;
-            EXPECT_TRUE(x >= left && x <= left + 22 && y >= top + 6 && y <= top + 28)
+            EXPECT_TRUE(x >= left + 1 && x <= left + 22 && y >= top + 6 && y <= top + 27)
                 << x << "," << y;
         }
     }
-    EXPECT_EQ(changed, 23 * 23);
+    EXPECT_EQ(changed, 22 * 22);
 }
 
 TEST_F(MovePieceTest, PathStaysInsideItsArraysForSquaresFarOffTheBoard)

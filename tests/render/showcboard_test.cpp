@@ -236,22 +236,22 @@ class VistaglenPlacementTest : public ShowCBoardTest,
 {
 };
 
-TEST_P(VistaglenPlacementTest, PieceStaysInsideItsSquare)
+TEST_P(VistaglenPlacementTest, PieceTakesTheStandardPiecesPlaceInItsSquare)
 {
-    // Silhouette everywhere inside the frame: the largest piece the set can hold.
+    // A piece filling its whole box: the largest the set can hold.
     renderer.setPieceSets({}, test::uniformSet(test::framedPiece(qRgb(250, 10, 10))));
     state.ChessSet = QStringLiteral("Vistaglen");
     const SquareCase &c = GetParam();
     state.Board[c.file][c.rank] = QLatin1Char('B');
     renderer.ShowCBoard();
 
-    const int left = 24 * (c.file - 1), top = 24 * (8 - c.rank);
+    // Columns 2..23 and rows 1..22 of its square, in the piece's colour, and nothing else.
+    const QRect box(24 * (c.file - 1) + 2, 24 * (8 - c.rank) + 1, 22, 22);
     const QList<QPoint> changed = changedPixels();
-    // It fills the inside of its square, between the grid lines, and nothing else.
-    EXPECT_EQ(changed.size(), 23 * 23);
+    EXPECT_EQ(changed.size(), 22 * 22);
     for (const QPoint &p : changed) {
-        EXPECT_TRUE(p.x() > left && p.x() < left + 24 && p.y() > top && p.y() < top + 24)
-            << p.x() << "," << p.y();
+        EXPECT_TRUE(box.contains(p)) << p.x() << "," << p.y();
+        EXPECT_EQ(renderer.picBoard().pixel(p), qRgb(250, 10, 10));
     }
 }
 

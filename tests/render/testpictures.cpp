@@ -45,8 +45,10 @@ PiecePicture framedPiece(QRgb colour)
 {
     const QRgb red = qRgb(255, 0, 0);
     PiecePicture picture{MakeSurface({48, 48}, red), MakeSurface({48, 48}, red)};
-    FillBox(picture.mask, 1, 1, 46, 46, Silhouette);
-    FillBox(picture.image, 1, 1, 46, 46, colour);
+    FillBox(picture.mask, 1, 1, 46, 46, MaskBackground);
+    FillBox(picture.image, 1, 1, 46, 46, Silhouette);
+    FillBox(picture.mask, 8, 8, 38, 38, Silhouette);
+    FillBox(picture.image, 8, 8, 38, 38, colour);
     return picture;
 }
 

@@ -23,8 +23,8 @@ QRgb numberedColour(int u, int v);
 // A picture of `size` whose mask is black at `point` alone, with `colour` there.
 PiecePicture dotPiece(QSize size, QPoint point, QRgb colour);
 
-// A 48 x 48 picture with the one-pixel red frame whose inside is all piece: every pixel
-// inside the frame is silhouette, in `colour`.
+// A 48 x 48 picture with the one-pixel red frame whose piece fills its whole piece box,
+// pixels 8..38 both ways, in `colour`.
 PiecePicture framedPiece(QRgb colour);
 
 // A set with the same picture for every letter.
