@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/palette.h"
+#include "render/boardrenderer.h"
+#include "render/raster.h"
+#include "support/fakeplatform.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace plv {
+namespace {
+
+const QRgb YellowRgb = qRgb(255, 255, 0);
+const QRgb BlackRgb = qRgb(0, 0, 0);
+
+class BoardFrameTest : public ::testing::Test
+{
+protected:
+    QList<const QImage *> surfaces() const
+    {
+        return {&renderer.picBoard(), &renderer.picWorkBoard(), &renderer.picWork(),
+                &renderer.picBack()};
+    }
+
+    GameState state;
+    test::FakePlatform platform;
+    BoardRenderer renderer{state, platform};
+};
+
+struct PatternCase
+{
+    const char *name;
+    qint32 boardColor;
+};
+
+class BoardPatternTest : public BoardFrameTest, public ::testing::WithParamInterface<PatternCase>
+{
+};
+
+TEST_P(BoardPatternTest, LightAndDarkSquaresAlternateFromALightTopLeft)
+{
+    const qint32 color = GetParam().boardColor;
+    state.BoardColor = color;
+    for (int drawing = 1; drawing <= 3; ++drawing) {
+        renderer.DrawRollUpBoard();
+        for (const QImage *surface : surfaces()) {
+            for (int column = 1; column <= 8; ++column) {
+                for (int row = 1; row <= 8; ++row) {
+                    const QRgb expected = (column + row) % 2 == 0 ? YellowRgb : ToRgb(color);
+                    EXPECT_EQ(surface->pixel(24 * column - 12, 24 * row - 13), expected)
+                        << "drawing " << drawing << " square " << column << "," << row;
+                }
+            }
+        }
+    }
+    // The stored colour is left alone, and the last square painted, (8, 8), is light.
+    EXPECT_EQ(state.BoardColor, color);
+    EXPECT_EQ(state.SquareShade, Palette16[Yellow]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, BoardPatternTest,
+                         ::testing::Values(PatternCase{"Default", DefaultBoardColor},
+                                           PatternCase{"Stored", ColorValue(10, 90, 200)},
+                                           PatternCase{"Yellow", Palette16[Yellow]},
+                                           PatternCase{"Black", 0},
+                                           PatternCase{"Green", Palette16[Green]}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(BoardFrameTest, PatternSurvivesAStoredYellowOrBlack)
+{
+    // Each drawing after another stored colour, as the options dialog gives them.
+    const qint32 colours[] = {Palette16[Yellow], 0, DefaultBoardColor, Palette16[Yellow],
+                              ColorValue(1, 2, 3)};
+    for (const qint32 color : colours) {
+        state.BoardColor = color;
+        renderer.DrawRollUpBoard();
+        EXPECT_EQ(renderer.picBoard().pixel(12, 12), YellowRgb) << color;
+        EXPECT_EQ(renderer.picBoard().pixel(36, 12), ToRgb(color)) << color;
+        EXPECT_EQ(renderer.picBoard().pixel(12, 36), ToRgb(color)) << color;
+    }
+}
+
+TEST_F(BoardFrameTest, SquaresShareTheirEdgeLinesWithTheLaterSquare)
+{
+    const qint32 dark = ColorValue(10, 20, 30);
+    state.BoardColor = dark;
+    renderer.DrawRollUpBoard();
+    const QImage &board = renderer.picBoard();
+    const struct
+    {
+        int x, y;
+        QRgb expected;
+    } points[] = {
+        {24, 12, ToRgb(dark)}, // column 2 paints over column 1's right edge
+        {12, 24, ToRgb(dark)}, // row 2 over row 1's bottom edge
+        {48, 48, YellowRgb},   // the corner of (2, 2) and (3, 3): painted last by (3, 3)
+        {0, 0, YellowRgb},
+        {192, 192, YellowRgb},
+        {193, 100, qRgb(192, 192, 192)},
+        {100, 193, qRgb(192, 192, 192)},
+    };
+    for (const auto &p : points)
+        EXPECT_EQ(board.pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
+}
+
+TEST_F(BoardFrameTest, DottedGridOnTheBackgroundOnly)
+{
+    const qint32 dark = ColorValue(10, 20, 30);
+    state.BoardColor = dark;
+    renderer.DrawRollUpBoard();
+    const QImage &back = renderer.picBack();
+    const struct
+    {
+        int x, y;
+        QRgb expected;
+    } points[] = {
+        {24, 0, BlackRgb},     {24, 2, BlackRgb},     {26, 0, BlackRgb},
+        {24, 1, ToRgb(dark)},  {25, 0, ToRgb(dark)},  {0, 192, BlackRgb},
+        {192, 0, BlackRgb},    {192, 168, BlackRgb},  {168, 192, BlackRgb},
+        {192, 2, ToRgb(dark)}, {2, 192, ToRgb(dark)}, {191, 192, YellowRgb},
+        {192, 191, YellowRgb}, {169, 170, YellowRgb}, {194, 0, qRgb(192, 192, 192)},
+    };
+    for (const auto &p : points)
+        EXPECT_EQ(back.pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
+
+    // 8 dotted lines each way (x, y = 0, 24, ..., 168), 97 dots each, 64 crossings.
+    int dots = 0;
+    for (int y = 0; y < back.height(); ++y) {
+        for (int x = 0; x < back.width(); ++x)
+            dots += back.pixel(x, y) == BlackRgb;
+    }
+    EXPECT_EQ(dots, 8 * 97 * 2 - 64);
+    for (const QImage *surface : {&renderer.picBoard(), &renderer.picWork()})
+        EXPECT_EQ(surface->pixel(24, 0), ToRgb(dark));
+}
+
+TEST_F(BoardFrameTest, DrawingRunsPendingEventsFirstAndShowsTheBoard)
+{
+    bool boardAtEvent = true;
+    platform.post([&] { boardAtEvent = renderer.picBoard().pixel(12, 12) == YellowRgb; });
+    QSignalSpy changed(&renderer, &BoardRenderer::picBoardChanged);
+    renderer.DrawRollUpBoard();
+    EXPECT_EQ(platform.pendingEventCalls, 1);
+    EXPECT_FALSE(boardAtEvent);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(BoardFrameTest, BannerPanelShadowAndTextPosition)
+{
+    state.BoardColor = DefaultBoardColor;
+    renderer.DrawRollUpBoard();
+    const QImage before = renderer.picBoard();
+    const QImage work = renderer.picWork();
+    QSignalSpy changed(&renderer, &BoardRenderer::picBoardChanged);
+
+    bool bannerAtEvent = false;
+    platform.post([&] { bannerAtEvent = renderer.picBoard().pixel(0, 0) == qRgb(0, 255, 255); });
+    renderer.BSay(QString());
+    const QImage &board = renderer.picBoard();
+    const struct
+    {
+        int x, y;
+        QRgb expected;
+    } points[] = {
+        {0, 0, qRgb(0, 255, 255)},
+        {220, 50, qRgb(0, 255, 255)},
+        {5, 20, qRgb(255, 255, 255)},
+        {6, 53, BlackRgb},
+        {210, 55, BlackRgb},
+        {5, 51, BlackRgb},
+        {215, 53, before.pixel(215, 53)},
+        {4, 53, before.pixel(4, 53)},
+        {221, 10, before.pixel(221, 10)},
+        {100, 56, before.pixel(100, 56)},
+    };
+    for (const auto &p : points)
+        EXPECT_EQ(board.pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
+    EXPECT_TRUE(bannerAtEvent);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(renderer.picWork(), work);
+}
+
+TEST_F(BoardFrameTest, BannerTextStartsAtTheTextPositionAndRunsOn)
+{
+    renderer.BSay(QStringLiteral("Setting piece move speed..."));
+    const QImage empty = renderer.picBoard();
+    GameState otherState;
+    BoardRenderer other(otherState, platform);
+    other.BSay(QString());
+
+    // The text is black on the panel, its first letter near the text position, its cell
+    // below y = 20; it changes nothing left of x = 5 or above y = 20.
+    int darkest = 255, leftmost = 1000, topmost = 1000;
+    for (int y = 0; y < 51; ++y) {
+        for (int x = 0; x < 221; ++x) {
+            if (empty.pixel(x, y) == other.picBoard().pixel(x, y))
+                continue;
+            darkest = std::min(darkest, qGray(empty.pixel(x, y)));
+            leftmost = std::min(leftmost, x);
+            topmost = std::min(topmost, y);
+        }
+    }
+    EXPECT_EQ(darkest, 0);
+    EXPECT_GE(leftmost, 5);
+    EXPECT_LE(leftmost, 8);
+    EXPECT_GE(topmost, 20);
+    EXPECT_LE(topmost, 26);
+
+    // A text longer than the panel is not cut at its edge.
+    renderer.BSay(QStringLiteral("Re-setting all moves. Please wait... and wait a while longer"));
+    bool pastPanel = false;
+    for (int y = 20; y < 35; ++y)
+        pastPanel = pastPanel || qGray(renderer.picBoard().pixel(225, y)) < 128 ||
+                    qGray(renderer.picBoard().pixel(230, y)) < 128;
+    EXPECT_TRUE(pastPanel);
+}
+
+TEST_F(BoardFrameTest, BoxOutlinesASquareOnTheVisibleBoardOnly)
+{
+    state.BoardColor = DefaultBoardColor;
+    const struct
+    {
+        qint16 col, row;
+    } squares[] = {{1, 1}, {8, 8}, {3, 6}};
+    const QRgb grey = qRgb(128, 128, 128);
+    for (const auto &s : squares) {
+        renderer.DrawRollUpBoard();
+        const QImage before = renderer.picBoard();
+        const QImage work = renderer.picWork();
+        platform.pendingEventCalls = 0;
+        renderer.DrawBox(s.col, s.row);
+        EXPECT_EQ(platform.pendingEventCalls, 1);
+        EXPECT_EQ(renderer.picWork(), work);
+
+        const int left = 24 * (s.col - 1), top = 24 * (s.row - 1);
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                const bool inside = x >= left && x <= left + 23 && y >= top && y <= top + 23;
+                const bool edge =
+                    inside && (x == left || x == left + 23 || y == top || y == top + 23);
+                ASSERT_EQ(renderer.picBoard().pixel(x, y), edge ? grey : before.pixel(x, y))
+                    << x << "," << y;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace plv

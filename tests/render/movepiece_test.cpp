@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/palette.h"
+#include "render/boardrenderer.h"
+#include "support/fakeplatform.h"
+#include "testpictures.h"
+
+#include <QList>
+#include <QPoint>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace plv {
+namespace {
+
+// The moving piece is one dot at clip pixel (5, 3), which a frame shows exactly on the
+// path point; the board under it never has that colour.
+const QRgb Marker = qRgb(255, 0, 255);
+
+class MovePieceTest : public ::testing::Test
+{
+protected:
+    MovePieceTest()
+    {
+        test::clearBoard(state);
+        state.ChessSet = QStringLiteral("Standard");
+        state.BoardColor = DefaultBoardColor;
+        renderer.setPieceSets(test::uniformSet(test::dotPiece({26, 32}, {5, 3}, Marker)), {});
+        renderer.DrawRollUpBoard();
+        // Where the moving piece is, and whether Floating was set, at every frame.
+        QObject::connect(&renderer, &BoardRenderer::picBoardChanged, [this] {
+            frames.push_back(markerPosition());
+            floatingAtFrames.push_back(state.Floating);
+        });
+    }
+
+    QPoint markerPosition() const
+    {
+        const QImage &board = renderer.picBoard();
+        for (int y = 0; y < board.height(); ++y) {
+            for (int x = 0; x < board.width(); ++x) {
+                if (board.pixel(x, y) == Marker)
+                    return {x, y};
+            }
+        }
+        return {-1, -1};
+    }
+
+    QList<QPoint> path() const
+    {
+        QList<QPoint> points;
+        for (int i = 0; i < state.PathCount; ++i)
+            points << QPoint(state.PathX[i], state.PathY[i]);
+        return points;
+    }
+
+    GameState state;
+    test::FakePlatform platform;
+    BoardRenderer renderer{state, platform};
+    std::vector<QPoint> frames;
+    std::vector<bool> floatingAtFrames;
+};
+
+struct PathCase
+{
+    const char *name;
+    qint16 startCol, startRow, endCol, endRow;
+    int points;
+    std::vector<QPoint> firstPoints;
+    QPoint last;
+    std::vector<QPoint> frames; // all of them
+};
+
+std::vector<QPoint> framesAlongRow(int firstX, int lastX, int y)
+{
+    std::vector<QPoint> points;
+    for (int x = firstX; x <= lastX; x += 10)
+        points.emplace_back(x, y);
+    return points;
+}
+
+class PathTest : public MovePieceTest, public ::testing::WithParamInterface<PathCase>
+{
+};
+
+// Every move of the game starts right after ShowCBoard has left its drawing position in
+// the path stepper's accumulators.
+TEST_P(PathTest, StoresThePathAndDrawsEveryTenthPoint)
+{
+    const PathCase &c = GetParam();
+    renderer.ShowCBoard();
+    frames.clear();
+    renderer.MovePiece(c.startCol, c.startRow, c.endCol, c.endRow, QLatin1Char('r'));
+
+    const QList<QPoint> points = path();
+    ASSERT_EQ(points.size(), c.points);
+    for (size_t i = 0; i < c.firstPoints.size(); ++i)
+        EXPECT_EQ(points[qsizetype(i)], c.firstPoints[i]) << "point " << i;
+    EXPECT_EQ(points.last(), c.last);
+    EXPECT_EQ(frames, c.frames);
+    // Entries past the path are left 0.
+    EXPECT_EQ(state.PathX[c.points], 0);
+    EXPECT_EQ(state.PathY[c.points], 0);
+}
+
+std::vector<QPoint> diagonalFrames()
+{
+    // (1, 8) -> (8, 1): one step right, then diagonal: point i is (5 + i, 172 - i) from
+    // i = 1 on, frames at 0, 10, ..., 160.
+    std::vector<QPoint> points{{5, 172}};
+    for (int i = 10; i <= 160; i += 10)
+        points.emplace_back(5 + i, 172 - i);
+    return points;
+}
+
+const PathCase PathCases[] = {
+    {"TopRowCornerToCorner",
+     1,
+     1,
+     8,
+     1,
+     159,
+     {{5, 4}, {6, 4}},
+     {163, 4},
+     framesAlongRow(5, 155, 4)},
+    {"OneSquareRight", 4, 4, 5, 4, 15, {{77, 76}, {78, 76}}, {91, 76}, {{77, 76}, {87, 76}}},
+    {"KnightUpRight",
+     2,
+     8,
+     3,
+     6,
+     39,
+     {{29, 171}, {30, 170}, {31, 169}, {32, 168}, {33, 167}, {34, 166}, {35, 165}, {35, 164}},
+     {49, 133},
+     {{29, 171}, {36, 161}, {41, 151}, {45, 141}}},
+    {"BoardCornerToCorner",
+     1,
+     8,
+     8,
+     1,
+     162,
+     {{5, 172}, {6, 171}, {7, 170}},
+     {166, 11},
+     diagonalFrames()},
+    {"SameSquare", 3, 5, 3, 5, 1, {{52, 100}}, {52, 100}, {{52, 100}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, PathTest, ::testing::ValuesIn(PathCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(MovePieceTest, WaitsPausetimeAfterEveryPass)
+{
+    const struct
+    {
+        qint16 startCol, startRow, endCol, endRow;
+        int points, frames, waits;
+    } cases[] = {
+        {1, 1, 8, 1, 159, 16, 16}, // passes at 0, 10, ..., 150
+        {4, 4, 5, 4, 15, 2, 2},
+        {3, 5, 3, 5, 1, 1, 1},
+        // A multiple of ten: the last pass meets the empty entry, draws nothing and waits.
+        {1, 1, 5, 5, 90, 9, 10},
+    };
+    state.Pausetime = 0.03f;
+    for (const auto &c : cases) {
+        renderer.ShowCBoard();
+        frames.clear();
+        platform.waitedSeconds = 0.0;
+        renderer.MovePiece(c.startCol, c.startRow, c.endCol, c.endRow, QLatin1Char('q'));
+        EXPECT_EQ(state.PathCount, c.points);
+        EXPECT_EQ(int(frames.size()), c.frames) << c.points;
+        EXPECT_NEAR(platform.waitedSeconds, c.waits * double(0.03f), 1e-9) << c.points;
+    }
+}
+
+TEST_F(MovePieceTest, NoPauseRunsNoEvents)
+{
+    for (const float pause : {0.0f, -1.0f}) {
+        state.Pausetime = pause;
+        platform.pendingEventCalls = 0;
+        platform.waitedSeconds = 0.0;
+        bool ran = false;
+        platform.post([&ran] { ran = true; });
+        frames.clear();
+        renderer.MovePiece(1, 1, 8, 1, QLatin1Char('r'));
+        EXPECT_EQ(frames.size(), 16u);
+        EXPECT_EQ(platform.pendingEventCalls, 0);
+        EXPECT_EQ(platform.waitedSeconds, 0.0);
+        EXPECT_FALSE(ran);
+        platform.processPendingEvents();
+    }
+}
+
+TEST_F(MovePieceTest, FloatsWhileDrawingAndSettlesAfter)
+{
+    state.Pausetime = 0.01f;
+    state.PieceMoving = true;
+    bool floatingDuringWait = false;
+    platform.post([&] { floatingDuringWait = state.Floating; });
+    renderer.MovePiece(4, 4, 5, 4, QLatin1Char('R'));
+
+    EXPECT_TRUE(floatingDuringWait);
+    EXPECT_EQ(floatingAtFrames, std::vector<bool>(2, true));
+    EXPECT_FALSE(state.Floating);
+    EXPECT_FALSE(state.PieceMoving);
+    // The last frame stays on the board and becomes the next move's background.
+    EXPECT_EQ(markerPosition(), QPoint(87, 76));
+    EXPECT_EQ(renderer.picWorkBoard(), renderer.picBoard());
+}
+
+TEST_F(MovePieceTest, FramesKeepTheBoardAsShownWhenTheMoveStarted)
+{
+    // The board shown at the start, a banner included, is the background of every frame;
+    // a frame differs from it only where the piece is.
+    renderer.ShowCBoard();
+    renderer.BSay(QStringLiteral("Setting piece move speed..."));
+    const QImage shown = renderer.picBoard();
+    frames.clear();
+    QObject::connect(&renderer, &BoardRenderer::picBoardChanged, [&] {
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                differing += renderer.picBoard().pixel(x, y) != shown.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 1);
+    });
+    renderer.MovePiece(1, 1, 8, 1, QLatin1Char('r'));
+    EXPECT_EQ(frames.size(), 16u);
+}
+
+TEST_F(MovePieceTest, RepaintDuringAWaitIsReplacedByTheNextFrame)
+{
+    state.Pausetime = 0.01f;
+    renderer.ShowCBoard();
+    // A full redraw in the middle of the move, as a handler run during a wait may do.
+    platform.post([this] { renderer.ShowCBoard(); });
+    frames.clear();
+    renderer.MovePiece(1, 1, 8, 1, QLatin1Char('r'));
+    // Frame, redraw without the piece, then the frames go on.
+    ASSERT_EQ(frames.size(), 17u);
+    EXPECT_EQ(frames[0], QPoint(5, 4));
+    EXPECT_EQ(frames[1], QPoint(-1, -1));
+    EXPECT_EQ(frames[2], QPoint(15, 4));
+    EXPECT_EQ(frames.back(), QPoint(155, 4));
+}
+
+TEST_F(MovePieceTest, ClipTakesThePiecesPictureOrKeepsItsContent)
+{
+    // Before any move: a red square with a blue edge.
+    for (int element : {0, 1}) {
+        const QImage &clip = renderer.picPieceClip(element);
+        ASSERT_EQ(clip.size(), QSize(48, 48));
+        EXPECT_EQ(clip.pixel(0, 0), qRgb(0, 0, 255));
+        EXPECT_EQ(clip.pixel(47, 20), qRgb(0, 0, 255));
+        EXPECT_EQ(clip.pixel(1, 1), qRgb(255, 0, 0));
+        EXPECT_EQ(clip.pixel(46, 46), qRgb(255, 0, 0));
+    }
+    const QImage initial = renderer.picPieceClip(0);
+
+    // A letter without a picture copies nothing.
+    for (const char letter : {'*', 'x', 'n'}) {
+        renderer.MovePiece(2, 2, 2, 3, QLatin1Char(letter));
+        EXPECT_EQ(renderer.picPieceClip(0), initial);
+    }
+
+    // A standard picture lands with its pixel (u, v) at (u, v) for u 1..25, v 1..31.
+    renderer.setPieceSets(test::uniformSet(test::numberedPiece()), {});
+    renderer.MovePiece(2, 2, 2, 3, QLatin1Char('K'));
+    const QImage &image = renderer.picPieceClip(0);
+    const QImage &mask = renderer.picPieceClip(1);
+    for (int v = 0; v < 48; ++v) {
+        for (int u = 0; u < 48; ++u) {
+            const bool copied = u >= 1 && u <= 25 && v >= 1 && v <= 31;
+            EXPECT_EQ(image.pixel(u, v), copied ? test::numberedColour(u, v) : initial.pixel(u, v))
+                << u << "," << v;
+            EXPECT_EQ(mask.pixel(u, v), copied ? qRgb(0, 0, 0) : initial.pixel(u, v));
+        }
+    }
+
+    // With a set name that is neither, the clip keeps the last piece.
+    state.ChessSet = QStringLiteral("standard");
+    const QImage last = renderer.picPieceClip(0);
+    renderer.MovePiece(2, 2, 2, 3, QLatin1Char('K'));
+    EXPECT_EQ(renderer.picPieceClip(0), last);
+}
+
+TEST_F(MovePieceTest, VistaglenPieceMovesFittedToASquare)
+{
+    renderer.setPieceSets({}, test::uniformSet(test::framedPiece(qRgb(250, 10, 10))));
+    state.ChessSet = QStringLiteral("Vistaglen");
+    renderer.ShowCBoard();
+    const QImage before = renderer.picBoard();
+    frames.clear();
+    renderer.MovePiece(3, 5, 3, 5, QLatin1Char('p'));
+    ASSERT_EQ(frames.size(), 1u);
+
+    // The frame shows the fitted piece whole, one pixel left of and five below where the
+    // square shows it, like a standard piece.
+    const int left = 24 * 2, top = 24 * 4;
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (renderer.picBoard().pixel(x, y) == before.pixel(x, y))
+                continue;
+            ++changed;
+            EXPECT_TRUE(x >= left + 1 && x <= left + 22 && y >= top + 6 && y <= top + 27)
+                << x << "," << y;
+        }
+    }
+    EXPECT_EQ(changed, 22 * 22);
+}
+
+TEST_F(MovePieceTest, PathStaysInsideItsArraysForSquaresFarOffTheBoard)
+{
+    renderer.MovePiece(-50, 1, 8, 1, QLatin1Char('r'));
+    EXPECT_EQ(state.PathCount, PathSize - 1);
+    // A start so far right that the counted loop never runs.
+    renderer.MovePiece(43, 1, 1, 1, QLatin1Char('r'));
+    EXPECT_EQ(state.PathCount, 0);
+}
+
+TEST_F(MovePieceTest, AccumulatorsWrapInSixteenBits)
+{
+    // A steep move adds its horizontal distance, 24, to WorkX at its first step: 32784
+    // wraps to -32752, which is not above the vertical distance, so the step goes
+    // straight down instead of sideways.
+    state.WorkX = 32760;
+    renderer.MovePiece(1, 1, 2, 8, QLatin1Char('r'));
+    EXPECT_EQ(state.PathX[0], 4);
+    EXPECT_EQ(state.PathY[0], 5);
+    EXPECT_LT(state.WorkX, 0);
+}
+
+} // namespace
+} // namespace plv
