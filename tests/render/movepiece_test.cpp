@@ -103,8 +103,9 @@ TEST_P(PathTest, StoresThePathAndDrawsEveryTenthPoint)
     for (qsizetype i = 0; i < points.size(); i += 10)
         everyTenth.push_back(points[i]);
     EXPECT_EQ(frames, everyTenth);
-    if (!c.frames.empty())
+    if (!c.frames.empty()) {
         EXPECT_EQ(frames, c.frames);
+    }
     // Entries past the path are left 0.
     EXPECT_EQ(state.PathX[c.points], 0);
     EXPECT_EQ(state.PathY[c.points], 0);
@@ -129,8 +130,9 @@ const PathCase PathCases[] = {
      159,
      {{5, 4}, {6, 4}},
      {163, 4},
-     framesAlongRow(5, 155, 4)},
-    {"OneSquareRight", 4, 4, 5, 4, 15, {{77, 76}, {78, 76}}, {91, 76}, {{77, 76}, {87, 76}}},
+     framesAlongRow(5, 155, 4),
+     {}},
+    {"OneSquareRight", 4, 4, 5, 4, 15, {{77, 76}, {78, 76}}, {91, 76}, {{77, 76}, {87, 76}}, {}},
     {"KnightUpRight",
      2,
      8,
@@ -139,7 +141,8 @@ const PathCase PathCases[] = {
      39,
      {{29, 171}, {30, 170}, {31, 169}, {32, 168}, {33, 167}, {34, 166}, {35, 165}, {35, 164}},
      {49, 133},
-     {{29, 171}, {36, 161}, {41, 151}, {45, 141}}},
+     {{29, 171}, {36, 161}, {41, 151}, {45, 141}},
+     {}},
     {"BoardCornerToCorner",
      1,
      8,
@@ -148,8 +151,9 @@ const PathCase PathCases[] = {
      162,
      {{5, 172}, {6, 171}, {7, 170}},
      {166, 11},
-     diagonalFrames()},
-    {"SameSquare", 3, 5, 3, 5, 1, {{52, 100}}, {52, 100}, {{52, 100}}},
+     diagonalFrames(),
+     {}},
+    {"SameSquare", 3, 5, 3, 5, 1, {{52, 100}}, {52, 100}, {{52, 100}}, {}},
     // Where an accumulator reaches the distance exactly: a shallow path steps sideways
     // when WorkY equals it, a steep one only when WorkX exceeds it.
     {"Shallow",
