@@ -138,10 +138,10 @@ void BoardRenderer::DrawRollUpBoard()
 void BoardRenderer::ChangeRollSquareColor()
 {
     // The shades alternate on a phase of their own. Deciding the next shade by comparing
-    // SquareShade with BoardColor, as the first version did, breaks down when the stored
-    // colour is yellow (every square light) or equals SquareShade's starting value 0 (light
-    // and dark swapped). 72 advances per drawing keep the phase, and so the pattern, the
-    // same from one drawing to the next.
+    // SquareShade with BoardColor breaks down when the stored colour is yellow (every
+    // square light) or equals SquareShade's starting value 0 (light and dark swapped).
+    // 72 advances per drawing keep the phase, and so the pattern, the same from one
+    // drawing to the next.
     m_lightShade = !m_lightShade;
     m_state.SquareShade = m_lightShade ? Palette16[Yellow] : m_state.BoardColor;
 }

@@ -67,7 +67,8 @@ struct PathCase
     int points;
     std::vector<QPoint> firstPoints;
     QPoint last;
-    std::vector<QPoint> frames; // all of them
+    std::vector<QPoint> frames;                  // all of them; none listed: not checked
+    std::vector<std::pair<int, QPoint>> further; // index and point
 };
 
 std::vector<QPoint> framesAlongRow(int firstX, int lastX, int y)
@@ -96,7 +97,15 @@ TEST_P(PathTest, StoresThePathAndDrawsEveryTenthPoint)
     for (size_t i = 0; i < c.firstPoints.size(); ++i)
         EXPECT_EQ(points[qsizetype(i)], c.firstPoints[i]) << "point " << i;
     EXPECT_EQ(points.last(), c.last);
-    EXPECT_EQ(frames, c.frames);
+    for (const auto &[index, point] : c.further)
+        EXPECT_EQ(points[index], point) << "point " << index;
+    std::vector<QPoint> everyTenth;
+    for (qsizetype i = 0; i < points.size(); i += 10)
+        everyTenth.push_back(points[i]);
+    EXPECT_EQ(frames, everyTenth);
+    if (!c.frames.empty()) {
+        EXPECT_EQ(frames, c.frames);
+    }
     // Entries past the path are left 0.
     EXPECT_EQ(state.PathX[c.points], 0);
     EXPECT_EQ(state.PathY[c.points], 0);
@@ -121,8 +130,9 @@ const PathCase PathCases[] = {
      159,
      {{5, 4}, {6, 4}},
      {163, 4},
-     framesAlongRow(5, 155, 4)},
-    {"OneSquareRight", 4, 4, 5, 4, 15, {{77, 76}, {78, 76}}, {91, 76}, {{77, 76}, {87, 76}}},
+     framesAlongRow(5, 155, 4),
+     {}},
+    {"OneSquareRight", 4, 4, 5, 4, 15, {{77, 76}, {78, 76}}, {91, 76}, {{77, 76}, {87, 76}}, {}},
     {"KnightUpRight",
      2,
      8,
@@ -131,7 +141,8 @@ const PathCase PathCases[] = {
      39,
      {{29, 171}, {30, 170}, {31, 169}, {32, 168}, {33, 167}, {34, 166}, {35, 165}, {35, 164}},
      {49, 133},
-     {{29, 171}, {36, 161}, {41, 151}, {45, 141}}},
+     {{29, 171}, {36, 161}, {41, 151}, {45, 141}},
+     {}},
     {"BoardCornerToCorner",
      1,
      8,
@@ -140,8 +151,32 @@ const PathCase PathCases[] = {
      162,
      {{5, 172}, {6, 171}, {7, 170}},
      {166, 11},
-     diagonalFrames()},
-    {"SameSquare", 3, 5, 3, 5, 1, {{52, 100}}, {52, 100}, {{52, 100}}},
+     diagonalFrames(),
+     {}},
+    {"SameSquare", 3, 5, 3, 5, 1, {{52, 100}}, {52, 100}, {{52, 100}}, {}},
+    // Where an accumulator reaches the distance exactly: a shallow path steps sideways
+    // when WorkY equals it, a steep one only when WorkX exceeds it.
+    {"Shallow",
+     1,
+     1,
+     8,
+     3,
+     159,
+     {{5, 4}, {6, 4}, {7, 4}},
+     {163, 50},
+     {},
+     {{119, {124, 39}}, {143, {148, 45}}}},
+    {"ShallowUp", 2, 7, 5, 6, 63, {{29, 148}, {30, 148}}, {91, 127}, {}, {{25, {54, 139}}}},
+    {"Steep",
+     1,
+     1,
+     3,
+     8,
+     159,
+     {{5, 5}, {5, 6}, {5, 7}},
+     {50, 163},
+     {},
+     {{13, {8, 18}}, {20, {11, 25}}, {27, {12, 32}}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, PathTest, ::testing::ValuesIn(PathCases),

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board's drawing costs, each printed as a ratio against a floor measured in the same
+// run: composing a full position against copying as many bytes, and the processor time an
+// animated move takes against the time it lasts.
+#include "common/gamestate.h"
+#include "common/palette.h"
+#include "game/desktopplatform.h"
+#include "render/boardrenderer.h"
+#include "render/boardwidget.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char OpeningPosition[] = "rkbqcbkrpppppppp********************************PPPPPPPPRKBQCBKR";
+
+void setOpening(plv::GameState &state)
+{
+    for (int i = 0; i < 64; ++i)
+        state.Board[i % 8 + 1][i / 8 + 1] = QLatin1Char(OpeningPosition[i]);
+}
+
+// What one ShowCBoard moves: two whole-surface copies, and two blocks of the drawn part of
+// a standard picture (25 x 31) per piece.
+constexpr size_t ShowCBoardBytes =
+    2 * size_t(plv::BoardRenderer::BoardWidth) * plv::BoardRenderer::BoardHeight * 4 +
+    32 * 2 * 25 * 31 * 4;
+
+void BM_ShowCBoard(benchmark::State &bench)
+{
+    plv::GameState state;
+    DesktopPlatform platform;
+    plv::BoardRenderer renderer(state, platform);
+    state.BoardColor = plv::DefaultBoardColor;
+    state.ChessSet = QStringLiteral("Standard");
+    renderer.DrawRollUpBoard();
+    setOpening(state);
+    renderer.ShowCBoard(); // loads the pictures
+    for (auto _ : bench) {
+        renderer.ShowCBoard();
+        benchmark::DoNotOptimize(renderer.picBoard().constBits());
+    }
+}
+BENCHMARK(BM_ShowCBoard);
+
+void BM_PlainCopy(benchmark::State &bench)
+{
+    std::vector<char> from(ShowCBoardBytes, 'x'), to(ShowCBoardBytes);
+    for (auto _ : bench) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainCopy);
+
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Ten moves as the game plays them (lift, glide, put down), with the board widget shown and
+// repainted on a real event loop, at a frame pause of 0.03 seconds.
+void BM_AnimationCpuShare(benchmark::State &bench)
+{
+    plv::GameState state;
+    DesktopPlatform platform;
+    plv::BoardRenderer renderer(state, platform);
+    BoardWidget widget(renderer);
+    widget.show();
+    state.BoardColor = plv::DefaultBoardColor;
+    state.ChessSet = QStringLiteral("Standard");
+    state.Pausetime = 0.03f;
+    renderer.DrawRollUpBoard();
+    setOpening(state);
+    renderer.ShowCBoard();
+    platform.processPendingEvents();
+
+    // (file, rank) to (file, rank), as in a game's opening.
+    const int moves[10][4] = {{5, 2, 5, 4}, {5, 7, 5, 5}, {7, 1, 6, 3}, {2, 8, 3, 6}, {6, 1, 3, 4},
+                              {6, 8, 3, 5}, {4, 2, 4, 3}, {4, 7, 4, 6}, {3, 1, 7, 5}, {3, 8, 7, 4}};
+    for (auto _ : bench) {
+        const double cpu0 = processSeconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        for (const auto &m : moves) {
+            const QChar piece = state.Board[m[0]][m[1]];
+            state.Board[m[0]][m[1]] = QLatin1Char('*');
+            renderer.ShowCBoard();
+            platform.processPendingEvents();
+            renderer.MovePiece(qint16(m[0]), qint16(9 - m[1]), qint16(m[2]), qint16(9 - m[3]),
+                               piece);
+            state.Board[m[2]][m[3]] = piece;
+            renderer.ShowCBoard();
+            platform.processPendingEvents();
+        }
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        bench.counters["cpu_per_wall"] = (processSeconds() - cpu0) / wall;
+        setOpening(state);
+    }
+}
+BENCHMARK(BM_AnimationCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Keeps each run's processor time per iteration and counters for the ratios printed at the end.
+class RecordingReporter : public benchmark::ConsoleReporter
+{
+public:
+    RecordingReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            cpuTime[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            for (const auto &[name, counter] : run.counters)
+                counters[name] = counter.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double>
+        cpuTime; // per iteration: other load on the machine does not count
+    std::map<std::string, double> counters;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const auto &s = reporter.cpuTime;
+    if (s.count("BM_ShowCBoard") && s.count("BM_PlainCopy"))
+        std::printf("ShowCBoard / copy of %zu bytes: %.2f (target at most 3)\n", ShowCBoardBytes,
+                    s.at("BM_ShowCBoard") / s.at("BM_PlainCopy"));
+    if (reporter.counters.count("cpu_per_wall"))
+        std::printf("CPU time / wall time while ten moves animate: %.3f (target at most 0.05)\n",
+                    reporter.counters.at("cpu_per_wall"));
+    benchmark::Shutdown();
+    return 0;
+}
