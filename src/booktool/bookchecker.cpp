@@ -115,10 +115,10 @@ void BookChecker::checkTarget(const QString &target)
                                    .arg(visible(target)));
         return;
     }
-    const double target_ = ParseLeadingNumber(target);
-    if (target_ < 0 || target_ > 100) {
+    const double percentage = ParseLeadingNumber(target);
+    if (percentage < 0 || percentage > 100) {
         report(TextPosition{}, QStringLiteral("the target percentage %1 is outside 0 to 100")
-                                   .arg(numberText(target_)));
+                                   .arg(numberText(percentage)));
     }
 }
 
