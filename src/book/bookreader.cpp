@@ -88,8 +88,7 @@ QString BookReader::readTargetLine()
                         QStringLiteral("the file is empty; its first line must hold the target "
                                        "percentage"));
     }
-    bool lineEnded = false;
-    return takeLine(&lineEnded);
+    return takeLine();
 }
 
 BookRecord BookReader::readRecord()
@@ -116,7 +115,7 @@ BookRecord BookReader::readRecord()
     record.score = takeCount(1, QStringLiteral("score"), m_position, start).front();
     // The skip reads up to the next CR whatever the counted characters held, so a record
     // whose score character was a CR swallows the whole next line.
-    record.rest = takeLine(&record.lineEnded);
+    record.rest = takeLine();
     return record;
 }
 
@@ -149,16 +148,13 @@ QString BookReader::takeCount(qsizetype count, const QString &columnName, TextPo
     return take(count);
 }
 
-QString BookReader::takeLine(bool *lineEnded)
+QString BookReader::takeLine()
 {
     const qsizetype end = m_content.indexOf(CarriageReturn, m_offset);
-    if (end < 0) {
-        *lineEnded = false;
+    if (end < 0)
         return take(m_content.size() - m_offset);
-    }
     const QString text = take(end - m_offset);
     take(end + 1 < m_content.size() && m_content.at(end + 1) == LineFeed ? 2 : 1);
-    *lineEnded = true;
     return text;
 }
 

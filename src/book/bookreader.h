@@ -32,8 +32,6 @@ struct BookRecord
     QString rest;
     // Where each column begins; `ScoreColumn` is where the score character stands.
     std::array<TextPosition, 5> columns;
-    // False when the record's line was the last of the file and had no line end.
-    bool lineEnded = false;
 };
 
 // Reads a book file the way the trainer reads it: the first line as the target, then
@@ -51,8 +49,6 @@ public:
 
     // Reads `content`; `fileName` is used in error texts only.
     BookReader(QByteArray content, QString fileName);
-
-    const QString &fileName() const { return m_fileName; }
 
     // Reads the first line. Raises BookError of kind InputPastEnd when the file is empty.
     QString readTargetLine();
@@ -77,7 +73,8 @@ private:
     QString take(qsizetype count);
     QString takeCount(qsizetype count, const QString &columnName, TextPosition columnStart,
                       TextPosition recordStart);
-    QString takeLine(bool *lineEnded);
+    // Moves past the rest of the line and its line end; returns the line without it.
+    QString takeLine();
 
     QByteArray m_content;
     QString m_fileName;

@@ -3,6 +3,7 @@
 #include "booktext.h"
 #include "common/error.h"
 #include "common/numbers.h"
+#include "qtprinters.h"
 
 #include <QDir>
 #include <QFile>

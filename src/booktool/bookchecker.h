@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "book/textposition.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace plv {
+
+class BookReader;
+struct BookRecord;
+
+// One thing wrong with a book file, and where.
+struct BookProblem
+{
+    TextPosition at;
+    QString message;
+};
+
+// Reads a book file with the trainer's own reader and finds what would make the trainer
+// fail, lose data or play a puzzle other than its author meant: records cut short or
+// shifted, numbers that are out of range, out of order or not numbers at all, positions
+// with other characters than piece letters, move lines the trainer cannot play to their
+// end, castling entries without their rook entry, score columns it would not keep.
+class BookChecker
+{
+public:
+    // Checks the file named `fileName`. Raises BookError when it cannot be read at all
+    // (missing, no access); everything else is returned, ordered by place in the file.
+    static QList<BookProblem> check(const QString &fileName);
+
+    // Checks `content` as if it were the file `fileName`.
+    static QList<BookProblem> check(const QByteArray &content, const QString &fileName);
+
+private:
+    explicit BookChecker(BookReader &reader);
+
+    void run();
+    void checkTarget(const QString &target);
+    void checkRecord(const BookRecord &record);
+    std::optional<int> checkNumber(const QString &column, TextPosition at, const QString &what,
+                                   int highest);
+    void checkPosition(const BookRecord &record);
+    void checkMoves(const BookRecord &record);
+    void checkOrder(const BookRecord &record, int book, int puzzle);
+    void checkLineFeeds(QStringView text, TextPosition at);
+    void report(TextPosition at, const QString &message);
+
+    BookReader &m_reader;
+    QList<BookProblem> m_problems;
+    int m_records = 0;
+    int m_lastBook = 0;
+    int m_lastPuzzle = 0;
+    // Line of the first record of each book and puzzle, for duplicates and strays.
+    qint32 m_bookLine[6] = {};
+    qint32 m_puzzleLine[6][11] = {};
+};
+
+} // namespace plv

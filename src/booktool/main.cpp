@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ploverly-book: checks, builds and summarises the trainer's book files.
+#include "book/bookerror.h"
+#include "booktool/bookchecker.h"
+#include "booktool/bookstats.h"
+#include "booktool/puzzleimporter.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+// Exit statuses: all well, problems found in the input, the command could not run.
+constexpr int Clean = 0;
+constexpr int Problems = 1;
+constexpr int Failure = 2;
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int usageError(const QCommandLineParser &parser, const QString &text)
+{
+    err() << "ploverly-book: " << text << "\n\n" << parser.helpText();
+    return Failure;
+}
+
+int runCheck(const QStringList &files)
+{
+    int status = Clean;
+    for (const QString &file : files) {
+        try {
+            for (const plv::BookProblem &problem : plv::BookChecker::check(file)) {
+                out() << file << ':' << problem.at.line << ':' << problem.at.column << ": "
+                      << problem.message << '\n';
+                status = std::max(status, Problems);
+            }
+        } catch (const plv::Error &error) {
+            err() << "ploverly-book: " << error.text() << '\n';
+            status = Failure;
+        }
+    }
+    return status;
+}
+
+int runImport(const QString &input, const QString &output)
+{
+    QFile file(input);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err() << "ploverly-book: " << input << ": " << file.errorString() << '\n';
+        return Failure;
+    }
+    plv::PuzzleImporter importer;
+    importer.read(file.readAll());
+    const auto print = [&](const plv::PuzzleImporter::Message &message) {
+        err() << input;
+        if (message.line > 0)
+            err() << ':' << message.line;
+        err() << ": " << message.text << '\n';
+    };
+    for (const auto &message : importer.errors())
+        print(message);
+    for (const auto &message : importer.notes())
+        print(message);
+    if (!importer.errors().isEmpty()) {
+        err() << "ploverly-book: nothing written\n";
+        return Problems;
+    }
+
+    const QByteArray book = importer.bookText();
+    if (output.isEmpty()) {
+        out().flush();
+        QFile standardOutput;
+        if (!standardOutput.open(stdout, QIODevice::WriteOnly) ||
+            standardOutput.write(book) != book.size() || !standardOutput.flush()) {
+            err() << "ploverly-book: writing the book failed\n";
+            return Failure;
+        }
+    } else {
+        // Replacing a book in use must not leave half a file behind.
+        QSaveFile target(output);
+        if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            target.write(book) != book.size() || !target.commit()) {
+            err() << "ploverly-book: " << output << ": " << target.errorString() << '\n';
+            return Failure;
+        }
+    }
+    err() << "ploverly-book: " << importer.puzzleCount() << " puzzles written"
+          << (output.isEmpty() ? QString() : QStringLiteral(" to ") + output) << '\n';
+    return Clean;
+}
+
+int runStats(const QString &file)
+{
+    try {
+        out() << plv::bookStatsText(file);
+    } catch (const plv::Error &error) {
+        err() << "ploverly-book: " << error.text() << '\n';
+        return Failure;
+    }
+    return Clean;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ploverly-book"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PLOVERLY_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Checks, builds and summarises Ploverly book files.\n\n"
+        "  check FILE...                 report every problem as FILE:LINE:COLUMN: message\n"
+        "                                (lines end at CR LF or CR; exit status 0 only when\n"
+        "                                every file is clean)\n"
+        "  import [--output FILE] INPUT  build a book file from FEN lines or a Lichess\n"
+        "                                puzzle CSV (to standard output without --output)\n"
+        "  stats FILE                    solved, missed and open puzzles per book"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("check, import or stats"));
+    const QCommandLineOption outputOption(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write the book file to <file> (import only)."), QStringLiteral("file"));
+    parser.addOption(outputOption);
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser, parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(Clean);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+
+    QStringList arguments = parser.positionalArguments();
+    const QString command = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    if (command != QLatin1String("import") && parser.isSet(outputOption))
+        return usageError(parser, QStringLiteral("--output belongs to import"));
+    if (command == QLatin1String("check")) {
+        if (arguments.isEmpty())
+            return usageError(parser, QStringLiteral("check needs at least one file"));
+        return runCheck(arguments);
+    }
+    if (command == QLatin1String("import")) {
+        if (arguments.size() != 1)
+            return usageError(parser, QStringLiteral("import needs one input file"));
+        return runImport(arguments.first(), parser.value(outputOption));
+    }
+    if (command == QLatin1String("stats")) {
+        if (arguments.size() != 1)
+            return usageError(parser, QStringLiteral("stats needs one file"));
+        return runStats(arguments.first());
+    }
+    return usageError(parser, command.isEmpty()
+                                  ? QStringLiteral("no command given")
+                                  : QStringLiteral("unknown command \"%1\"").arg(command));
+}
