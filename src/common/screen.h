@@ -25,7 +25,8 @@ public:
     // Glides `piece` from one square to another; returns when the move is over.
     virtual void movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
                            QChar piece) = 0;
-    // Frames a square in grey on the visible board until it is next drawn.
+    // Lets pending events run, then frames a square in grey on the visible board until it
+    // is next drawn.
     virtual void drawBox(qint16 col, qint16 row) = 0;
     // Draws a banner with a text on the visible board.
     virtual void bSay(const QString &text) = 0;

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/desktopplatform.h"
+#include "game/frmploverly.h"
 #include "game/playfolder.h"
 
 #include <QApplication>
@@ -16,11 +18,25 @@ bool hasDisplay()
            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }
 
+// --help and --version need no display.
+bool onlyAsksForText(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
+            arg == "--version")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!hasDisplay()) {
+    if (onlyAsksForText(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (!hasDisplay()) {
         std::fputs("ploverly: no display found (DISPLAY is not set); start it from a desktop "
                    "session, or under X forwarding with ssh -X\n",
                    stderr);
@@ -50,5 +66,15 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    return 0;
+
+    // The window hides to the tray and comes back; only closing it ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    DesktopPlatform platform;
+    frmPloverly window(platform);
+    platform.setWindow(&window);
+    if (!window.StartUp())
+        return 1;
+    window.show();
+    window.Activate();
+    return QApplication::exec();
 }

@@ -31,6 +31,7 @@ struct Table
 
     Table(const QString &position, const QString &moves)
     {
+        screen.state = &state;
         state.PuzzleNo = 1;
         state.PuzzlePosition[1] = position;
         state.PuzzleMoves[1] = moves;
@@ -64,6 +65,7 @@ TEST(Dochessmove, TargetAndPieceClicksPlayTheSameMoveAndReply)
         EXPECT_EQ(t.host.log, QStringList{QStringLiteral("ShowHits")});
         EXPECT_EQ(t.state.LastToCol, 5);
         EXPECT_EQ(t.state.LastToRow, 4);
+        EXPECT_FALSE(t.state.PieceMoving);
     }
 }
 

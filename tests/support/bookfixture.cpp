@@ -12,8 +12,8 @@ QByteArray BookBytes(const QString &target, const std::vector<BookRecord> &recor
     for (const BookRecord &r : records) {
         const QString line = QString::number(r.book).leftJustified(11, u' ') +
                              QString::number(r.puzzle).leftJustified(11, u' ') +
-                             r.position.leftJustified(64, u' ') +
-                             r.moves.leftJustified(512, u' ') + r.score.leftJustified(50, u' ');
+                             r.position.leftJustified(64, u' ') + r.moves.leftJustified(512, u' ') +
+                             r.score.leftJustified(50, u' ');
         bytes += line.toLatin1() + "\r\n";
     }
     return bytes;

@@ -3,7 +3,6 @@
 // without the noise of font and display libraries.
 #include <QCoreApplication>
 #include <QStandardPaths>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)

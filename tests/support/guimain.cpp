@@ -3,7 +3,6 @@
 // offscreen platform.
 #include <QApplication>
 #include <QStandardPaths>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)

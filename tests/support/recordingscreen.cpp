@@ -14,6 +14,8 @@ void RecordingScreen::movePiece(qint16 startCol, qint16 startRow, qint16 endCol,
                  .arg(piece);
     if (onMovePiece)
         onMovePiece();
+    if (state)
+        state->PieceMoving = false;
 }
 
 void RecordingScreen::drawBox(qint16 col, qint16 row)

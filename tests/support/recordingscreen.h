@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/gamestate.h"
 #include "common/screen.h"
 
 #include <QStringList>
@@ -33,6 +34,8 @@ public:
     bool scoreBarVisible = true;
     // Runs inside every movePiece, e.g. to let time pass or to post a click.
     std::function<void()> onMovePiece;
+    // When set, movePiece keeps the renderer's promise to clear PieceMoving at its end.
+    GameState *state = nullptr;
 };
 
 } // namespace plv::test

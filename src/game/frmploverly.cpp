@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/frmploverly.h"
+
+#include "common/error.h"
+#include "common/platform.h"
+#include "desktop/basdozu.h"
+#include "desktop/frmabout.h"
+#include "render/boardrenderer.h"
+#include "render/boardwidget.h"
+#include "score/ui/scorebarwidget.h"
+#include "score/ui/scoregridwidget.h"
+#include "score/ui/statusrowwidget.h"
+#include "settings/preferences.h"
+#include "settings/settingsstore.h"
+#include "settings/ui/frmgetoptions.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+
+namespace {
+
+const QString Caption = QStringLiteral("Ploverly");
+const QString TrayTip = QStringLiteral("frmPloverlyulator");
+
+// The window's font: a bold sans serif at the pixel size the board was designed for.
+QFont windowFont(bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+QColor paletteColor(int index)
+{
+    const qint32 value = plv::Palette16[index];
+    return QColor(plv::RedOf(value), plv::GreenOf(value), plv::BlueOf(value));
+}
+
+void showLabel(QLabel *label, const plv::LabelText &text)
+{
+    if (label->text() != text.caption)
+        label->setText(text.caption);
+    QPalette palette = label->palette();
+    if (palette.color(QPalette::WindowText) != paletteColor(text.color)) {
+        palette.setColor(QPalette::WindowText, paletteColor(text.color));
+        label->setPalette(palette);
+    }
+}
+
+QLabel *picture(QWidget *parent, const QString &resource, const QRect &place)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(QPixmap(resource));
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+frmPloverly::frmPloverly(plv::Platform &platform, QWidget *parent)
+    : QMainWindow(parent), m_platform(platform),
+      m_renderer(std::make_unique<plv::BoardRenderer>(m_state, platform)),
+      m_store(std::make_unique<plv::SettingsStore>()),
+      m_preferences(std::make_unique<plv::Preferences>(m_state, *m_store, *this, platform)),
+      m_game(std::make_unique<plv::Game>(m_state, m_panel, *this, platform)),
+      m_tray(std::make_unique<basDozu>())
+{
+    m_game->setSpeedSaver([this](float pause) { m_preferences->SaveSpeedOption(pause); });
+    setWindowTitle(Caption);
+    setFont(windowFont(true));
+    // A sizable border without a maximize button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    m_imgIcon = QPixmap(QStringLiteral(":/icons/tray.png"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/ploverly-64.png")));
+    buildControls();
+    buildMenu();
+    resize(220, 265 + menuBar()->sizeHint().height());
+
+    connect(m_tray.get(), &basDozu::leftButtonPressed, this, &frmPloverly::restoreFromTray);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmPloverly::onFocusWindowChanged);
+}
+
+frmPloverly::~frmPloverly() = default;
+
+void frmPloverly::buildControls()
+{
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+
+    m_scoreBar = new ScoreBarWidget(client);
+    m_scoreBar->move(8, 4);
+
+    m_board = new BoardWidget(*m_renderer, client);
+    m_board->move(12, 28);
+    connect(m_board, &BoardWidget::pressed, this,
+            [this](double x, double y) { guarded([&] { m_game->BoardMouseDown(x, y); }); });
+
+    auto *goToTray = new QPushButton(QStringLiteral("&Tray"), client);
+    goToTray->setObjectName(QStringLiteral("cmdGoToTray"));
+    goToTray->setGeometry(8, 232, 201, 29);
+    connect(goToTray, &QPushButton::clicked, this, &frmPloverly::sendToTray);
+
+    m_grid = new ScoreGridWidget(client);
+    m_grid->move(500, 52);
+    connect(m_grid, &ScoreGridWidget::bookPressed, this,
+            [this](int row) { guarded([&] { m_game->GridMouseDown(row); }); });
+
+    m_statusRow = new StatusRowWidget(client);
+    m_statusRow->move(480, 136);
+
+    auto *tray = new QPushButton(QStringLiteral("&Send to Tray"), client);
+    tray->setObjectName(QStringLiteral("cmdTray"));
+    tray->setFont(windowFont(false));
+    tray->setGeometry(628, 164, 77, 33);
+    connect(tray, &QPushButton::clicked, this, &frmPloverly::sendToTray);
+
+    const auto makeLabel = [client](const char *name, int x, int y) {
+        auto *label = new QLabel(client);
+        label->setObjectName(QString::fromLatin1(name));
+        label->move(x, y);
+        label->setMinimumWidth(60);
+        return label;
+    };
+    m_lblAverage = makeLabel("lblAverage", 476, 160);
+    m_lblHit = makeLabel("lblHit", 560, 156);
+    m_lblCount = makeLabel("lblCount", 472, 204);
+    m_lblStatus = makeLabel("lblStatus", 544, 220);
+
+    const QRect cell(0, 0, 24, 24);
+    m_imgTry = picture(client, QStringLiteral(":/pictures/try.png"), cell.translated(516, 296));
+    // The miss and good pictures are kept with the window but have no place on it.
+    m_imgMiss = picture(client, QStringLiteral(":/pictures/miss.png"), cell);
+    m_imgGood = picture(client, QStringLiteral(":/pictures/good.png"), cell);
+    m_imgMiss->hide();
+    m_imgGood->hide();
+    for (int i = 0; i < 10; ++i) {
+        auto *image = new QLabel(client);
+        image->setFrameShape(QFrame::Box);
+        image->setLineWidth(1);
+        image->setScaledContents(true);
+        image->setGeometry(cell.translated(492 + 24 * i, 352));
+        m_imgGrid[i] = image;
+    }
+    showScores();
+}
+
+void frmPloverly::buildMenu()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuEdit"));
+    file->addAction(QStringLiteral("Ploverly I"), this,
+                    [this] { playBookFile(QStringLiteral("pieces1")); });
+    file->addAction(QStringLiteral("Ploverly II"), this,
+                    [this] { playBookFile(QStringLiteral("pieces2")); });
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    menuBar()->addAction(QStringLiteral("&Options"), this, &frmPloverly::showOptions);
+    menuBar()->addAction(QStringLiteral("&Reset"), this, &frmPloverly::resetScores);
+    menuBar()->addAction(QStringLiteral("&Help"), this, &frmPloverly::showHelp);
+    menuBar()->addAction(QStringLiteral("&About"), this, &frmPloverly::showAbout);
+}
+
+QLabel *frmPloverly::label(const char *name) const
+{
+    return findChild<QLabel *>(QString::fromLatin1(name));
+}
+
+bool frmPloverly::StartUp()
+{
+    if (!m_platform.isSystemTrayAvailable()) {
+        m_platform.showMessage(QStringLiteral("There is no tray currently available"));
+        return false;
+    }
+    m_tray->HookWindow(this);
+    m_state.ChessSet = QStringLiteral("Standard");
+    try {
+        m_preferences->GetBoardColor();
+        m_preferences->GetDragSpeed();
+        m_preferences->GetChessSet();
+        m_preferences->GetTalkSetting();
+        m_preferences->SetTalkDisplay();
+        m_state.BookFile = QStringLiteral("pieces1");
+        m_game->SetGame();
+    } catch (const plv::Error &error) {
+        m_platform.showMessage(error.text());
+        m_tray->UnhookWindow(this);
+        return false;
+    }
+    SetGridPic();
+    return true;
+}
+
+void frmPloverly::SetGridPic()
+{
+    for (QLabel *image : m_imgGrid)
+        image->setPixmap(m_imgTry->pixmap());
+}
+
+void frmPloverly::Activate()
+{
+    if (m_activating)
+        return;
+    m_activating = true;
+    m_statusRow->SetStatusGrid();
+    guarded([this] { m_game->Activate(); });
+    setWindowTitle(Caption);
+    m_activating = false;
+}
+
+void frmPloverly::onFocusWindowChanged(QWindow *window)
+{
+    // Activation runs when the user comes back from another window of the program (the
+    // Options dialog, the About box); coming back from another program does not count,
+    // and neither does closing a message box.
+    QWindow *previous = m_lastFocusWindow;
+    m_lastFocusWindow = window;
+    if (m_closing || window == nullptr || window != windowHandle() || previous == nullptr)
+        return;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == previous) {
+            if (!qobject_cast<QMessageBox *>(widget))
+                Activate();
+            return;
+        }
+    }
+}
+
+void frmPloverly::guarded(const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (const plv::Error &error) {
+        fail(error);
+    }
+}
+
+void frmPloverly::fail(const plv::Error &error)
+{
+    m_platform.showMessage(error.text());
+    close();
+    QCoreApplication::exit(1);
+}
+
+void frmPloverly::showCBoard()
+{
+    m_renderer->ShowCBoard();
+}
+
+void frmPloverly::redrawBoard()
+{
+    m_renderer->RedrawBoard();
+}
+
+void frmPloverly::setBoardSize()
+{
+    m_renderer->SetBoardSize();
+}
+
+void frmPloverly::drawRollUpBoard()
+{
+    m_renderer->DrawRollUpBoard();
+}
+
+void frmPloverly::movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
+                            QChar piece)
+{
+    m_renderer->MovePiece(startCol, startRow, endCol, endRow, piece);
+}
+
+void frmPloverly::drawBox(qint16 col, qint16 row)
+{
+    m_renderer->DrawBox(col, row);
+}
+
+void frmPloverly::bSay(const QString &text)
+{
+    m_renderer->BSay(text);
+}
+
+void frmPloverly::showScores()
+{
+    showLabel(m_lblHit, m_panel.lblHit);
+    showLabel(m_lblCount, m_panel.lblCount);
+    showLabel(m_lblAverage, m_panel.lblAverage);
+    showLabel(m_lblStatus, m_panel.lblStatus);
+    for (QLabel *label : {m_lblHit, m_lblCount, m_lblAverage, m_lblStatus})
+        label->adjustSize();
+    m_grid->showPanel(m_panel);
+    m_statusRow->showPanel(m_panel);
+    m_scoreBar->showPanel(m_panel);
+}
+
+void frmPloverly::setScoreBarVisible(bool visible)
+{
+    m_scoreBar->setVisible(visible);
+}
+
+void frmPloverly::playBookFile(const QString &bookFile)
+{
+    guarded([&] { m_game->PlayBookFile(bookFile); });
+}
+
+void frmPloverly::showOptions()
+{
+    frmGetOptions options(
+        m_state, *m_preferences, m_platform,
+        [this] { guarded([this] { m_game->SetGameSpeed(); }); }, this);
+    options.exec();
+    drawRollUpBoard();
+    showCBoard();
+}
+
+void frmPloverly::resetScores()
+{
+    guarded([this] { m_game->ResetCommand(); });
+}
+
+void frmPloverly::showHelp()
+{
+    m_platform.showMessage(QStringLiteral("Click on the square where white should move."));
+}
+
+void frmPloverly::showAbout()
+{
+    frmAbout::showAbout(m_state.TolvanVersion, this);
+}
+
+void frmPloverly::sendToTray()
+{
+    m_state.TrayIconIndex = 1;
+    const QIcon icon(m_imgIcon);
+    m_state.TrayIconId = 1;
+    m_tray->AddTrayIcon(m_state.TrayIconId, TrayTip, icon);
+    hide();
+}
+
+void frmPloverly::restoreFromTray()
+{
+    show();
+    m_platform.processPendingEvents();
+    redrawBoard();
+}
+
+void frmPloverly::closeEvent(QCloseEvent *event)
+{
+    m_closing = true;
+    m_tray->RemoveTrayIcons(m_state.TrayIconId);
+    m_tray->UnhookWindow(this);
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/gamestate.h"
+#include "common/screen.h"
+#include "game/game.h"
+#include "score/scorepanel.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+class BoardWidget;
+class QLabel;
+class QPushButton;
+class ScoreBarWidget;
+class ScoreGridWidget;
+class StatusRowWidget;
+class basDozu;
+
+namespace plv {
+class BoardRenderer;
+class Error;
+class Platform;
+class Preferences;
+class SettingsStore;
+} // namespace plv
+
+// The main window: owns the game state and everything that shows it, runs start-up,
+// activation and closing, and turns menu commands, board and grid clicks into calls of
+// the game. Book-file errors that nothing else handles end the program after a message.
+class frmPloverly : public QMainWindow, public plv::Screen
+{
+    Q_OBJECT
+public:
+    explicit frmPloverly(plv::Platform &platform, QWidget *parent = nullptr);
+    ~frmPloverly() override;
+
+    // The start-up sequence. False when the program must end (no tray, or a book or
+    // setting error already reported).
+    bool StartUp();
+    // The activation sequence; the window runs it when it is first shown and whenever
+    // the user comes back to it from another window of the program.
+    void Activate();
+
+    plv::GameState &state() { return m_state; }
+    plv::ScorePanel &panel() { return m_panel; }
+    plv::Game &game() { return *m_game; }
+    const plv::BoardRenderer &renderer() const { return *m_renderer; }
+    BoardWidget *board() const { return m_board; }
+    ScoreGridWidget *scoreGrid() const { return m_grid; }
+    ScoreBarWidget *scoreBar() const { return m_scoreBar; }
+    basDozu *tray() const { return m_tray.get(); }
+    QLabel *label(const char *name) const;
+
+    // plv::Screen
+    void showCBoard() override;
+    void redrawBoard() override;
+    void setBoardSize() override;
+    void drawRollUpBoard() override;
+    void movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
+                   QChar piece) override;
+    void drawBox(qint16 col, qint16 row) override;
+    void bSay(const QString &text) override;
+    void showScores() override;
+    void setScoreBarVisible(bool visible) override;
+
+    // Menu and button commands (also reached by tests).
+    void playBookFile(const QString &bookFile);
+    void showOptions();
+    void resetScores();
+    void showHelp();
+    void showAbout();
+    void sendToTray();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void SetGridPic();
+    void restoreFromTray();
+    void onFocusWindowChanged(QWindow *window);
+    // Runs a command; a book-file error nothing handled ends the program after a message.
+    void guarded(const std::function<void()> &command);
+    void fail(const plv::Error &error);
+
+    plv::Platform &m_platform;
+    plv::GameState m_state;
+    plv::ScorePanel m_panel;
+    std::unique_ptr<plv::BoardRenderer> m_renderer;
+    std::unique_ptr<plv::SettingsStore> m_store;
+    std::unique_ptr<plv::Preferences> m_preferences;
+    std::unique_ptr<plv::Game> m_game;
+    std::unique_ptr<basDozu> m_tray;
+
+    BoardWidget *m_board = nullptr;
+    ScoreBarWidget *m_scoreBar = nullptr;
+    ScoreGridWidget *m_grid = nullptr;
+    StatusRowWidget *m_statusRow = nullptr;
+    QLabel *m_lblAverage = nullptr, *m_lblHit = nullptr, *m_lblCount = nullptr,
+           *m_lblStatus = nullptr;
+    QLabel *m_imgTry = nullptr, *m_imgMiss = nullptr, *m_imgGood = nullptr;
+    std::array<QLabel *, 10> m_imgGrid{};
+    QPixmap m_imgIcon;
+
+    QWindow *m_lastFocusWindow = nullptr;
+    bool m_activating = false;
+    bool m_closing = false;
+};

@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/game.h"
+
+#include "book/bookfile.h"
+#include "common/error.h"
+#include "common/gamestate.h"
+#include "common/numbers.h"
+#include "common/platform.h"
+#include "common/screen.h"
+#include "score/scorepanel.h"
+
+#include <QFile>
+
+namespace plv {
+
+namespace {
+
+const QString Solved = QStringLiteral(" ");
+const QString NoRecord = QStringLiteral("0");
+
+} // namespace
+
+Game::Game(GameState &state, ScorePanel &panel, Screen &screen, Platform &platform)
+    : m_state(state), m_panel(panel), m_screen(screen), m_platform(platform),
+      m_player(state, screen, platform, *this)
+{
+}
+
+void Game::SetGame()
+{
+    m_screen.drawRollUpBoard();
+    m_state.BookNo = 1;
+    m_state.PuzzleNo = 1;
+    OpenGameRecordSet();
+    CheckForBookDone();
+    CheckForOpenPuzzle();
+    m_player.LoadChess();
+    m_panel.SetGameGrid();
+    m_screen.showScores();
+}
+
+void Game::ActivateGame()
+{
+    m_panel.gridCurrentRow = m_state.BookNo;
+    m_panel.gridCurrentCol = m_state.PuzzleNo;
+    m_screen.showScores();
+    m_platform.processPendingEvents();
+}
+
+void Game::CheckForTolvanVersion()
+{
+    // A marker that exists but cannot be opened still marks the partner edition; only a
+    // missing file clears it.
+    m_state.TolvanVersion = QFile::exists(QStringLiteral("Tolvan.dat"));
+}
+
+void Game::Activate()
+{
+    CheckForTolvanVersion();
+    m_screen.setBoardSize();
+    ActivateGame();
+    SayGo();
+    if (m_state.DragSpeed == 0.0f)
+        SetGameSpeed();
+    m_screen.showCBoard();
+    UpdateScoreBar();
+}
+
+void Game::OpenGameRecordSet()
+{
+    LoadBookRS(m_state);
+}
+
+void Game::keepPlayingOnError(const std::function<void()> &change)
+{
+    const GameState stateBefore = m_state;
+    const ScorePanel panelBefore = m_panel;
+    try {
+        change();
+    } catch (const Error &error) {
+        m_state = stateBefore;
+        m_panel = panelBefore;
+        m_screen.drawRollUpBoard();
+        m_screen.showCBoard();
+        m_screen.showScores();
+        m_platform.showMessage(error.text());
+    }
+}
+
+void Game::PlayBookFile(const QString &bookFile)
+{
+    keepPlayingOnError([&] {
+        m_state.BookFile = bookFile;
+        ChangeBook();
+    });
+    m_platform.processPendingEvents();
+    UpdateScoreBar();
+}
+
+void Game::ChangeBook()
+{
+    m_state.MoveNo = 0;
+    restartAtBookOne();
+}
+
+void Game::SetNextPuzzle()
+{
+    CheckForGoodScore();
+    if (m_state.PuzzleNo == 10) {
+        m_platform.processPendingEvents();
+        m_state.PuzzleNo = 1;
+    } else {
+        m_state.PuzzleNo += 1;
+    }
+    m_state.MoveNo = 0;
+}
+
+void Game::CheckForBookDone()
+{
+    m_platform.processPendingEvents();
+    LoadScores();
+    m_platform.processPendingEvents();
+    for (int puzzle = 1; puzzle <= 10; ++puzzle) {
+        if (m_state.PuzzleStatus[puzzle][m_state.BookNo] != Solved)
+            return;
+    }
+    CheckForAllDone();
+}
+
+void Game::CheckForOpenPuzzle()
+{
+    // A done book reaches here only when a reset was refused because another one is
+    // running; ten steps bring the loop back to where it started instead of spinning.
+    for (int step = 0;
+         step < 10 && m_state.PuzzleStatus[m_state.PuzzleNo][m_state.BookNo] == Solved; ++step) {
+        m_state.PuzzleNo += 1;
+        if (m_state.PuzzleNo > 10)
+            m_state.PuzzleNo = 1;
+    }
+}
+
+void Game::CheckForAllDone()
+{
+    try {
+        for (int book = 1; book <= 5; ++book) {
+            for (int puzzle = 1; puzzle <= 10; ++puzzle) {
+                const QString &status = m_state.PuzzleStatus[puzzle][book];
+                if (status != Solved && status != NoRecord) {
+                    m_state.BookNo = qint16(book);
+                    m_state.PuzzleNo = 1;
+                    LoadBookRS(m_state);
+                    m_state.MoveNo = 0;
+                    return;
+                }
+            }
+        }
+        ResetAllScores();
+    } catch (const Error &error) {
+        m_platform.showMessage(error.text());
+        ResetAllScores();
+    }
+}
+
+void Game::StartAfterReset()
+{
+    m_platform.processPendingEvents();
+    Delay(m_platform, 1.0f);
+    m_platform.processPendingEvents();
+    Delay(m_platform, 1.0f);
+    restartAtBookOne();
+}
+
+void Game::restartAtBookOne()
+{
+    SetGame();
+    ActivateGame();
+    m_player.LoadChess();
+    LoadScores();
+    m_screen.showScores();
+    m_state.ResetBusy = false;
+}
+
+void Game::BoardMouseDown(double x, double y)
+{
+    if (m_state.Floating || m_state.PieceMoving)
+        return;
+    // Between white's move and black's reply neither flag is set, yet the board is being
+    // redrawn with events running; a click judged then would be compared with black's
+    // entry. No click is judged while another is handled.
+    if (m_clickInProgress)
+        return;
+    m_clickInProgress = true;
+    struct Release
+    {
+        bool &flag;
+        ~Release() { flag = false; }
+    } release{m_clickInProgress};
+
+    if (m_state.PuzzleOver) {
+        moveOnToNextPuzzle();
+        return;
+    }
+    const auto square = PuzzlePlayer::SquareAt(x, y);
+    if (!square)
+        return;
+    m_state.MoveMark.clear();
+    m_state.ClickCol = square->col;
+    m_state.ClickRow = square->row;
+    CountAttempt();
+    for (;;) {
+        m_player.dochessmove();
+        m_screen.showCBoard();
+        if (m_state.PuzzleOver)
+            DrawBox();
+        if (m_state.MoveMark != u"X")
+            break;
+        // The miss is recorded; now play the expected move as if it had been clicked,
+        // without counting another attempt.
+        m_player.GetRightMove();
+        m_state.ClickCol = m_state.AnswerCol;
+        m_state.ClickRow = m_state.AnswerRow;
+        m_state.MoveMark.clear();
+    }
+    m_state.MoveMark.clear();
+    UpdateScoreBar();
+}
+
+void Game::moveOnToNextPuzzle()
+{
+    m_state.PuzzleOver = false;
+    if (!m_state.AnswerShown)
+        SaveScoreToFile(m_state, Solved);
+    SetNextPuzzle();
+    if (m_state.PuzzleStatus[m_state.PuzzleNo][m_state.BookNo] == Solved) {
+        CheckForBookDone();
+        CheckForOpenPuzzle();
+    }
+    m_player.LoadChess();
+    m_platform.processPendingEvents();
+    LoadScores();
+    m_panel.gridCurrentRow = m_state.BookNo;
+    m_panel.gridCurrentCol = m_state.PuzzleNo;
+    m_panel.gridFocusRequests += 1;
+    m_screen.showScores();
+    m_platform.processPendingEvents();
+    m_panel.FillStatusRow(m_state);
+    SayGo();
+    UpdateScoreBar();
+}
+
+void Game::DrawBox()
+{
+    m_screen.drawBox(m_state.LastToCol, m_state.LastToRow);
+}
+
+void Game::CountAttempt()
+{
+    m_panel.CountAttempt(m_state);
+    m_screen.showScores();
+}
+
+void Game::CountMiss()
+{
+    m_panel.CountMiss(m_state);
+    m_screen.showScores();
+}
+
+void Game::SetStatus()
+{
+    m_panel.SetStatus(m_state);
+    m_screen.showScores();
+}
+
+void Game::SetXStatus()
+{
+    m_state.AnswerShown = true;
+    SaveScoreToFile(m_state, QStringLiteral("X"));
+    m_platform.processPendingEvents();
+    SetStatus();
+}
+
+void Game::ShowHits()
+{
+    m_panel.ShowHits(m_state);
+    m_screen.showScores();
+}
+
+void Game::SayGo()
+{
+    m_panel.SayGo();
+    m_screen.showScores();
+}
+
+void Game::CheckForGoodScore()
+{
+    if (m_panel.NoAttemptCounted())
+        SaveScoreToFile(m_state, Solved);
+    m_panel.ClearCounters(m_state);
+    m_screen.showScores();
+}
+
+void Game::LoadScores()
+{
+    plv::LoadScores(m_state);
+    m_panel.FillScoreGrid(m_state);
+    m_screen.showScores();
+    m_platform.processPendingEvents();
+}
+
+void Game::UpdateScoreBar()
+{
+    m_panel.UpdateScoreBar(m_state);
+    m_screen.showScores();
+}
+
+void Game::GridMouseDown(int row)
+{
+    if (row < 1 || row > 5)
+        return;
+    keepPlayingOnError([&] {
+        m_state.BookNo = qint16(row);
+        m_state.PuzzleNo = 0;
+        LoadBookRS(m_state);
+        if (m_state.PuzzleSlot == 1) {
+            m_platform.showMessage(QStringLiteral("No puzzles. Load a different book"));
+            return;
+        }
+        SetNextPuzzle();
+        CheckForBookDone();
+        CheckForOpenPuzzle();
+        m_player.LoadChess();
+        m_panel.gridCurrentRow = m_state.BookNo;
+        m_panel.gridCurrentCol = m_state.PuzzleNo;
+        m_screen.showScores();
+    });
+}
+
+void Game::ResetCommand()
+{
+    if (Confirm(QStringLiteral("Reset?")) == u"No") {
+        m_platform.showMessage(QStringLiteral("Reset Cancelled"));
+        return;
+    }
+    ResetAllScores();
+    m_platform.processPendingEvents();
+    UpdateScoreBar();
+}
+
+QString Game::Confirm(const QString &InMsg)
+{
+    return m_platform.confirm(InMsg) ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+void Game::ResetAllScores()
+{
+    if (m_state.ResetBusy)
+        return;
+    m_state.ResetBusy = true;
+    m_screen.bSay(QStringLiteral("Re-setting all moves. Please wait..."));
+    for (int i = 0; i < m_state.RecordCount; ++i)
+        m_state.FileScore[i] = FixedText(u"x", ScoreWidth);
+    WriteBookFile(m_state);
+    StartAfterReset();
+}
+
+void Game::SetGameSpeed()
+{
+    m_screen.bSay(QStringLiteral("Setting piece move speed..."));
+    m_state.Pausetime = 0.0001f;
+    for (int attempt = 0; attempt <= 1000; ++attempt) {
+        const double t0 = m_platform.clockSeconds();
+        m_screen.movePiece(1, 1, 8, 1, u'r');
+        const double t1 = m_platform.clockSeconds();
+        if (float(t1 - t0) >= 0.5f) {
+            if (m_saveSpeed)
+                m_saveSpeed(m_state.Pausetime);
+            return;
+        }
+        m_state.Pausetime = float(double(m_state.Pausetime) + 0.0005);
+        m_platform.processPendingEvents();
+    }
+    m_state.Pausetime = 0.001f;
+}
+
+} // namespace plv

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "board/playhost.h"
+#include "board/puzzleplayer.h"
+
+#include <QString>
+#include <functional>
+
+namespace plv {
+
+class Platform;
+class ScorePanel;
+class Screen;
+struct GameState;
+
+// The game flow of the main window: setting up a book, the board click, moving from
+// puzzle to puzzle and book to book, the score grid click, the reset and the speed
+// calibration. It acts on the window's GameState and ScorePanel and reaches the screen
+// and the desktop through the two seams only. Book-file errors (plv::Error) propagate to
+// the caller unless an operation below says it handles them.
+class Game : public PlayHost
+{
+public:
+    Game(GameState &state, ScorePanel &panel, Screen &screen, Platform &platform);
+
+    // Stores a calibrated animation pause (the settings' SaveSpeedOption).
+    void setSpeedSaver(std::function<void(float)> saver) { m_saveSpeed = std::move(saver); }
+
+    PuzzlePlayer &player() { return m_player; }
+
+    // Start-up and activation
+    void SetGame();
+    void ActivateGame();
+    void CheckForTolvanVersion();
+    // The activation steps that belong to the game, in order: the marker file, surface
+    // sizes, the grid's current cell, "Go", the calibration while no speed is stored,
+    // the board and the score bar.
+    void Activate();
+
+    // Books and puzzles
+    void OpenGameRecordSet();
+    // "Ploverly I" / "Ploverly II": plays `bookFile` from book 1. When the file cannot be
+    // read, shows the error and keeps playing what was in play, state unchanged.
+    void PlayBookFile(const QString &bookFile);
+    void ChangeBook();
+    void SetNextPuzzle();
+    void CheckForBookDone();
+    void CheckForOpenPuzzle();
+    void CheckForAllDone();
+    void StartAfterReset();
+
+    // The board click, in board pixels. A click that arrives while an earlier one is
+    // still being handled is ignored.
+    void BoardMouseDown(double x, double y);
+    void DrawBox();
+
+    // Scoring
+    void CountAttempt();
+    void CountMiss() override;
+    void SetStatus() override;
+    void SetXStatus() override;
+    void ShowHits() override;
+    void SayGo();
+    void CheckForGoodScore();
+    void LoadScores();
+    void UpdateScoreBar();
+    // A press on row `row` of the score grid (1..5 for the books). When the book file
+    // cannot be read, shows the error and keeps playing what was in play.
+    void GridMouseDown(int row);
+
+    // Reset
+    void ResetCommand();
+    QString Confirm(const QString &InMsg);
+    void ResetAllScores();
+
+    // Times test moves and raises the animation pause until one takes half a second.
+    void SetGameSpeed();
+
+private:
+    void moveOnToNextPuzzle();
+    // The end of a book change and of a reset: book 1 set up, shown and scored afresh.
+    void restartAtBookOne();
+    // Runs a book change; on a book-file error restores the state and panel as they were
+    // before, redraws, and shows the error.
+    void keepPlayingOnError(const std::function<void()> &change);
+
+    GameState &m_state;
+    ScorePanel &m_panel;
+    Screen &m_screen;
+    Platform &m_platform;
+    PuzzlePlayer m_player;
+    std::function<void(float)> m_saveSpeed;
+    bool m_clickInProgress = false;
+};
+
+} // namespace plv
