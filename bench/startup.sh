@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Whole-program figures against a bare Qt main window measured in the same run: time from
+# start to the window shown, peak memory, and processor use while idle. These need a real
+# X server and a tray, so they are measured from outside the process rather than inside
+# Google Benchmark.
+#   bench/startup.sh [BUILD_DIR] [RUNS]
+# Needs: xvfb trayer xdotool (sh scripts/install-deps.sh e2e installs them).
+set -euo pipefail
+
+build=${1:-build}
+runs=${2:-7}
+root=$(cd "$(dirname "$0")/.." && pwd)
+ploverly=$(realpath "$build/src/game/ploverly")
+bare=$(realpath "$build/bench/bench_bare_window")
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=""
+for n in $(seq 80 99); do
+    if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
+for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.01; done
+trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetDockType true \
+    >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do xdotool search --onlyvisible --name '^panel$' >/dev/null 2>&1 && break; sleep 0.01; done
+sleep 0.2
+
+mkdir -p "$work/play" "$work/config/Ploverly" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$root"/books/pieces*.txt "$work/play/"
+printf '[Startup]\nspeed=0.001\n' > "$work/config/Ploverly/Ploverly.conf"
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# measure PROGRAM: prints "start_ms peak_kb idle_percent"
+measure() {
+    local start pid shown ticks0 ticks1 hz
+    hz=$(getconf CLK_TCK)
+    start=$(now_ms)
+    (cd "$work/play" && exec "$1") >/dev/null 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name '^Ploverly$' >/dev/null 2>&1; do sleep 0.005; done
+    shown=$(now_ms)
+    sleep 1
+    ticks0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    sleep 3
+    ticks1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    local peak
+    peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$((shown - start)) $peak $(( (ticks1 - ticks0) * 100 / (3 * hz) ))"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
+
+declare -A time mem idle
+for name in bare ploverly; do
+    program=$bare
+    [ "$name" = ploverly ] && program=$ploverly
+    results=()
+    for _ in $(seq "$runs"); do results+=("$(measure "$program")"); done
+    time[$name]=$(printf '%s\n' "${results[@]}" | cut -d' ' -f1 | median)
+    mem[$name]=$(printf '%s\n' "${results[@]}" | cut -d' ' -f2 | median)
+    idle[$name]=$(printf '%s\n' "${results[@]}" | cut -d' ' -f3 | median)
+    echo "$name: start to shown ${time[$name]} ms, peak memory ${mem[$name]} kB, idle CPU ${idle[$name]} %"
+done
+awk -v a="${time[ploverly]}" -v b="${time[bare]}" 'BEGIN {printf "start-up ratio: %.2f (target at most 1.3)\n", a / b}'
+awk -v a="${mem[ploverly]}" -v b="${mem[bare]}" 'BEGIN {printf "peak memory ratio: %.2f (target at most 1.3)\n", a / b}'
+echo "idle CPU: ${idle[ploverly]} % (target 0)"
