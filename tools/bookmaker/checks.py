@@ -27,6 +27,7 @@ def check_line(engine, fen, line, depth):
     Raises PuzzleError with the reason when the line fails a check.
     """
     fen = normalize_fen(fen)
+    validate(engine, fen)
     if len(line) % 2 != 1:
         raise PuzzleError("a line must end with a white move")
     engine.new_game()
@@ -66,6 +67,19 @@ def check_line(engine, fen, line, depth):
     return fen, line, kind, final_fen, notes
 
 
+def validate(engine, fen):
+    """Reject positions stockfish cannot search: a king missing or doubled,
+    pawns on the first or last rank, or black in check with white to move."""
+    b = parse_placement(fen)
+    pieces = list(b.values())
+    if pieces.count("K") != 1 or pieces.count("k") != 1:
+        raise PuzzleError("each side needs exactly one king")
+    if any(p in "Pp" and r in (1, 8) for (r, _), p in b.items()):
+        raise PuzzleError("pawn on the first or last rank")
+    if engine.board(fen.replace(" w ", " b ", 1))[1]:
+        raise PuzzleError("black is in check with white to move")
+
+
 def _check_white(engine, fen, played, mv, legal, kind, moves_left, depth, ply):
     best_score, best_pv = engine.analyse(fen, played, depth, multipv=2)[0]
     if best_pv[0][:4] != mv[:4]:
@@ -102,6 +116,7 @@ def solve(engine, fen, max_white_moves, depth):
     """Engine line from ``fen``: best moves for both sides until mate (or
     ``max_white_moves`` white moves). Returns the UCI line or None."""
     fen = normalize_fen(fen)
+    validate(engine, fen)
     engine.new_game()
     line = []
     for _ in range(max_white_moves):

@@ -125,6 +125,9 @@ def main():
                     print(f"# {t} rejected: {e} | {c}", file=sys.stderr, flush=True)
         except (PuzzleError, ValueError) as e:
             print(f"# {tag} rejected: {e}", file=sys.stderr, flush=True)
+        except RuntimeError as e:  # the engine died on an odd position
+            print(f"# {tag} rejected: {e} | {credit}", file=sys.stderr, flush=True)
+            eng = Engine()
     eng.close()
 
 
