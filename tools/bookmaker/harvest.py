@@ -76,6 +76,7 @@ def olv_candidates():
                 rows.append(row + (str(e) if e else ""))
             credit = (f"{' & '.join(authors)}, {src.group(1).strip() if src else '?'}, "
                       f"{date.group(1) if date else '?'} (#{stip.group(1)}; pychess {olv.name})")
+            credit = credit.replace(", |,", ",").replace("|", "/")  # '|' separates fields
             yield f"p{stip.group(1)}", "/".join(rows) + " w - - 0 1", int(stip.group(1)), credit
 
 

@@ -122,5 +122,5 @@ def fmt_score(s):
     if s >= MATE - 500:
         return f"#{MATE - s}"
     if s <= -MATE + 500:
-        return f"#-{-MATE - s}"
+        return f"#-{s + MATE}"
     return f"{s / 100:+.2f}"
