@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The speed calibration on the real clock: after it, the test move should take half a
-// second. Printed as the measured time over 0.5 s (target 1 +/- 0.1).
+// second. Printed as the mean measured time over 0.5 s (target 1 +/- 0.1).
 #include "common/gamestate.h"
 #include "common/palette.h"
 #include "common/screen.h"
@@ -59,14 +59,16 @@ void BM_CalibratedTestMove(benchmark::State &bench)
     game.setSpeedSaver([&state](float pause) { state.DragSpeed = pause; });
     game.SetGameSpeed();
 
+    double total = 0.0;
     for (auto _ : bench) {
         const auto start = std::chrono::steady_clock::now();
         renderer.MovePiece(1, 1, 8, 1, u'r');
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         bench.SetIterationTime(seconds);
-        g_ratio = seconds / 0.5;
+        total += seconds;
     }
+    g_ratio = total / double(bench.iterations()) / 0.5;
     bench.counters["pause_ms"] = 1000.0 * state.Pausetime;
 }
 BENCHMARK(BM_CalibratedTestMove)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

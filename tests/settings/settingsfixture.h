@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/gamestate.h"
-#include "recordingscreen.h"
+#include "support/recordingscreen.h"
 #include "settings/preferences.h"
 #include "settings/settingsstore.h"
 #include "support/fakeplatform.h"

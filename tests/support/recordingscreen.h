@@ -10,21 +10,21 @@
 namespace plv::test {
 
 // A screen that draws nothing and writes every call into `calls` ("showCBoard",
-// "movePiece 5,7 5,5 p", "drawBox 5,5", "bSay text", ...). Score refreshes are counted,
-// not logged, since nearly every step makes one.
+// "movePiece 5,7 5,5 p", "drawBox 5,5", "bSay text", "setScoreBarVisible(false)", ...).
+// Score refreshes are counted, not logged, since nearly every step makes one.
 class RecordingScreen : public Screen
 {
 public:
-    void showCBoard() override { calls << QStringLiteral("showCBoard"); }
-    void redrawBoard() override { calls << QStringLiteral("redrawBoard"); }
-    void setBoardSize() override { calls << QStringLiteral("setBoardSize"); }
-    void drawRollUpBoard() override { calls << QStringLiteral("drawRollUpBoard"); }
+    void showCBoard() override { record(QStringLiteral("showCBoard")); }
+    void redrawBoard() override { record(QStringLiteral("redrawBoard")); }
+    void setBoardSize() override { record(QStringLiteral("setBoardSize")); }
+    void drawRollUpBoard() override { record(QStringLiteral("drawRollUpBoard")); }
     void movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
                    QChar piece) override;
     void drawBox(qint16 col, qint16 row) override;
-    void bSay(const QString &text) override { calls << QStringLiteral("bSay ") + text; }
+    void bSay(const QString &text) override { record(QStringLiteral("bSay ") + text); }
     void showScores() override { ++scoreRefreshes; }
-    void setScoreBarVisible(bool visible) override { scoreBarVisible = visible; }
+    void setScoreBarVisible(bool visible) override;
 
     // Only the moves, in order.
     QStringList moves() const;
@@ -32,10 +32,16 @@ public:
     QStringList calls;
     int scoreRefreshes = 0;
     bool scoreBarVisible = true;
+    // Runs at every logged call, after it is recorded: to look at the state the call
+    // sees, or to make it fail by throwing.
+    std::function<void(const QString &call)> onCall;
     // Runs inside every movePiece, e.g. to let time pass or to post a click.
     std::function<void()> onMovePiece;
     // When set, movePiece keeps the renderer's promise to clear PieceMoving at its end.
     GameState *state = nullptr;
+
+private:
+    void record(const QString &call);
 };
 
 } // namespace plv::test
