@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -220,15 +221,19 @@ void frmPloverly::onFocusWindowChanged(QWindow *window)
 {
     // Activation runs when the user comes back from another window of the program (the
     // Options dialog, the About box); coming back from another program does not count,
-    // and neither does closing a message box.
-    QWindow *previous = m_lastFocusWindow;
-    m_lastFocusWindow = window;
-    if (m_closing || window == nullptr || window != windowHandle() || previous == nullptr)
+    // and neither does closing a message box. Only the kind of window that had the focus
+    // is kept: a closed dialog's window is gone by the time the focus comes back.
+    if (m_closing || window == nullptr)
         return;
+    if (window == windowHandle()) {
+        if (std::exchange(m_backFromOtherWindow, false))
+            Activate();
+        return;
+    }
+    m_backFromOtherWindow = false;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->windowHandle() == previous) {
-            if (!qobject_cast<QMessageBox *>(widget))
-                Activate();
+        if (widget->windowHandle() == window) {
+            m_backFromOtherWindow = !qobject_cast<QMessageBox *>(widget);
             return;
         }
     }

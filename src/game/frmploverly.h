@@ -106,7 +106,7 @@ private:
     std::array<QLabel *, 10> m_imgGrid{};
     QPixmap m_imgIcon;
 
-    QWindow *m_lastFocusWindow = nullptr;
+    bool m_backFromOtherWindow = false;
     bool m_activating = false;
     bool m_closing = false;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/basdozu.h"
+#include "desktop/frmabout.h"
 #include "game/frmploverly.h"
 #include "render/boardwidget.h"
 #include "support/bookfixture.h"
@@ -8,6 +9,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSystemTrayIcon>
@@ -133,6 +135,49 @@ TEST(MainWindow, HelpAndTray)
     }
     w.window->close();
     EXPECT_EQ(w.window->tray()->iconCount(), 0);
+}
+
+TEST(MainWindow, ComingBackFromAnotherWindowActivatesIt)
+{
+    Window w;
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    w.window->Activate();
+    EXPECT_FALSE(w.window->state().TolvanVersion);
+    frmAbout *about = frmAbout::showAbout(false, w.window.get());
+    QMessageBox box;
+    box.show();
+    // The offscreen platform moves no focus between windows; tell the application as the
+    // window system would.
+    const auto focus = [](QWidget *widget) {
+        Q_EMIT qApp->focusWindowChanged(widget ? widget->windowHandle() : nullptr);
+    };
+
+    // A marker file made while the program runs counts from the next activation on.
+    w.dir.write(QStringLiteral("Tolvan.dat"), QByteArray());
+    struct Step
+    {
+        const char *name;
+        QWidget *from;
+        bool activates;
+    };
+    const Step steps[] = {
+        {"back from the About box", about, true},
+        {"back from a message box", &box, false},
+        {"back from another program", nullptr, false},
+        {"back from the About box through another program", about, true},
+    };
+    for (const auto &step : steps) {
+        w.window->panel().lblStatus = {QStringLiteral("Miss"), LightRed};
+        w.window->state().TolvanVersion = false;
+        focus(step.from);
+        if (step.from == about)
+            focus(nullptr);
+        focus(w.window.get());
+        EXPECT_EQ(w.window->state().TolvanVersion, step.activates) << step.name;
+        EXPECT_EQ(w.window->panel().lblStatus.caption == u"Go", step.activates) << step.name;
+    }
+    about->close();
 }
 
 } // namespace
