@@ -82,7 +82,10 @@ frmPloverly::frmPloverly(plv::Platform &platform, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_imgIcon = QPixmap(QStringLiteral(":/icons/tray.png"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ploverly-64.png")));
+    // The tray picture serves small sizes; the larger drawing of it the rest.
+    QIcon windowIcon(m_imgIcon);
+    windowIcon.addFile(QStringLiteral(":/icons/ploverly-64.png"));
+    setWindowIcon(windowIcon);
     buildControls();
     buildMenu();
     resize(220, 265 + menuBar()->sizeHint().height());
