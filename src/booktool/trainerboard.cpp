@@ -1,49 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "booktool/trainerboard.h"
 
+#include "board/moveentry.h"
+
 namespace plv {
 
 namespace {
 
-struct Castling
+// The trainer's own reading of entries and its castling tables, so that the tool can
+// never disagree with what the trainer plays.
+TrainerBoard::Move toMove(const MoveEntry &entry)
 {
-    const char *king;
-    const char *rook;
-};
+    return {entry.from.file, entry.from.rank, entry.to.file, entry.to.rank};
+}
 
-// The king entries that castle and the rook moves they bring. Entries from file 4 are
-// those of a board seen from black's side.
-constexpr Castling WhiteCastling[] = {
-    {"1513", "1114"}, {"1517", "1816"}, {"1412", "1113"}, {"1416", "1815"}};
-constexpr Castling BlackCastling[] = {
-    {"8587", "8886"}, {"8486", "8885"}, {"8482", "8183"}, {"8583", "8184"}};
-
-template<std::size_t N>
-std::optional<TrainerBoard::Move> rookMoveOf(const Castling (&table)[N],
-                                             const TrainerBoard::Move &king)
+MoveEntry toEntry(const TrainerBoard::Move &move)
 {
-    const QString entry = king.entry();
-    for (const Castling &castling : table) {
-        if (entry == QLatin1String(castling.king))
-            return TrainerBoard::Move::parse(QString::fromLatin1(castling.rook));
-    }
-    return std::nullopt;
+    return {{move.fromFile, move.fromRank}, {move.toFile, move.toRank}};
+}
+
+std::optional<TrainerBoard::Move> toMove(const std::optional<MoveEntry> &entry)
+{
+    return entry ? std::optional(toMove(*entry)) : std::nullopt;
 }
 
 } // namespace
 
 std::optional<TrainerBoard::Move> TrainerBoard::Move::parse(QStringView entry)
 {
+    // An entry is its slot's first four characters; a blank among them makes it no move.
     if (entry.size() != 4)
         return std::nullopt;
-    int digits[4];
-    for (int i = 0; i < 4; ++i) {
-        const char16_t c = entry[i].unicode();
-        if (c < u'1' || c > u'8')
-            return std::nullopt;
-        digits[i] = c - u'0';
-    }
-    return Move{digits[1], digits[0], digits[3], digits[2]};
+    return toMove(MoveEntry::parse(entry.toString()));
 }
 
 QString TrainerBoard::Move::entry() const
@@ -93,7 +81,7 @@ QString TrainerBoard::position() const
 std::optional<TrainerBoard::Move> TrainerBoard::playWhite(const Move &move)
 {
     const QChar piece = at(move.fromFile, move.fromRank);
-    const auto rook = piece == u'c' ? rookMoveOf(WhiteCastling, move) : std::nullopt;
+    const auto rook = piece == u'c' ? toMove(WhiteCastlingRook(toEntry(move))) : std::nullopt;
     set(move.fromFile, move.fromRank, u'*');
     set(move.toFile, move.toRank, piece);
     if (piece == u'p' && move.toRank == 8)
@@ -114,7 +102,7 @@ std::optional<TrainerBoard::Move> TrainerBoard::playBlack(const Move &move)
     set(move.fromFile, move.fromRank, u'*');
     if ((move.toRank == 1 || move.toRank == 8) && at(move.toFile, move.toRank) == u'P')
         set(move.toFile, move.toRank, u'Q');
-    const auto rook = piece == u'C' ? rookMoveOf(BlackCastling, move) : std::nullopt;
+    const auto rook = piece == u'C' ? toMove(BlackCastlingRook(toEntry(move))) : std::nullopt;
     if (rook)
         moveRook(*rook, u'R');
     return rook;
