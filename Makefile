@@ -1,13 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two everyday commands: `make run` starts the trainer, `make test` runs every test.
-# Both install what is missing first (Debian 12, as root or through sudo).
+# Both install what is missing first (Debian 12, as root or through sudo). `make fuzz` runs
+# the libFuzzer targets; it installs clang for them and is no part of `make test`.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 
 SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
 
-.PHONY: all deps configure build run test sanitize clean
+FUZZ_DIR ?= $(BUILD_DIR)-fuzz
+FUZZ_SECONDS ?= 60
+# Each fuzz target with its seed corpus.
+FUZZ_RUNS = book_fuzz:tests/data import_fuzz:tests/data settings_fuzz:fuzz/corpus/settings
+FUZZ_TARGETS = $(foreach run,$(FUZZ_RUNS),$(firstword $(subst :, ,$(run))))
+
+.PHONY: all deps configure build run test sanitize fuzz clean
 
 all: build
 
@@ -33,5 +40,29 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR) --target model_tests
 	@cd $(SANITIZE_DIR) && ctest --output-on-failure -j 2 -L model
 
+# Every fuzz target for FUZZ_SECONDS, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The seeds stay as they are: new inputs go to $(FUZZ_DIR)/corpus/<target>, where the next
+# run starts from them, and crashes to $(FUZZ_DIR)/findings/. Every target runs even after
+# another has found something; then the command fails. The Debug build keeps Qt's
+# assertions; -O1 is what libFuzzer advises with the sanitizers.
+fuzz:
+	@sh scripts/install-deps.sh fuzz
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DPLOVERLY_FUZZ=ON -DPLOVERLY_BUILD_TESTS=OFF \
+		-DPLOVERLY_BUILD_BENCHMARKS=OFF > /dev/null
+	@cmake --build $(FUZZ_DIR) --target $(FUZZ_TARGETS)
+	@failed=""; \
+	for run in $(FUZZ_RUNS); do \
+		target=$${run%%:*}; seeds=$${run#*:}; \
+		mkdir -p $(FUZZ_DIR)/corpus/$$target $(FUZZ_DIR)/findings; \
+		echo "ploverly: fuzzing $$target for $(FUZZ_SECONDS) s"; \
+		$(FUZZ_DIR)/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=25 \
+			-artifact_prefix=$(FUZZ_DIR)/findings/$$target- \
+			$(FUZZ_DIR)/corpus/$$target $$seeds || failed="$$failed $$target"; \
+	done; \
+	if [ -n "$$failed" ]; then \
+		echo "ploverly: findings from$$failed, in $(FUZZ_DIR)/findings" >&2; exit 1; \
+	fi
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -3,6 +3,7 @@
 
 #include "common/error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -56,6 +57,33 @@ std::size_t decimalPrefix(const std::string &s)
     return i;
 }
 
+// Whether an unsigned decimal number is 1 or more, told by the power of ten at which its
+// first significant digit stands. from_chars leaves the value alone on overflow and
+// underflow alike, and the sign of the exponent does not tell them apart: 400 digits
+// overflow even with "E-50", and a fraction with 400 zeros underflows with "E+50".
+bool isBeyondOne(const std::string &text)
+{
+    const std::size_t e = std::min(text.find_first_of("eE"), text.size());
+    const std::size_t point = std::min(text.find('.'), e);
+    const std::size_t first = text.find_first_of("123456789");
+    if (first >= e)
+        return false; // all zeros
+    qint64 power = first < point ? qint64(point - first) - 1 : -qint64(first - point);
+    if (e < text.size()) {
+        // Held far beyond any power the mantissa could make up for, so that it cannot wrap.
+        constexpr qint64 Largest = 1'000'000'000'000'000;
+        qint64 exponent = 0;
+        std::size_t i = e + 1;
+        const bool negativeExponent = text[i] == '-';
+        if (text[i] == '+' || text[i] == '-')
+            ++i;
+        for (; i < text.size(); ++i)
+            exponent = std::min(exponent * 10 + (text[i] - '0'), Largest);
+        power += negativeExponent ? -exponent : exponent;
+    }
+    return power >= 0;
+}
+
 // Converts a complete decimal number. std::from_chars is used because the C library's
 // strtod follows the user's locale, which Qt switches on, and would read "0,5" instead.
 double convertDecimal(std::string text)
@@ -68,13 +96,8 @@ double convertDecimal(std::string text)
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     Q_UNUSED(end);
-    if (error == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone on overflow and underflow alike; only a
-        // negative exponent can make a number too small.
-        const auto e = text.find_first_of("eE");
-        const bool tooSmall = e != std::string::npos && text[e + 1] == '-';
-        value = tooSmall ? 0.0 : std::numeric_limits<double>::infinity();
-    }
+    if (error == std::errc::result_out_of_range)
+        value = isBeyondOne(text) ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -value : value;
 }
 

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/preferences.h"
 
-#include "common/error.h"
 #include "common/gamestate.h"
 #include "common/numbers.h"
 #include "common/palette.h"
 #include "common/platform.h"
 #include "common/screen.h"
 #include "settings/settingsstore.h"
+#include "settings/settingtext.h"
 #include "settings/speednumbers.h"
 
 #include <exception>
-#include <limits>
 
 namespace plv {
 
@@ -25,13 +24,6 @@ const QString TalkKey = QStringLiteral("talk");
 const QString DefaultSpeedText = QStringLiteral("0");
 const QString DefaultPiecesText = QStringLiteral("Standard");
 const QString DefaultTalkText = QStringLiteral("0");
-
-template<typename Integer> bool fits(double value)
-{
-    // NaN and the infinities fail both comparisons.
-    return value >= double(std::numeric_limits<Integer>::min()) &&
-           value <= double(std::numeric_limits<Integer>::max());
-}
 
 } // namespace
 
@@ -48,18 +40,14 @@ QString Preferences::readKey(const QString &key, const QString &defaultText) con
 
 void Preferences::GetBoardColor()
 {
-    const double number = RoundHalfEven(ParseLeadingNumber(
-        readKey(ColorKey, IntegerText(DefaultBoardColor)), RadixPrefixes::Accepted));
-    // Only a hand-edited setting can hold a number beyond 32 bits; it names no colour, so
-    // the board gets the colour a new user starts with.
-    m_state.BoardColor = fits<qint32>(number) ? qint32(number) : DefaultBoardColor;
+    m_state.BoardColor = BoardColorFromText(readKey(ColorKey, IntegerText(DefaultBoardColor)));
     m_screen.drawRollUpBoard();
 }
 
 void Preferences::GetDragSpeed()
 {
     const QString text = readKey(SpeedKey, DefaultSpeedText);
-    const std::optional<float> speed = ToSingle(ParseLeadingNumber(text, RadixPrefixes::Accepted));
+    const std::optional<float> speed = DragSpeedFromText(text);
     if (!speed) {
         // The fields keep their values: at start-up that is 0, so the speed is calibrated
         // again and the bad text replaced.
@@ -80,17 +68,7 @@ void Preferences::GetChessSet()
 
 void Preferences::GetTalkSetting()
 {
-    // Only a hand-edited setting can hold anything but "0" or "1". Reading it as 0 keeps
-    // the score bar in view, where the user can hide it again from the Options dialog.
-    qint16 flag = 0;
-    try {
-        const double number = RoundHalfEven(ParseNumberStrict(readKey(TalkKey, DefaultTalkText)));
-        if (fits<qint16>(number))
-            flag = qint16(number);
-    } catch (const Error &) {
-        // Not a number: the flag stays 0.
-    }
-    m_state.TalkFlag = flag;
+    m_state.TalkFlag = TalkFlagFromText(readKey(TalkKey, DefaultTalkText));
 }
 
 void Preferences::SetTalkDisplay()

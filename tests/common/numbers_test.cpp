@@ -3,8 +3,8 @@
 #include "common/numbers.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
+#include <limits>
+#include <string>
 
 using namespace plv;
 
@@ -19,25 +19,13 @@ struct NumberCase
 TEST(ParseLeadingNumber, ReadsTheNumberAtTheStart)
 {
     const NumberCase cases[] = {
-        {"", 0},
-        {"abc", 0},
-        {"80", 80},
-        {"80   ", 80},
-        {"1          ", 1},
-        {"          1", 1},
+        {"", 0},         {"abc", 0},         {"80", 80},
+        {"80   ", 80},   {"1          ", 1}, {"          1", 1},
         {"1 2", 12}, // blanks are skipped wherever they stand
-        {"\t-3\n", -3},
-        {"+4.5x", 4.5},
-        {".25", 0.25},
-        {"2.", 2},
-        {"1e3", 1000},
-        {"1E+2kg", 100},
-        {"5e", 5},
-        {"5e-", 5},
-        {"-", 0},
-        {".", 0},
-        {"0.0025", 0.0025},
-        {"1,5", 1},
+        {"\t-3\n", -3},  {"+4.5x", 4.5},     {".25", 0.25},
+        {"2.", 2},       {"1e3", 1000},      {"1E+2kg", 100},
+        {"5e", 5},       {"5e-", 5},         {"-", 0},
+        {".", 0},        {"0.0025", 0.0025}, {"1,5", 1},
         {"&H10", 0}, // prefixes only where asked for
         {"12abc34", 12},
     };
@@ -56,17 +44,40 @@ TEST(ParseLeadingNumber, ReadsRadixPrefixesWhenAsked)
             << c.text;
 }
 
-TEST(ParseLeadingNumber, HugeNumbersAreInfinite)
+TEST(ParseLeadingNumber, NumbersBeyondADoubleAreInfiniteOrZero)
 {
-    EXPECT_TRUE(std::isinf(ParseLeadingNumber(u"1e400")));
-    EXPECT_TRUE(std::isinf(ParseLeadingNumber(u"-1e400")));
-    EXPECT_EQ(ParseLeadingNumber(u"1e-400"), 0.0);
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const std::string manyDigits(400, '9');
+    const std::string manyZeros = "0." + std::string(400, '0');
+    const struct
+    {
+        std::string text;
+        double expected;
+    } cases[] = {
+        {"1e400", Infinity},
+        {"-1e400", -Infinity},
+        {"1e-400", 0.0},
+        {"1e99999999999999999999999", Infinity},
+        {"1e-99999999999999999999999", 0.0},
+        {manyDigits, Infinity},
+        // The exponent's sign alone does not say which way a number leaves the range.
+        {manyDigits + "E-57", Infinity},
+        {"-" + manyDigits + "e-57", -Infinity},
+        {manyZeros + "1", 0.0},
+        {manyZeros + "1E+50", 0.0},
+        {"0." + manyDigits + "e+400", Infinity},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromStdString(c.text);
+        EXPECT_EQ(ParseLeadingNumber(text), c.expected) << c.text;
+        EXPECT_EQ(ParseNumberStrict(text), c.expected) << c.text;
+    }
 }
 
 TEST(ParseNumberStrict, AcceptsWholeNumbersWithBlanksAround)
 {
-    const NumberCase cases[] = {{"1", 1}, {" 1 ", 1}, {"1          ", 1}, {"-2.5", -2.5},
-                                {"3e2", 300}, {"+7", 7}};
+    const NumberCase cases[] = {{"1", 1},       {" 1 ", 1},   {"1          ", 1},
+                                {"-2.5", -2.5}, {"3e2", 300}, {"+7", 7}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(ParseNumberStrict(QString::fromLatin1(c.text)), c.expected) << c.text;
 }

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <limits>
+#include <string>
 
 using namespace plv;
 
@@ -73,7 +74,7 @@ TEST_F(PreferencesTest, SpeedTextsGiveSpeeds)
 {
     const struct
     {
-        const char *text;
+        std::string text;
         std::optional<float> expected; // nothing: an overflow is reported
     } cases[] = {
         {"", 0.0f},
@@ -86,9 +87,12 @@ TEST_F(PreferencesTest, SpeedTextsGiveSpeeds)
         {"3.4028235E+38", std::numeric_limits<float>::max()},
         {"1E+39", std::nullopt},
         {"-1E+39", std::nullopt},
+        // Beyond a double: huge despite a negative exponent, tiny despite a positive one.
+        {std::string(400, '9') + "E-57", std::nullopt},
+        {"0." + std::string(400, '0') + "25E+50", 0.0f},
     };
     for (const auto &c : cases) {
-        store.write(QStringLiteral("speed"), QString::fromLatin1(c.text));
+        store.write(QStringLiteral("speed"), QString::fromStdString(c.text));
         state.DragSpeed = 0.5f;
         state.Pausetime = 0.25f;
         platform.messages.clear();
@@ -103,7 +107,7 @@ TEST_F(PreferencesTest, SpeedTextsGiveSpeeds)
             EXPECT_EQ(state.DragSpeed, 0.5f) << c.text;
             EXPECT_EQ(state.Pausetime, 0.25f) << c.text;
             ASSERT_EQ(platform.messages.size(), 1) << c.text;
-            EXPECT_TRUE(platform.messages.front().contains(QString::fromLatin1(c.text)))
+            EXPECT_TRUE(platform.messages.front().contains(QString::fromStdString(c.text)))
                 << qPrintable(platform.messages.front());
         }
     }
