@@ -4,7 +4,8 @@
 set -eu
 
 packages="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-fonts-dejavu-core"
+fonts-dejavu-core
+xvfb trayer xdotool x11-utils imagemagick"
 
 missing=""
 for p in $packages; do
