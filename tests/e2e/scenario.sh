@@ -96,14 +96,14 @@ expect() {
 
 # position SQUARE=LETTER...: the 64-character position text, rank 1 first, "*" elsewhere.
 position() {
-    local text spec square file rank index
+    local text placement square file rank index
     text=$(printf '%64s' '' | tr ' ' '*')
-    for spec in "$@"; do
-        square=${spec%=*}
+    for placement in "$@"; do
+        square=${placement%=*}
         file=$(($(printf '%d' "'${square:0:1}") - 96))
         rank=${square:1:1}
         index=$(((rank - 1) * 8 + file - 1))
-        text=${text:0:index}${spec#*=}${text:index+1}
+        text=${text:0:index}${placement#*=}${text:index+1}
     done
     printf '%s' "$text"
 }
@@ -146,8 +146,8 @@ book_is() {
     fi
 }
 
-# Offset of record i's score character: the target line "80" CR LF, 650 bytes per record,
-# and 598 characters before the score column.
+# score_char I: the score character of record I (from 0): after the target line "80" CR LF,
+# 650 bytes per record and 598 characters of each before its score column.
 score_char() {
     dd if="$BOOK" bs=1 skip=$((4 + 650 * $1 + 598)) count=1 2> /dev/null
 }
@@ -225,14 +225,18 @@ click_square() {
     xdotool mousemove "$x" "$y" click 1
 }
 
+# The part of a 24 x 24 square that only its piece draws on, clear of the grid dots and
+# the frame on the square's edges: with a piece it shows more than one colour.
+INSIDE=21x22+2+1
+
 # board_shows POSITION: the screenshot shows every square in its colour (yellow when
 # column + row is even, the board colour otherwise) and a piece on exactly the squares
-# where POSITION has one. A square's piece shows as more than one colour in its inside;
-# pixel (1, 12) of a square is never covered by a piece, a frame or a grid dot.
+# where POSITION has one. Pixel (1, 12) of a square is never covered by a piece, a frame
+# or a grid dot.
 board_shows() {
     local want=$1 counts colours places=() col row tile index letter colour has
     mapfile -t counts < <(convert "$SHOT" -crop "192x192+$BX+$BY" +repage -crop 24x24 +repage \
-        -crop 21x22+2+1 +repage -format '%k\n' info:)
+        -crop "$INSIDE" +repage -format '%k\n' info:)
     for row in 1 2 3 4 5 6 7 8; do
         for col in 1 2 3 4 5 6 7 8; do
             places+=("$(at $((24 * (col - 1) + 1)) $((24 * (row - 1) + 12)))")
@@ -266,8 +270,8 @@ screen_shows() { shoot && board_shows "$1"; }
 # shows_piece COLUMN ROW: the screenshot shows a piece on that square.
 shows_piece() {
     local count
-    count=$(convert "$SHOT" -crop "21x22+$((BX + 24 * ($1 - 1) + 2))+$((BY + 24 * ($2 - 1) + 1))" \
-        +repage -format '%k' info:)
+    count=$(convert "$SHOT" -crop "24x24+$((BX + 24 * ($1 - 1)))+$((BY + 24 * ($2 - 1)))" \
+        +repage -crop "$INSIDE" +repage -format '%k' info:)
     ((count > 1))
 }
 
@@ -289,10 +293,10 @@ screen_shows_finished() { screen_shows "$1" && square_framed "$2" "$3"; }
 # black up to x = 200. score_bar X=COLOUR...: its colours halfway down at those x.
 score_bar() {
     shoot
-    local spec places=() want=''
-    for spec in "$@"; do
-        places+=("$(at $((${spec%=*} - 4)) -16)")
-        want+="${spec#*=} "
+    local sample places=() want=''
+    for sample in "$@"; do
+        places+=("$(at $((${sample%=*} - 4)) -16)")
+        want+="${sample#*=} "
     done
     local colours
     colours=$(pixels "${places[@]}")
