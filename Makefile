@@ -14,12 +14,15 @@ FUZZ_SECONDS ?= 60
 FUZZ_RUNS = book_fuzz:tests/data import_fuzz:tests/data settings_fuzz:fuzz/corpus/settings
 FUZZ_TARGETS = $(foreach run,$(FUZZ_RUNS),$(firstword $(subst :, ,$(run))))
 
-.PHONY: all deps configure build run test sanitize fuzz clean
+.PHONY: all deps test-deps configure build run test sanitize fuzz clean
 
 all: build
 
 deps:
 	@sh scripts/install-deps.sh
+
+test-deps:
+	@sh scripts/install-deps.sh test
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) > /dev/null
@@ -30,7 +33,7 @@ build: configure
 run: build
 	@$(BUILD_DIR)/src/game/ploverly --play-folder
 
-test: build sanitize
+test: test-deps build sanitize
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j 2
 
 # The model's tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -1,16 +1,23 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need, when missing.
+# `install-deps.sh test` adds what the end-to-end test drives the trainer with;
 # `install-deps.sh fuzz` adds clang with libFuzzer and the symbolizer for `make fuzz`.
 set -eu
 
 packages="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
 fonts-dejavu-core"
-if [ "${1:-}" = fuzz ]; then
+case "${1:-}" in
+test)
+    # The end-to-end test: a private X server, a tray host, and tools to drive and read it.
+    packages="$packages xvfb trayer xdotool x11-utils imagemagick"
+    ;;
+fuzz)
     # libclang-rt-14-dev holds libFuzzer, which clang pulls in only as a recommendation;
     # llvm gives the sanitizers llvm-symbolizer, so that a finding comes with file and line.
     packages="$packages clang libclang-rt-14-dev llvm"
-fi
+    ;;
+esac
 
 missing=""
 for p in $packages; do

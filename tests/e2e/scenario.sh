@@ -1,0 +1,589 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# One user's session with the real trainer, on a private X server with a system tray:
+# start-up, a right and a wrong move, the tray, reset, the score bar option, exit, and a
+# start without a tray. The program is driven from outside with xdotool and read back
+# from screenshots and from its book and settings files, as a user would see them.
+#
+# Usage: scenario.sh PATH-TO-PLOVERLY
+# Needs: Xvfb, trayer, xdotool, xwininfo, ImageMagick (scripts/install-deps.sh).
+# Prints one "ok - ..." line per check and stops at the first "not ok - ...".
+
+set -eEuo pipefail
+
+if [[ $# -ne 1 || ! -x $1 ]]; then
+    echo "usage: $0 PATH-TO-PLOVERLY" >&2
+    exit 2
+fi
+PLOVERLY=$(realpath "$1")
+
+for tool in Xvfb trayer xdotool xwininfo import convert; do
+    if ! command -v "$tool" > /dev/null; then
+        echo "not ok - $tool is missing: run scripts/install-deps.sh (or make test)"
+        exit 1
+    fi
+done
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/ploverly-e2e.XXXXXX")
+PLAY=$WORK/play
+BOOK=$PLAY/pieces1.txt
+SETTINGS=$WORK/config/Ploverly/Ploverly.conf
+SHOT=$WORK/screen.png
+mkdir -p "$PLAY" "$WORK/config/Ploverly" "$WORK/runtime" "$WORK/data" "$WORK/cache"
+chmod 700 "$WORK/runtime"
+
+XVFB_PID='' TRAYER_PID='' PLOVERLY_PID=''
+PASSED=false
+
+cleanup() {
+    local pid
+    for pid in "$PLOVERLY_PID" "$TRAYER_PID" "$XVFB_PID"; do
+        if [[ -n $pid ]] && kill -0 "$pid" 2> /dev/null; then
+            kill "$pid" 2> /dev/null || true
+            wait "$pid" 2> /dev/null || true
+        fi
+    done
+    if $PASSED; then
+        rm -rf "$WORK"
+    else
+        echo "# files of the failed run: $WORK"
+    fi
+}
+trap cleanup EXIT
+# A timeout's signal still runs the clean-up.
+trap 'exit 143' TERM INT
+trap 'fail "line $LINENO: $BASH_COMMAND failed"' ERR
+
+# ---------------------------------------------------------------------------------------
+# Reporting and waiting
+
+ok() { echo "ok - $*"; }
+
+fail() {
+    echo "not ok - $*"
+    if [[ -n ${DISPLAY:-} ]] && import -window root "$WORK/failure.png" 2> /dev/null; then
+        echo "# screenshot: $WORK/failure.png"
+    fi
+    if [[ -s $WORK/ploverly.log ]]; then
+        echo "# ploverly's output:"
+        sed 's/^/#   /' "$WORK/ploverly.log" | tail -20
+    fi
+    exit 1
+}
+
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+
+# expect WHAT SECONDS COMMAND...: runs COMMAND until it succeeds, every 20 ms, for at most
+# SECONDS. A command that fails says why in REASON.
+REASON=''
+expect() {
+    local what=$1 limit=$2
+    shift 2
+    local end=$(($(now_ms) + limit * 1000))
+    REASON=''
+    until "$@"; do
+        if (($(now_ms) >= end)); then
+            fail "$what${REASON:+ ($REASON)}"
+        fi
+        sleep 0.02
+    done
+    ok "$what"
+}
+
+# ---------------------------------------------------------------------------------------
+# The book file and the positions
+
+# position SQUARE=LETTER...: the 64-character position text, rank 1 first, "*" elsewhere.
+position() {
+    local text placement square file rank index
+    text=$(printf '%64s' '' | tr ' ' '*')
+    for placement in "$@"; do
+        square=${placement%=*}
+        file=$(($(printf '%d' "'${square:0:1}") - 96))
+        rank=${square:1:1}
+        index=$(((rank - 1) * 8 + file - 1))
+        text=${text:0:index}${placement#*=}${text:index+1}
+    done
+    printf '%s' "$text"
+}
+
+# Book 1 puzzle 1: Qd1-h5 e7-e6 Qh5-h7. Puzzle 2: the rook's long way a1-h1, slow enough to
+# watch, Kd8-c8, Rh1-h8. Puzzle 3 was missed before, puzzle 4 solved; book 2 has one solved
+# and one open puzzle, so that a reset has something to undo.
+P1_START=$(position e1=c d1=q e2=p e7=P e8=C)
+P1_REPLIED=$(position e1=c h5=q e2=p e6=P e8=C)
+P1_END=$(position e1=c h7=q e2=p e6=P e8=C)
+P2_START=$(position a1=r e3=c d8=C)
+P2_REPLIED=$(position h1=r e3=c c8=C)
+P2_END=$(position h8=r e3=c c8=C)
+P3_START=$(position a1=c c3=k f6=B h8=C)
+RECORD_BOOK=(1 1 1 1 2 2)
+RECORD_PUZZLE=(1 2 3 4 1 2)
+RECORD_POSITION=("$P1_START" "$P2_START" "$P3_START" "$P1_START" "$P2_START" "$P3_START")
+P1_MOVES="1458 7565 5878 0"
+P2_MOVES="1118 8483 1888 0"
+RECORD_MOVES=("$P1_MOVES" "$P2_MOVES" "3345 0" "$P1_MOVES" "$P2_MOVES" "3345 0")
+
+# book_bytes SCORE...: the book file with these score characters, one per record in order:
+# the target line, then each record at its column widths, ended by CR LF.
+book_bytes() {
+    printf '80\r\n'
+    local i=0 score
+    for score in "$@"; do
+        printf '%-11s%-11s%-64s%-512s%-50s\r\n' "${RECORD_BOOK[i]}" "${RECORD_PUZZLE[i]}" \
+            "${RECORD_POSITION[i]}" "${RECORD_MOVES[i]}" "$score"
+        i=$((i + 1))
+    done
+}
+
+# book_is SCORE...: the book file holds exactly these bytes.
+book_is() {
+    book_bytes "$@" > "$WORK/expected.txt"
+    if ! cmp -s "$WORK/expected.txt" "$BOOK"; then
+        REASON=$(cmp "$WORK/expected.txt" "$BOOK" 2>&1 || true)
+        return 1
+    fi
+}
+
+# score_char I: the score character of record I (from 0): after the target line "80" CR LF,
+# 650 bytes per record and 598 characters of each before its score column.
+score_char() {
+    dd if="$BOOK" bs=1 skip=$((4 + 650 * $1 + 598)) count=1 2> /dev/null
+}
+
+settings_has() {
+    grep -qx "$1" "$SETTINGS" 2> /dev/null || {
+        REASON="$SETTINGS: $(tr '\n' ' ' < "$SETTINGS" 2> /dev/null)"
+        return 1
+    }
+}
+
+# ---------------------------------------------------------------------------------------
+# Windows, screenshots and the board
+
+shoot() { import -window root "$SHOT"; }
+
+# The colours, as RRGGBB, of the screenshot's pixels at the given "x,y" places.
+pixels() {
+    local format='' place
+    for place in "$@"; do format+="%[hex:p{$place}] "; done
+    convert "$SHOT" -format "$format\n" info:
+}
+
+visible_windows() { xdotool search --onlyvisible --pid "$1" 2> /dev/null || true; }
+is_visible() { [[ $(xwininfo -id "$1" 2> /dev/null) == *"Map State: IsViewable"* ]]; }
+is_hidden() { ! is_visible "$1"; }
+
+# window_geometry -id ID | -root: sets WIN_X, WIN_Y, WIN_W, WIN_H from xwininfo.
+window_geometry() {
+    local info
+    info=$(xwininfo "$@")
+    WIN_X=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
+    WIN_Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
+    WIN_W=$(sed -n 's/^ *Width: *//p' <<< "$info")
+    WIN_H=$(sed -n 's/^ *Height: *//p' <<< "$info")
+}
+
+# new_window PID KNOWN...: sets FOUND to a visible window of PID that is none of KNOWN.
+new_window() {
+    local pid=$1 id
+    shift
+    FOUND=''
+    for id in $(visible_windows "$pid"); do
+        [[ " $* " == *" $id "* ]] || { FOUND=$id; return 0; }
+    done
+    return 1
+}
+
+gone() { [[ $FOUND == '' ]] || is_hidden "$FOUND"; }
+
+# The board's top-left corner on the screen, BX and BY: the light squares are pure yellow,
+# and the top-left square is light, as is the bottom-right one, so the yellow pixels span
+# exactly the board's 193 x 193 pixels.
+find_board() {
+    shoot
+    local box
+    box=$(convert "$SHOT" -fill black +opaque '#FFFF00' -format '%@' info:)
+    [[ $box =~ ^193x193\+([0-9]+)\+([0-9]+)$ ]] || {
+        REASON="yellow squares span $box"
+        return 1
+    }
+    BX=${BASH_REMATCH[1]}
+    BY=${BASH_REMATCH[2]}
+}
+
+# Screen place of board pixel (x, y), and of the middle of grid square (column, row).
+at() { echo "$((BX + $1)),$((BY + $2))"; }
+square_middle() { echo "$((BX + 24 * ($1 - 1) + 12)) $((BY + 24 * ($2 - 1) + 12))"; }
+
+# No --sync on mousemove: it waits for a motion that never comes when the pointer is
+# already there, and the server keeps the move and the click in order anyway.
+click_square() {
+    local x y
+    read -r x y <<< "$(square_middle "$1" "$2")"
+    xdotool mousemove "$x" "$y" click 1
+}
+
+# The part of a 24 x 24 square that only its piece draws on, clear of the grid dots and
+# the frame on the square's edges: with a piece it shows more than one colour.
+INSIDE=21x22+2+1
+
+# board_shows POSITION: the screenshot shows every square in its colour (yellow when
+# column + row is even, the board colour otherwise) and a piece on exactly the squares
+# where POSITION has one. Pixel (1, 12) of a square is never covered by a piece, a frame
+# or a grid dot.
+board_shows() {
+    local want=$1 counts colours places=() col row tile index letter colour has
+    mapfile -t counts < <(convert "$SHOT" -crop "192x192+$BX+$BY" +repage -crop 24x24 +repage \
+        -crop "$INSIDE" +repage -format '%k\n' info:)
+    for row in 1 2 3 4 5 6 7 8; do
+        for col in 1 2 3 4 5 6 7 8; do
+            places+=("$(at $((24 * (col - 1) + 1)) $((24 * (row - 1) + 12)))")
+        done
+    done
+    read -ra colours < <(pixels "${places[@]}")
+    for row in 1 2 3 4 5 6 7 8; do
+        for col in 1 2 3 4 5 6 7 8; do
+            tile=$(((row - 1) * 8 + col - 1))
+            index=$(((8 - row) * 8 + col - 1))
+            letter=${want:index:1}
+            colour=$DARK
+            (((col + row) % 2 == 0)) && colour=FFFF00
+            if [[ ${colours[tile]} != "$colour" ]]; then
+                REASON="square ($col, $row) is ${colours[tile]}, not $colour"
+                return 1
+            fi
+            has='*'
+            ((counts[tile] > 1)) && has=piece
+            if [[ $letter == [cqrbkpCQRBKP] && $has == '*' ]] ||
+                [[ $letter != [cqrbkpCQRBKP] && $has == piece ]]; then
+                REASON="square ($col, $row) should hold '$letter' but shows $has"
+                return 1
+            fi
+        done
+    done
+}
+
+screen_shows() { shoot && board_shows "$1"; }
+
+# shows_piece COLUMN ROW: the screenshot shows a piece on that square.
+shows_piece() {
+    local count
+    count=$(convert "$SHOT" -crop "24x24+$((BX + 24 * ($1 - 1)))+$((BY + 24 * ($2 - 1)))" \
+        +repage -crop "$INSIDE" +repage -format '%k' info:)
+    ((count > 1))
+}
+
+# square_framed COLUMN ROW: the grey outline of a finished puzzle's last square.
+square_framed() {
+    local colours
+    read -ra colours < <(pixels "$(at $((24 * ($1 - 1))) $((24 * ($2 - 1) + 11)))" \
+        "$(at $((24 * ($1 - 1) + 11)) $((24 * ($2 - 1) + 23)))")
+    [[ ${colours[*]} == '808080 808080' ]] || {
+        REASON="frame pixels are ${colours[*]}"
+        return 1
+    }
+}
+
+screen_shows_finished() { screen_shows "$1" && square_framed "$2" "$3"; }
+
+# The score bar lies 4 pixels left of the board and 24 above it, 205 x 17 pixels: 4 pixels
+# per missed puzzle in red, then the other open ones in green, then the solved ones in
+# black up to x = 200. score_bar X=COLOUR...: its colours halfway down at those x.
+score_bar() {
+    shoot
+    local sample places=() want=''
+    for sample in "$@"; do
+        places+=("$(at $((${sample%=*} - 4)) -16)")
+        want+="${sample#*=} "
+    done
+    local colours
+    colours=$(pixels "${places[@]}")
+    [[ $colours == "$want" ]] || {
+        REASON="bar shows $colours"
+        return 1
+    }
+}
+
+# No pure green anywhere in the main window: the score bar is not shown.
+no_score_bar() {
+    shoot
+    local share
+    share=$(convert "$SHOT" -crop "${WIN_W}x${WIN_H}+$WIN_X+$WIN_Y" +repage \
+        -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' -format '%[fx:mean]' info:)
+    [[ $share == 0 ]] || {
+        REASON="green covers $share of the window"
+        return 1
+    }
+}
+
+banner_shown() {
+    shoot
+    [[ $(pixels "$(at 100 10)") == '00FFFF ' ]] || {
+        REASON='no banner'
+        return 1
+    }
+}
+
+# The tray icon: a child of trayer's "panel" window whose class is ploverly's. Sets
+# ICON_X, ICON_Y (its middle on the screen) and ICON.
+tray_icon() {
+    local panel line
+    panel=$(xdotool search --onlyvisible --name '^panel$' 2> /dev/null | head -1 || true)
+    [[ -n $panel ]] || {
+        REASON='no panel'
+        return 1
+    }
+    line=$(xwininfo -tree -id "$panel" | grep '("ploverly"' | head -1 || true)
+    # e.g.   0x400010 "Ploverly": ("ploverly" "Ploverly")  22x22+0+0  +1001+1
+    [[ $line =~ (0x[0-9a-f]+).*\ ([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+\ +\+(-?[0-9]+)\+(-?[0-9]+) ]] || {
+        REASON='no ploverly icon in the panel'
+        return 1
+    }
+    ICON=$((BASH_REMATCH[1]))
+    ICON_X=$((BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
+    ICON_Y=$((BASH_REMATCH[5] + BASH_REMATCH[3] / 2))
+}
+
+no_tray_icon() { ! tray_icon; }
+
+focus_main() { xdotool windowfocus --sync "$MAIN"; }
+
+process_ended() { ! kill -0 "$1" 2> /dev/null; }
+
+start_ploverly() {
+    (cd "$PLAY" && exec "$PLOVERLY" >> "$WORK/ploverly.log" 2>&1) &
+    PLOVERLY_PID=$!
+}
+
+# ---------------------------------------------------------------------------------------
+# The desktop: a private X server and a tray host
+
+# The trainer must find the X11 tray, not a D-Bus one, and must not take the offscreen
+# platform that the unit tests use.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS
+export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
+export XDG_DATA_HOME=$WORK/data XDG_CACHE_HOME=$WORK/cache
+
+# Xvfb picks a free display itself and writes its number to the descriptor.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3> "$WORK/display" \
+    > "$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+display_known() { [[ -s $WORK/display ]] && grep -q '^[0-9]' "$WORK/display"; }
+expect "the X server starts" 10 display_known
+DISPLAY=:$(head -1 "$WORK/display")
+export DISPLAY
+
+trayer --edge top --align right --widthtype pixel --width 120 --height 24 \
+    --SetDockType true > "$WORK/trayer.log" 2>&1 &
+TRAYER_PID=$!
+panel_shown() { xdotool search --onlyvisible --name '^panel$' > /dev/null 2>&1; }
+expect "the tray host shows its panel" 10 panel_shown
+# The panel maps a moment before trayer owns the tray selection.
+sleep 0.2
+
+# The animation pause per frame: the rook's way across the board takes 16 frames, about a
+# second, long enough to look at the board in the middle of it.
+printf '[Startup]\nspeed=0.06\n' > "$SETTINGS"
+book_bytes x x X ' ' ' ' x > "$BOOK"
+DARK=CCCC99 # the default board colour, 10079436
+
+# ---------------------------------------------------------------------------------------
+# Start-up
+
+start_ploverly
+main_window() { MAIN=$(visible_windows "$PLOVERLY_PID" | head -1) && [[ -n $MAIN ]]; }
+expect "the main window maps" 10 main_window
+
+expect "the board is on the screen" 5 find_board
+window_geometry -id "$MAIN"
+MENU_BAR=$((BY - WIN_Y - 28))
+if ((BX - WIN_X != 12 || MENU_BAR < 0 || WIN_W != 220 || WIN_H - MENU_BAR != 265)); then
+    fail "board at ($((BX - WIN_X)), $((BY - WIN_Y))) of a ${WIN_W}x$WIN_H window"
+fi
+ok "the board sits at (12, 28) of the 220 x 265 client area, under the menu bar"
+
+# Light grey beside the squares; grid dots every other pixel on the square edges.
+read -ra colours < <(pixels "$(at 196 100)" "$(at 24 0)" "$(at 24 2)" "$(at 24 1)" "$(at 25 0)")
+[[ ${colours[*]} == "C0C0C0 000000 000000 $DARK $DARK" ]] ||
+    fail "board background and grid dots: ${colours[*]}"
+ok "the board has its grey background and dotted grid lines"
+
+expect "the first open puzzle's pieces stand where its record puts them" 5 \
+    screen_shows "$P1_START"
+expect "the score bar counts 1 missed and 2 solved puzzles" 5 \
+    score_bar 2=FF0000 6=00FF00 190=00FF00 194=000000
+
+# ---------------------------------------------------------------------------------------
+# A right move, and the click that ends the puzzle
+
+click_square 8 4 # h5, where the queen goes
+expect "a right first click plays white's move and black's reply" 10 \
+    screen_shows "$P1_REPLIED"
+click_square 8 4 # the queen, which goes on to h7
+expect "a right click on the piece plays white's last move and frames its square" 10 \
+    screen_shows_finished "$P1_END" 8 2
+expect "playing the moves leaves the book file as it was" 0 book_is x x X ' ' ' ' x
+
+click_square 3 6
+expect "the click after the end shows the next puzzle" 10 screen_shows "$P2_START"
+expect "and writes \" \" for the solved puzzle, every other byte unchanged" 0 \
+    book_is ' ' x X ' ' ' ' x
+
+# ---------------------------------------------------------------------------------------
+# A wrong move: the miss reaches the file before anything moves
+
+click_square 4 5 # d4: the rook should go to h1
+missed() { [[ $(score_char 1) == X ]]; }
+# Polled quickly: the board is looked at as soon as the file says "X".
+end=$(($(now_ms) + 5000))
+until missed; do
+    (($(now_ms) < end)) || fail "a wrong click writes \"X\" to the book file"
+    sleep 0.01
+done
+shoot
+if ! shows_piece 4 1 || shows_piece 8 8; then
+    fail "\"X\" is written before the rook reaches h1 and black replies"
+fi
+ok "a wrong click writes \"X\" to the book file before the board changes"
+expect "the file holds \"X\" for that puzzle and nothing else new" 0 book_is ' ' X X ' ' ' ' x
+expect "then the expected move and the reply are played" 10 screen_shows "$P2_REPLIED"
+click_square 8 1 # h8
+expect "a right click plays the last move" 10 screen_shows_finished "$P2_END" 8 1
+
+click_square 1 1
+expect "the click after a missed puzzle shows the next one" 10 screen_shows "$P3_START"
+expect "and writes nothing: the missed puzzle stays \"X\"" 0 book_is ' ' X X ' ' ' ' x
+expect "the score bar counts 2 missed and 3 solved puzzles" 5 \
+    score_bar 6=FF0000 10=00FF00 186=00FF00 190=000000
+
+# ---------------------------------------------------------------------------------------
+# The tray
+
+focus_main
+xdotool key alt+t
+expect "\"&Tray\" hides the window" 5 is_hidden "$MAIN"
+expect "and shows an icon in the tray" 5 tray_icon
+TRAY_ICON=$ICON
+
+xdotool mousemove "$ICON_X" "$ICON_Y" click 3
+# Nothing is expected to happen, so the window is watched for a while instead.
+end=$(($(now_ms) + 700))
+while (($(now_ms) < end)); do
+    is_hidden "$MAIN" || fail "a right click on the tray icon leaves the window hidden"
+    sleep 0.02
+done
+ok "a right click on the tray icon leaves the window hidden"
+
+xdotool mousemove "$ICON_X" "$ICON_Y" click 1
+expect "a left click on the tray icon brings the window back" 5 is_visible "$MAIN"
+expect "with the board as it was" 5 screen_shows "$P3_START"
+expect "and the icon stays in the tray" 0 tray_icon
+
+# ---------------------------------------------------------------------------------------
+# Reset, refused and then done
+
+focus_main
+xdotool key alt+r
+expect "\"&Reset\" asks first" 5 new_window "$PLOVERLY_PID" "$MAIN" "$TRAY_ICON"
+QUESTION=$FOUND
+xdotool windowfocus --sync "$QUESTION"
+xdotool key Return # the default answer
+expect "Return answers the question" 5 gone
+new_cancelled() { new_window "$PLOVERLY_PID" "$MAIN" "$TRAY_ICON" "$QUESTION"; }
+expect "its default \"No\" is followed by a \"Reset Cancelled\" box" 5 new_cancelled
+xdotool windowfocus --sync "$FOUND"
+xdotool key Return
+expect "which OK closes" 5 gone
+expect "the book file is unchanged" 0 book_is ' ' X X ' ' ' ' x
+expect "and so is the board" 5 screen_shows "$P3_START"
+
+focus_main
+xdotool key alt+r
+expect "\"&Reset\" asks again" 5 new_window "$PLOVERLY_PID" "$MAIN" "$TRAY_ICON"
+xdotool windowfocus --sync "$FOUND"
+asked=$(now_ms)
+xdotool key y
+expect "\"Yes\" shows the reset banner on the board" 5 banner_shown
+expect "play starts again at book 1, puzzle 1" 10 screen_shows "$P1_START"
+waited=$(($(now_ms) - asked))
+((waited >= 2000)) || fail "the board came back after $waited ms, before the 2-second wait"
+ok "after the 2-second wait ($waited ms)"
+expect "every score in the book file is \"x\"" 0 book_is x x x x x x
+expect "the score bar shows every puzzle open" 5 score_bar 2=00FF00 100=00FF00 198=00FF00
+
+# ---------------------------------------------------------------------------------------
+# Options: hide the score bar
+
+focus_main
+xdotool key alt+o
+options_shown() {
+    FOUND=$(xdotool search --all --onlyvisible --pid "$PLOVERLY_PID" --name '^Options$' 2> /dev/null |
+        head -1 || true)
+    [[ -n $FOUND ]]
+}
+expect "\"&Options\" opens the options dialog" 5 options_shown
+OPTIONS=$FOUND
+window_geometry -root
+read -r screen_w screen_h <<< "$WIN_W $WIN_H"
+window_geometry -id "$OPTIONS"
+centre_x=$(((screen_w - WIN_W) / 2))
+centre_y=$(((screen_h - WIN_H) / 2))
+if ((WIN_W != 227 || WIN_H != 159 || WIN_X - centre_x > 1 || centre_x - WIN_X > 1 ||
+    WIN_Y - centre_y > 1 || centre_y - WIN_Y > 1)); then
+    fail "options dialog ${WIN_W}x$WIN_H at ($WIN_X, $WIN_Y)"
+fi
+ok "it is 227 x 159 pixels, centred on the screen"
+window_geometry -id "$MAIN"
+xdotool windowfocus --sync "$OPTIONS"
+xdotool key alt+h
+# Alt+H reaches the check box only on the page it is on, "Hinter".
+expect "the dialog opens on \"Hinter\", whose \"&Hide Scoring Bar\" stores \"talk\" as \"1\"" 5 \
+    settings_has talk=1
+expect "and hides the score bar while the dialog is open" 5 no_score_bar
+xdotool key alt+c
+FOUND=$OPTIONS
+expect "\"&Close\" closes the dialog" 5 gone
+expect "the score bar stays hidden" 5 no_score_bar
+expect "the board is drawn again as it was" 5 screen_shows "$P1_START"
+
+# ---------------------------------------------------------------------------------------
+# Exit
+
+focus_main
+xdotool key alt+f
+expect "\"&File\" opens its menu" 5 new_window "$PLOVERLY_PID" "$MAIN" "$TRAY_ICON"
+xdotool key x
+expect "\"E&xit\" ends the program" 5 process_ended "$PLOVERLY_PID"
+status=0
+wait "$PLOVERLY_PID" || status=$?
+PLOVERLY_PID=''
+((status == 0)) || fail "the program ended with status $status"
+ok "with status 0"
+expect "and leaves no icon in the tray" 5 no_tray_icon
+
+# ---------------------------------------------------------------------------------------
+# No tray: the program says so and ends
+
+kill "$TRAYER_PID"
+wait "$TRAYER_PID" 2> /dev/null || true
+TRAYER_PID=''
+panel_gone() { ! panel_shown; }
+expect "the tray host is gone" 5 panel_gone
+
+start_ploverly
+expect "without a tray, start-up shows a message box" 10 new_window "$PLOVERLY_PID"
+window_geometry -id "$FOUND"
+only_one=$(visible_windows "$PLOVERLY_PID" | wc -l)
+((only_one == 1 && WIN_H < 265)) ||
+    fail "a message box alone, not the main window (${WIN_W}x$WIN_H, $only_one windows)"
+ok "and no main window"
+xdotool windowfocus --sync "$FOUND"
+xdotool key Return
+expect "after OK the program ends" 5 process_ended "$PLOVERLY_PID"
+wait "$PLOVERLY_PID" || true
+PLOVERLY_PID=''
+expect "the book file is untouched" 0 book_is x x x x x x
+
+PASSED=true
