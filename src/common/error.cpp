@@ -3,7 +3,8 @@
 
 namespace plv {
 
-Error::Error(Kind kind, QString text) : m_kind(kind), m_text(std::move(text)), m_utf8(m_text.toUtf8())
+Error::Error(Kind kind, QString text)
+    : m_kind(kind), m_text(std::move(text)), m_utf8(m_text.toUtf8())
 {
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 
 namespace plv {
@@ -13,7 +12,8 @@ namespace plv {
 class Error : public std::exception
 {
 public:
-    enum class Kind {
+    enum class Kind
+    {
         FileNotFound,
         FileAccess,
         InputPastEnd,

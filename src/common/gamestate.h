@@ -3,7 +3,6 @@
 
 #include <QChar>
 #include <QString>
-
 #include <array>
 
 namespace plv {
@@ -34,8 +33,7 @@ struct GameState
     qint16 RecordCount = 0;
     qint16 PuzzleSlot = 0;
     // The whole-file table: every record of the book file, in file order.
-    std::array<QString, TableCapacity> FileBookNo, FilePuzzleNo, FilePosition, FileMoves,
-        FileScore;
+    std::array<QString, TableCapacity> FileBookNo, FilePuzzleNo, FilePosition, FileMoves, FileScore;
     // The line of the book file on which each record of the whole-file table begins (the
     // target line is line 1), so that an error found after loading can point into the file.
     std::array<qint32, TableCapacity> fileLine{};

@@ -6,7 +6,11 @@
 
 namespace plv {
 
-enum class RadixPrefixes { Ignored, Accepted };
+enum class RadixPrefixes
+{
+    Ignored,
+    Accepted
+};
 
 // Lenient reading of a number at the start of a text. Blanks, tabs and line feeds are
 // skipped wherever they stand; then an optional sign, digits, an optional decimal point

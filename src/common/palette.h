@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QtGlobal>
-
 #include <array>
 
 namespace plv {
@@ -28,7 +27,8 @@ constexpr int BlueOf(qint32 color)
 }
 
 // The fixed 16-colour table, by index.
-enum PaletteIndex {
+enum PaletteIndex
+{
     Black = 0,
     Blue = 1,
     Green = 2,

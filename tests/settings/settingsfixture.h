@@ -2,10 +2,10 @@
 #pragma once
 
 #include "common/gamestate.h"
-#include "support/recordingscreen.h"
 #include "settings/preferences.h"
 #include "settings/settingsstore.h"
 #include "support/fakeplatform.h"
+#include "support/recordingscreen.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
