@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -75,6 +76,8 @@ int main(int argc, char *argv[])
     if (!window.StartUp())
         return 1;
     window.show();
-    window.Activate();
+    // The first activation runs inside the event loop, so that an error in it can end
+    // the program like any other.
+    QTimer::singleShot(0, &window, &frmPloverly::Activate);
     return QApplication::exec();
 }
