@@ -81,11 +81,6 @@ frmPloverly::frmPloverly(plv::Platform &platform, QWidget *parent)
     // A sizable border without a maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    m_imgIcon = QPixmap(QStringLiteral(":/icons/tray.png"));
-    // The tray picture serves small sizes; the larger drawing of it the rest.
-    QIcon windowIcon(m_imgIcon);
-    windowIcon.addFile(QStringLiteral(":/icons/ploverly-64.png"));
-    setWindowIcon(windowIcon);
     buildControls();
     buildMenu();
     resize(220, 265 + menuBar()->sizeHint().height());
@@ -113,7 +108,12 @@ void frmPloverly::buildControls()
     goToTray->setObjectName(QStringLiteral("cmdGoToTray"));
     goToTray->setGeometry(8, 232, 201, 29);
     connect(goToTray, &QPushButton::clicked, this, &frmPloverly::sendToTray);
+    m_scoreBar->showPanel(m_panel);
+}
 
+void frmPloverly::buildOutOfSightControls()
+{
+    QWidget *client = centralWidget();
     m_grid = new ScoreGridWidget(client);
     m_grid->move(500, 52);
     connect(m_grid, &ScoreGridWidget::bookPressed, this,
@@ -155,7 +155,23 @@ void frmPloverly::buildControls()
         image->setGeometry(cell.translated(492 + 24 * i, 352));
         m_imgGrid[i] = image;
     }
+    SetGridPic();
+    for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != m_imgMiss && control != m_imgGood)
+            control->show();
+    }
+    // The tray picture serves small sizes; the larger drawing of it the rest.
+    QIcon windowIcon(trayPicture());
+    windowIcon.addFile(QStringLiteral(":/icons/ploverly-64.png"));
+    setWindowIcon(windowIcon);
     showScores();
+}
+
+const QPixmap &frmPloverly::trayPicture()
+{
+    if (m_imgIcon.isNull())
+        m_imgIcon = QPixmap(QStringLiteral(":/icons/tray.png"));
+    return m_imgIcon;
 }
 
 void frmPloverly::buildMenu()
@@ -199,7 +215,6 @@ bool frmPloverly::StartUp()
         m_tray->UnhookWindow(this);
         return false;
     }
-    SetGridPic();
     return true;
 }
 
@@ -214,6 +229,8 @@ void frmPloverly::Activate()
     if (m_activating)
         return;
     m_activating = true;
+    if (!m_grid)
+        buildOutOfSightControls();
     m_statusRow->SetStatusGrid();
     guarded([this] { m_game->Activate(); });
     setWindowTitle(Caption);
@@ -296,6 +313,9 @@ void frmPloverly::bSay(const QString &text)
 
 void frmPloverly::showScores()
 {
+    m_scoreBar->showPanel(m_panel);
+    if (!m_grid)
+        return;
     showLabel(m_lblHit, m_panel.lblHit);
     showLabel(m_lblCount, m_panel.lblCount);
     showLabel(m_lblAverage, m_panel.lblAverage);
@@ -304,7 +324,6 @@ void frmPloverly::showScores()
         label->adjustSize();
     m_grid->showPanel(m_panel);
     m_statusRow->showPanel(m_panel);
-    m_scoreBar->showPanel(m_panel);
 }
 
 void frmPloverly::setScoreBarVisible(bool visible)
@@ -345,7 +364,7 @@ void frmPloverly::showAbout()
 void frmPloverly::sendToTray()
 {
     m_state.TrayIconIndex = 1;
-    const QIcon icon(m_imgIcon);
+    const QIcon icon(trayPicture());
     m_state.TrayIconId = 1;
     m_tray->AddTrayIcon(m_state.TrayIconId, TrayTip, icon);
     hide();

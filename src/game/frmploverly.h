@@ -41,7 +41,8 @@ public:
     // setting error already reported).
     bool StartUp();
     // The activation sequence; the window runs it when it is first shown and whenever
-    // the user comes back to it from another window of the program.
+    // the user comes back to it from another window of the program. The first one also
+    // builds the controls beyond the window's first size and fills the picture strip.
     void Activate();
 
     plv::GameState &state() { return m_state; }
@@ -78,7 +79,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The controls in sight at the window's first size.
     void buildControls();
+    // The grids, labels and pictures that lie beyond the window's first size: built once
+    // the window shows, so that they do not delay it.
+    void buildOutOfSightControls();
+    const QPixmap &trayPicture();
     void buildMenu();
     void SetGridPic();
     void restoreFromTray();
