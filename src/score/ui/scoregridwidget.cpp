@@ -27,6 +27,10 @@ ScoreGridWidget::ScoreGridWidget(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setToolTip(QStringLiteral("click to change"));
+    // Columns of 12 pixels hold one character; an elided header ("1 ", "10 ") would show
+    // as nothing at all, a clipped one still shows its number.
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
     setColumnWidth(0, BookColumnWidth);
     for (int col = 1; col <= 9; ++col)
         setColumnWidth(col, PuzzleColumnWidth);
