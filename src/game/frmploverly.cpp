@@ -7,6 +7,7 @@
 #include "desktop/frmabout.h"
 #include "render/boardrenderer.h"
 #include "render/boardwidget.h"
+#include "render/raster.h"
 #include "score/ui/scorebarwidget.h"
 #include "score/ui/scoregridwidget.h"
 #include "score/ui/statusrowwidget.h"
@@ -42,8 +43,7 @@ QFont windowFont(bool bold)
 
 QColor paletteColor(int index)
 {
-    const qint32 value = plv::Palette16[index];
-    return QColor(plv::RedOf(value), plv::GreenOf(value), plv::BlueOf(value));
+    return QColor(plv::ToRgb(plv::Palette16[index]));
 }
 
 void showLabel(QLabel *label, const plv::LabelText &text)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "score/ui/scorebarwidget.h"
 
+#include "render/raster.h"
 #include "score/scorepanel.h"
 
 #include <QPainter>
@@ -17,11 +18,10 @@ void ScoreBarWidget::showPanel(const plv::ScorePanel &panel)
 {
     QPainter painter(&m_image);
     for (const plv::ScoreBox &box : panel.scoreBar) {
-        const qint32 color = plv::Palette16[box.color];
         // Boxes include neither their right nor their bottom edge: the widths are the
         // differences of the corners, so 4 pixels a puzzle.
         painter.fillRect(QRect(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1)),
-                         QColor(plv::RedOf(color), plv::GreenOf(color), plv::BlueOf(color)));
+                         QColor(plv::ToRgb(plv::Palette16[box.color])));
     }
     update();
 }
