@@ -76,3 +76,11 @@ void BoardWidget::mousePressEvent(QMouseEvent *event)
     const QPointF pixel = boardPixelAt(event->position(), devicePixelRatioF());
     Q_EMIT pressed(pixel.x(), pixel.y());
 }
+
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Qt delivers the second press of a double click as this event alone, and QWidget's
+    // own handler would pass it on as a press. A quick second click after a finished
+    // puzzle would then be judged on the next puzzle before the user has seen it.
+    event->accept();
+}

@@ -35,6 +35,8 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // The second press of a double click: no move click.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     // The board scaled to device pixels by boardPixelOf, with the ratio set.
