@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # One user's session with the real trainer, on a private X server with a system tray:
-# start-up, a right and a wrong move, the tray, reset, the score bar option, exit, and a
-# start without a tray. The program is driven from outside with xdotool and read back
-# from screenshots and from its book and settings files, as a user would see them.
+# start-up, a right and a wrong move, a double click, the tray, reset, the score bar option,
+# exit, exit in the middle of the speed calibration, and a start without a tray. The
+# program is driven from outside with xdotool and read back from screenshots and from its
+# book and settings files, as a user would see them.
 #
 # Usage: scenario.sh PATH-TO-PLOVERLY
 # Needs: Xvfb, trayer, xdotool, xwininfo, ImageMagick (scripts/install-deps.sh).
@@ -225,6 +226,14 @@ click_square() {
     xdotool mousemove "$x" "$y" click 1
 }
 
+# Two clicks 150 ms apart, well inside the double-click time, and long enough for the
+# first one to be handled before the second arrives.
+double_click_square() {
+    local x y
+    read -r x y <<< "$(square_middle "$1" "$2")"
+    xdotool mousemove "$x" "$y" click --repeat 2 --delay 150 1
+}
+
 # The part of a 24 x 24 square that only its piece draws on, clear of the grid dots and
 # the frame on the square's edges: with a piece it shows more than one colour.
 INSIDE=21x22+2+1
@@ -426,9 +435,16 @@ expect "a right click on the piece plays white's last move and frames its square
     screen_shows_finished "$P1_END" 8 2
 expect "playing the moves leaves the book file as it was" 0 book_is x x X ' ' ' ' x
 
-click_square 3 6
-expect "the click after the end shows the next puzzle" 10 screen_shows "$P2_START"
-expect "and writes \" \" for the solved puzzle, every other byte unchanged" 0 \
+# A double click after the end, on c3, which is a wrong square of the next puzzle: its
+# first press moves on, its second press is no board click.
+double_click_square 3 6
+expect "the first press of a double click after the end shows the next puzzle" 10 \
+    screen_shows "$P2_START"
+# Its second press has long been handled by now: had it been judged, "X" would be in the
+# file at once and the rook on its way.
+sleep 0.5
+expect "its second press leaves the next puzzle as it was" 0 screen_shows "$P2_START"
+expect "and \" \" is written for the solved puzzle, every other byte unchanged" 0 \
     book_is ' ' x X ' ' ' ' x
 
 # ---------------------------------------------------------------------------------------
@@ -562,6 +578,40 @@ PLOVERLY_PID=''
 ((status == 0)) || fail "the program ended with status $status"
 ok "with status 0"
 expect "and leaves no icon in the tray" 5 no_tray_icon
+
+# ---------------------------------------------------------------------------------------
+# Exit in the middle of the speed calibration, at a start with no speed stored
+
+printf '[Startup]\ntalk=1\n' > "$SETTINGS"
+start_ploverly
+expect "a start without a stored speed maps the main window" 10 main_window
+window_geometry -id "$MAIN"
+expect "the calibration shows its banner" 10 banner_shown
+expect "the stored \"talk=1\" keeps the score bar hidden from the start" 5 no_score_bar
+focus_main
+xdotool key alt+f
+expect "\"&File\" opens its menu during the calibration" 5 \
+    new_window "$PLOVERLY_PID" "$MAIN"
+xdotool key x
+chosen=$(now_ms)
+until process_ended "$PLOVERLY_PID"; do
+    (($(now_ms) - chosen < 500)) || fail "\"E&xit\" during the calibration ends the program"
+    sleep 0.01
+done
+ok "\"E&xit\" during the calibration ends the program within half a second ($(($(now_ms) - chosen)) ms)"
+status=0
+wait "$PLOVERLY_PID" || status=$?
+PLOVERLY_PID=''
+((status == 0)) || fail "the program ended with status $status"
+ok "with status 0"
+no_speed() {
+    ! grep -q '^speed=' "$SETTINGS" || {
+        REASON="$SETTINGS: $(tr '\n' ' ' < "$SETTINGS")"
+        return 1
+    }
+}
+expect "and stores no calibrated speed" 0 no_speed
+expect "the book file is untouched" 0 book_is x x x x x x
 
 # ---------------------------------------------------------------------------------------
 # No tray: the program says so and ends
