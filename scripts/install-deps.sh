@@ -6,7 +6,7 @@
 set -eu
 
 packages="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-fonts-dejavu-core"
+fonts-dejavu-core fonts-liberation2"
 case "${1:-}" in
 test)
     # The end-to-end test: a private X server, a tray host, and tools to drive and read it.
