@@ -185,6 +185,9 @@ TEST(MainWindow, EveryBookRowOfTheScoreGridCanBeSeenAndPressed)
     EXPECT_EQ(grid->currentRow(), row);
     EXPECT_EQ(grid->currentColumn(), col);
     EXPECT_EQ(w.window->state().BookNo, 1);
+    // Nor does the Up key from book 1.
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->currentRow(), 1);
 }
 
 TEST(MainWindow, RefusesToStartWithoutItsBook)

@@ -62,6 +62,13 @@ ScoreGridWidget::ScoreGridWidget(QWidget *parent)
     });
 }
 
+QModelIndex ScoreGridWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // Nor do the arrow keys make the header row current.
+    const QModelIndex next = QTableWidget::moveCursor(cursorAction, modifiers);
+    return next.row() == 0 ? currentIndex() : next;
+}
+
 void ScoreGridWidget::mousePressEvent(QMouseEvent *event)
 {
     // The header row is never current: a press there leaves the current cell where it is

@@ -25,6 +25,7 @@ Q_SIGNALS:
     void bookPressed(int row);
 
 protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
