@@ -366,8 +366,10 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS
 export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
 export XDG_DATA_HOME=$WORK/data XDG_CACHE_HOME=$WORK/cache
 
-# Xvfb picks a free display itself and writes its number to the descriptor.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3> "$WORK/display" \
+# Xvfb picks a free display itself and writes its number to the descriptor. -noreset: the
+# server must not reset when its last client goes, or a program started just after another
+# ended may find no display.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 800x600x24 3> "$WORK/display" \
     > "$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 display_known() { [[ -s $WORK/display ]] && grep -q '^[0-9]' "$WORK/display"; }
