@@ -6,7 +6,7 @@
 # other, the icon is there as SVG and as transparent PNGs of the sizes their folders
 # name, and each program has a manual page that names it and lists its options.
 #
-# Usage: check-install.sh BUILD-DIR VERSION
+# Usage: [CMAKE=path-to-cmake] check-install.sh BUILD-DIR VERSION
 # Needs: desktop-file-validate, appstreamcli, ImageMagick (scripts/install-deps.sh test).
 # Prints one "ok - ..." line per check and ends with "not ok - ..." at the first failure.
 
@@ -33,7 +33,7 @@ done
 PREFIX=$(mktemp -d "${TMPDIR:-/tmp}/ploverly-install.XXXXXX")
 trap 'rm -rf "$PREFIX"' EXIT
 
-log=$(cmake --install "$BUILD" --prefix "$PREFIX" 2>&1) || fail "cmake --install failed: $log"
+log=$("${CMAKE:-cmake}" --install "$BUILD" --prefix "$PREFIX" 2>&1) || fail "cmake --install failed: $log"
 ok "installed into a temporary prefix"
 
 SHARE=$PREFIX/share
