@@ -74,7 +74,9 @@ public:
     QString Confirm(const QString &InMsg);
     void ResetAllScores();
 
-    // Times test moves and raises the animation pause until one takes half a second.
+    // Shows the calibration banner, finds the lowest pause step whose test move takes half
+    // a second (SpeedCalibration) and stores it through the speed saver. When no step can,
+    // sets Pausetime to 0.001 and stores nothing.
     void SetGameSpeed();
 
 private:
