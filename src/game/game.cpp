@@ -11,6 +11,7 @@
 #include "score/scorepanel.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 
 namespace plv {
 
@@ -201,7 +202,7 @@ void Game::BoardMouseDown(double x, double y)
         moveOnToNextPuzzle();
         return;
     }
-    const auto square = PuzzlePlayer::SquareAt(x, y);
+    const auto square = BoardGeometry::squareAt(x, y);
     if (!square)
         return;
     m_state.MoveMark.clear();
@@ -367,6 +368,7 @@ void Game::ResetAllScores()
 void Game::SetGameSpeed()
 {
     m_screen.bSay(QStringLiteral("Setting piece move speed..."));
+    const QScopedValueRollback<bool> calibrating(m_calibrating, true);
     const auto pause = SpeedCalibration::find([this](float testPause) {
         m_state.Pausetime = testPause;
         const double t0 = m_platform.clockSeconds();
