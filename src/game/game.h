@@ -90,8 +90,12 @@ public:
     // Clears ResetBusy when it ends, also by an error.
     void ResetAllScores();
 
-    // Times test moves and raises the animation pause until one takes half a second.
+    // Shows the calibration banner, finds the lowest pause step whose test move takes half
+    // a second (SpeedCalibration) and stores it through the speed saver. When no step can,
+    // sets Pausetime to 0.001 and stores nothing.
     void SetGameSpeed();
+    // True while SetGameSpeed makes its test moves, which are no moves of the game.
+    bool isCalibrating() const { return m_calibrating; }
 
 private:
     // Marks the game busy for its lifetime and tells the listener. Only taken while the
@@ -123,6 +127,7 @@ private:
     std::function<void(float)> m_saveSpeed;
     std::function<void(bool)> m_busyChanged;
     bool m_busy = false;
+    bool m_calibrating = false;
 };
 
 } // namespace plv
