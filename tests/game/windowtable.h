@@ -8,6 +8,7 @@
 #include "support/puzzletext.h"
 
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -29,9 +30,11 @@ inline std::vector<BookRecord> TenPuzzles()
 
 // The real main window over a temporary book folder and a virtual clock. The settings
 // hold `settings` (keys of "Startup") and nothing else; by default a stored speed, so
-// that no calibration runs.
+// that no calibration runs. They live in a folder of their own, so that test cases that
+// ctest runs side by side do not see each other's.
 struct WindowTable
 {
+    QTemporaryDir settingsFolder;
     WorkingDirectory dir;
     FakePlatform platform;
     std::unique_ptr<frmPloverly> window;
@@ -40,6 +43,10 @@ struct WindowTable
                          const std::vector<std::pair<QString, QString>> &settings = {
                              {QStringLiteral("speed"), QStringLiteral("0.001")}})
     {
+        // The system scope too: QSettings falls back to it when reading.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                           settingsFolder.filePath(QStringLiteral("system")));
         QSettings store(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"));
         store.clear();
         for (const auto &[key, value] : settings)
