@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need, when missing.
 # `install-deps.sh test` adds what the end-to-end test drives the trainer with;
-# `install-deps.sh fuzz` adds clang with libFuzzer and the symbolizer for `make fuzz`.
+# `install-deps.sh fuzz` adds clang with libFuzzer and the symbolizer for `make fuzz`;
+# `install-deps.sh bench` adds the chess engine the perft benchmark compares with.
 set -eu
 
 packages="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
@@ -16,6 +17,10 @@ fuzz)
     # libclang-rt-14-dev holds libFuzzer, which clang pulls in only as a recommendation;
     # llvm gives the sanitizers llvm-symbolizer, so that a finding comes with file and line.
     packages="$packages clang libclang-rt-14-dev llvm"
+    ;;
+bench)
+    # Stockfish counts perft too: the move generator's benchmark measures against it.
+    packages="$packages stockfish"
     ;;
 esac
 

@@ -4,6 +4,7 @@
 #include "booktool/bookchecker.h"
 #include "booktool/bookstats.h"
 #include "booktool/puzzleimporter.h"
+#include "chess/perft.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -113,6 +114,34 @@ int runStats(const QString &file)
     return Clean;
 }
 
+int runPerft(QStringList arguments, bool divide)
+{
+    // The FEN may come as one argument or as its blank-separated fields.
+    bool ok = false;
+    const int depth = arguments.takeLast().toInt(&ok);
+    if (!ok || depth < 0) {
+        err() << "ploverly-book: the depth must be a whole number of 0 or more\n";
+        return Failure;
+    }
+    QString error;
+    const auto position = plv::chess::Position::fromFen(arguments.join(u' '), &error);
+    if (!position) {
+        err() << "ploverly-book: " << error << '\n';
+        return Failure;
+    }
+    if (divide) {
+        std::uint64_t total = 0;
+        for (const auto &[move, nodes] : plv::chess::perftDivide(*position, depth)) {
+            out() << move << ": " << nodes << '\n';
+            total += nodes;
+        }
+        out() << (depth == 0 ? 1 : total) << '\n';
+    } else {
+        out() << plv::chess::perft(*position, depth) << '\n';
+    }
+    return Clean;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -129,15 +158,22 @@ int main(int argc, char **argv)
         "                                every file is clean)\n"
         "  import [--output FILE] INPUT  build a book file from FEN lines or a Lichess\n"
         "                                puzzle CSV (to standard output without --output)\n"
-        "  stats FILE                    solved, missed and open puzzles per book"));
+        "  stats FILE                    solved, missed and open puzzles per book\n"
+        "  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the\n"
+        "                                count is the last line; --divide splits it by the\n"
+        "                                first move)"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("check, import or stats"));
+                                 QStringLiteral("check, import, stats or perft"));
     const QCommandLineOption outputOption(
         {QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("Write the book file to <file> (import only)."), QStringLiteral("file"));
     parser.addOption(outputOption);
+    const QCommandLineOption divideOption(
+        QStringLiteral("divide"),
+        QStringLiteral("Print the count below each first move (perft only)."));
+    parser.addOption(divideOption);
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser, parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -149,6 +185,13 @@ int main(int argc, char **argv)
     const QString command = arguments.isEmpty() ? QString() : arguments.takeFirst();
     if (command != QLatin1String("import") && parser.isSet(outputOption))
         return usageError(parser, QStringLiteral("--output belongs to import"));
+    if (command != QLatin1String("perft") && parser.isSet(divideOption))
+        return usageError(parser, QStringLiteral("--divide belongs to perft"));
+    if (command == QLatin1String("perft")) {
+        if (arguments.size() < 2)
+            return usageError(parser, QStringLiteral("perft needs a FEN and a depth"));
+        return runPerft(arguments, parser.isSet(divideOption));
+    }
     if (command == QLatin1String("check")) {
         if (arguments.isEmpty())
             return usageError(parser, QStringLiteral("check needs at least one file"));
