@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +34,21 @@ QTextStream &err()
     return stream;
 }
 
+// The command's exit status, unless its output could not be written in full (a full disk,
+// a closed pipe): a result that silently went missing must not look like success.
+int finished(int status)
+{
+    errno = 0;
+    out().flush();
+    if (out().status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return status;
+    err() << "ploverly-book: writing to standard output failed"
+          << (errno != 0 ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno))
+                         : QString())
+          << '\n';
+    return Failure;
+}
+
 int usageError(const QCommandLineParser &parser, const QString &text)
 {
     err() << "ploverly-book: " << text << "\n\n" << parser.helpText();
@@ -45,8 +62,9 @@ int runCheck(const QStringList &files)
         try {
             for (const plv::BookProblem &problem : plv::BookChecker::check(file)) {
                 out() << file << ':' << problem.at.line << ':' << problem.at.column << ": "
-                      << problem.message << '\n';
-                status = std::max(status, Problems);
+                      << (problem.note ? "note: " : "") << problem.message << '\n';
+                if (!problem.note)
+                    status = std::max(status, Problems);
             }
         } catch (const plv::Error &error) {
             err() << "ploverly-book: " << error.text() << '\n';
@@ -155,7 +173,7 @@ int main(int argc, char **argv)
         "Checks, builds and summarises Ploverly book files.\n\n"
         "  check FILE...                 report every problem as FILE:LINE:COLUMN: message\n"
         "                                (lines end at CR LF or CR; exit status 0 only when\n"
-        "                                every file is clean)\n"
+        "                                every file is clean; notes do not count)\n"
         "  import [--output FILE] INPUT  build a book file from FEN lines or a Lichess\n"
         "                                puzzle CSV (to standard output without --output)\n"
         "  stats FILE                    solved, missed and open puzzles per book\n"
@@ -190,22 +208,22 @@ int main(int argc, char **argv)
     if (command == QLatin1String("perft")) {
         if (arguments.size() < 2)
             return usageError(parser, QStringLiteral("perft needs a FEN and a depth"));
-        return runPerft(arguments, parser.isSet(divideOption));
+        return finished(runPerft(arguments, parser.isSet(divideOption)));
     }
     if (command == QLatin1String("check")) {
         if (arguments.isEmpty())
             return usageError(parser, QStringLiteral("check needs at least one file"));
-        return runCheck(arguments);
+        return finished(runCheck(arguments));
     }
     if (command == QLatin1String("import")) {
         if (arguments.size() != 1)
             return usageError(parser, QStringLiteral("import needs one input file"));
-        return runImport(arguments.first(), parser.value(outputOption));
+        return finished(runImport(arguments.first(), parser.value(outputOption)));
     }
     if (command == QLatin1String("stats")) {
         if (arguments.size() != 1)
             return usageError(parser, QStringLiteral("stats needs one file"));
-        return runStats(arguments.first());
+        return finished(runStats(arguments.first()));
     }
     return usageError(parser, command.isEmpty()
                                   ? QStringLiteral("no command given")

@@ -14,9 +14,11 @@ struct ToolRun
     QByteArray err;
 };
 
-ToolRun runTool(const QStringList &arguments)
+ToolRun runTool(const QStringList &arguments, const QString &standardOutput = QString())
 {
     QProcess process;
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
     process.start(QStringLiteral(PLOVERLY_BOOK), arguments);
     ToolRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
@@ -35,13 +37,15 @@ QString data(const char *name)
 TEST(BookTool, CheckPrintsOneLinePerProblem)
 {
     const QString bad = data("book-bad.txt");
-    const ToolRun run = runTool({QStringLiteral("check"), data("book-canonical.txt"), bad});
+    const ToolRun run =
+        runTool({QStringLiteral("check"), QStringLiteral(PLOVERLY_BOOKS_DIR "/pieces1.txt"), bad});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(QString::fromUtf8(run.out),
-              bad + QStringLiteral(":3:12: puzzle 2 of book 1 is missing\n") + bad +
+              bad + QStringLiteral(":2:102: note: the line ends without mate\n") + bad +
+                  QStringLiteral(":3:12: puzzle 2 of book 1 is missing\n") + bad +
                   QStringLiteral(":3:23: the position holds \"x\" on a1, which is none of the "
                                  "piece letters *cqrbkpCQRBKP\n") +
-                  bad +
+                  bad + QStringLiteral(":4:102: note: the line ends without mate\n") + bad +
                   QStringLiteral(":4:599: the score character \"0\" is none of \" \" (solved), "
                                  "\"X\" (missed) and \"x\" (open)\n"));
 }
@@ -99,6 +103,86 @@ TEST(BookTool, StatsCountsPerBook)
     EXPECT_EQ(run.out, QByteArray("book 1: 2 solved, 2 missed, 6 open\n"
                                   "book 2: 1 solved, 0 missed, 1 open\n"
                                   "all books: 3 solved, 2 missed, 7 open\n"));
+}
+
+TEST(BookTool, PerftPrintsTheCountLast)
+{
+    const QString kiwipete =
+        QStringLiteral("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    const ToolRun plain = runTool({"perft", kiwipete, "2"});
+    EXPECT_EQ(plain.status, 0) << plain.err.constData();
+    EXPECT_EQ(plain.out, QByteArray("2039\n"));
+
+    // The FEN's fields may also come as separate arguments.
+    QStringList arguments = {"perft", "--divide"};
+    arguments += kiwipete.split(u' ');
+    arguments += "2";
+    const ToolRun divided = runTool(arguments);
+    EXPECT_EQ(divided.status, 0) << divided.err.constData();
+    const QList<QByteArray> lines = divided.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 49);
+    EXPECT_TRUE(lines.contains("e1g1: 43"));
+    EXPECT_EQ(lines.last(), "2039");
+
+    for (const QStringList &bad :
+         {QStringList{"perft", "8/8 w", "1"}, QStringList{"perft", kiwipete, "two"},
+          QStringList{"perft", "1"}})
+        EXPECT_EQ(runTool(bad).status, 2) << bad.join(u' ').toStdString();
+}
+
+TEST(BookTool, NotesAloneLeaveACleanStatus)
+{
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("zero.txt"));
+    QFile file(book);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QFile canonical(data("book-canonical.txt"));
+    ASSERT_TRUE(canonical.open(QIODevice::ReadOnly));
+    // The last record renumbered as puzzle 0, which the trainer loads and never plays.
+    QByteArray content = canonical.readAll();
+    const qsizetype record = content.lastIndexOf("\r\n", content.size() - 3) + 2;
+    content.replace(record + 11, 11, QByteArray("0").leftJustified(11));
+    file.write(content);
+    file.close();
+    const ToolRun run = runTool({"check", book});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.contains(
+        QByteArray(book.toUtf8() + ":13:12: note: the puzzle number is 0: the trainer never plays "
+                                   "this record\n")))
+        << run.out.constData();
+}
+
+TEST(BookTool, FileNamesAndFailedOutput)
+{
+    QTemporaryDir dir;
+    // An absolute name needs no folder repeated; a "%1" in a name stays as it is.
+    const QString missing = dir.filePath(QStringLiteral("gone/%1.txt"));
+    const ToolRun gone = runTool({"check", missing});
+    EXPECT_EQ(gone.status, 2);
+    EXPECT_EQ(gone.err, QByteArray("ploverly-book: " + missing.toUtf8() +
+                                   ": no such file: the "
+                                   "folder " +
+                                   dir.filePath("gone").toUtf8() + " does not exist\n"));
+    const QString cut = dir.filePath(QStringLiteral("cut%1.txt"));
+    QFile file(cut);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("80\r\n1");
+    file.close();
+    const ToolRun stats = runTool({"stats", cut});
+    EXPECT_EQ(stats.status, 2);
+    EXPECT_TRUE(stats.err.startsWith(QByteArray("ploverly-book: " + cut.toUtf8() + ", line 2")))
+        << stats.err.constData();
+
+    // Output that cannot be written is a failure, never a quiet success.
+    for (const QStringList &arguments :
+         {QStringList{"stats", data("book-canonical.txt")},
+          QStringList{"check", data("book-bad.txt")},
+          QStringList{"perft", "8/8/8/8/8/8/8/K6k w - - 0 1", "1"}}) {
+        const ToolRun full = runTool(arguments, QStringLiteral("/dev/full"));
+        EXPECT_EQ(full.status, 2) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(full.err, "ploverly-book: writing to standard output failed: No space left on "
+                            "device\n");
+    }
 }
 
 } // namespace

@@ -58,7 +58,12 @@ void expectRecords(const QByteArray &book, const std::vector<Expected> &expected
         EXPECT_EQ(record.rest, QString(49, u' '));
     }
     EXPECT_TRUE(reader.atEnd());
-    EXPECT_TRUE(BookChecker::check(book, QStringLiteral("imported")).isEmpty());
+    // Lines may end without mate; nothing else may be wrong.
+    for (const BookProblem &problem : BookChecker::check(book, QStringLiteral("imported"))) {
+        if (!problem.note)
+            ADD_FAILURE() << problem.at.line << ":" << problem.at.column << ": "
+                          << problem.message.toStdString();
+    }
 }
 
 const QString BackRankMate = position({"******C*", "*****PPP", "********", "********", "********",
@@ -194,7 +199,12 @@ TEST(PuzzleImporter, FiftyPuzzlesAtMost)
               QStringList{"52: 5 puzzles from this line on are left out: a book file holds five "
                           "books of ten"});
     const QByteArray book = importer.bookText();
-    EXPECT_TRUE(BookChecker::check(book, QStringLiteral("imported")).isEmpty());
+    // Lines may end without mate; nothing else may be wrong.
+    for (const BookProblem &problem : BookChecker::check(book, QStringLiteral("imported"))) {
+        if (!problem.note)
+            ADD_FAILURE() << problem.at.line << ":" << problem.at.column << ": "
+                          << problem.message.toStdString();
+    }
     EXPECT_TRUE(book.endsWith(QByteArray(QByteArray("5          10         ") +
                                          position({"*******C", "*****PPP", "********", "********",
                                                    "********", "********", "*****ppp", "***r**c*"})
