@@ -14,9 +14,15 @@ struct ToolRun
     QByteArray err;
 };
 
-ToolRun runTool(const QStringList &arguments, const QString &standardOutput = QString())
+ToolRun runTool(const QStringList &arguments, const QString &standardOutput = QString(),
+                const QString &dataHome = QString())
 {
     QProcess process;
+    if (!dataHome.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        process.setProcessEnvironment(environment);
+    }
     if (!standardOutput.isEmpty())
         process.setStandardOutputFile(standardOutput);
     process.start(QStringLiteral(PLOVERLY_BOOK), arguments);
@@ -83,8 +89,14 @@ TEST(BookTool, ImportWritesABookThatChecksClean)
     const QString book = dir.filePath(QStringLiteral("pieces1.txt"));
     const ToolRun import = runTool({"import", "--output", book, data("import-lichess.csv")});
     ASSERT_EQ(import.status, 0) << import.err.constData();
-    EXPECT_TRUE(import.err.contains("puzzle un001 left out"));
-    EXPECT_TRUE(import.err.endsWith(QByteArray("5 puzzles written to " + book.toUtf8() + "\n")));
+    const QByteArray input = data("import-lichess.csv").toUtf8();
+    EXPECT_TRUE(import.err.startsWith(QByteArray(
+        input + ": 1 puzzle left out: a promotion to another piece than a queen\n  " + input +
+        ":6: puzzle un001: move 2 (e7e8n): a promotion to a knight cannot be stored: the trainer "
+        "always makes a queen\n")))
+        << import.err.constData();
+    EXPECT_TRUE(import.err.endsWith(
+        QByteArray("5 puzzles from a Lichess puzzle CSV written to " + book.toUtf8() + "\n")));
 
     const ToolRun check = runTool({"check", book});
     EXPECT_EQ(check.status, 0) << check.out.constData();
@@ -94,6 +106,41 @@ TEST(BookTool, ImportWritesABookThatChecksClean)
     QFile written(book);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(toStdout.out, written.readAll());
+}
+
+TEST(BookTool, InstallIntoThePlayFolderKeepsTheOldBook)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Ploverly"));
+    const QStringList arguments = {"import", "--install", "2", data("import-fen.txt")};
+    const ToolRun first = runTool(arguments, QString(), home.path());
+    ASSERT_EQ(first.status, 0) << first.err.constData();
+    EXPECT_TRUE(first.err.contains("choose \"Ploverly II\" in its menu")) << first.err.constData();
+    QFile installed(folder + QStringLiteral("/pieces2.txt"));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    const QByteArray book = installed.readAll();
+    installed.close();
+    EXPECT_TRUE(book.startsWith("80\r\n1          1 "));
+
+    const ToolRun second =
+        runTool({"import", "--install", "2", "--count", "1", data("import-fen.txt")}, QString(),
+                home.path());
+    ASSERT_EQ(second.status, 0) << second.err.constData();
+    EXPECT_TRUE(second.err.contains(
+        QByteArray("pieces2.txt is kept as " + (folder + "/pieces2.txt.bak").toUtf8())));
+    QFile backup(folder + QStringLiteral("/pieces2.txt.bak"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), book);
+
+    for (const QStringList &bad :
+         {QStringList{"import", "--install", "3", data("import-fen.txt")},
+          QStringList{"import", "--count", "51", data("import-fen.txt")},
+          QStringList{"import", "--rating", "1800-1200", data("import-fen.txt")},
+          QStringList{"import", "--format", "pgn", data("import-fen.txt")},
+          QStringList{"import", "--install", "1", "--output", "x.txt", data("import-fen.txt")},
+          QStringList{"check", "--seed", "1", data("book-canonical.txt")}})
+        EXPECT_EQ(runTool(bad, QString(), home.path()).status, 2) << bad.join(u' ').toStdString();
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/pieces1.txt")));
 }
 
 TEST(BookTool, StatsCountsPerBook)
