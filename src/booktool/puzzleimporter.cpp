@@ -9,6 +9,7 @@
 #include <QFileDevice>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
 
 namespace plv {
 
@@ -112,6 +113,23 @@ std::optional<QByteArrayView> field(QByteArrayView row, int index)
     return row.sliced(start, end < 0 ? row.size() - start : end - start);
 }
 
+// Whether the blank-separated `list` holds one of `wanted`, whole.
+bool hasTheme(QByteArrayView list, const QList<QByteArray> &wanted)
+{
+    for (qsizetype i = 0; i < list.size();) {
+        qsizetype end = i;
+        while (end < list.size() && list[end] != ' ')
+            ++end;
+        const QByteArrayView theme(list.data() + i, end - i);
+        for (const QByteArray &w : wanted) {
+            if (theme == w)
+                return true;
+        }
+        i = end + 1;
+    }
+    return false;
+}
+
 const QRegularExpression &blanks()
 {
     static const QRegularExpression expression(QStringLiteral("\\s+"));
@@ -127,9 +145,6 @@ PuzzleImporter::PuzzleImporter(Options options)
       m_random(m_options.seed.value_or(0))
 {
     m_options.count = std::clamp(m_options.count, 1, MostPuzzles);
-    // Blanks around each theme, so that "mate" is not found inside "mateIn2".
-    for (QByteArray &theme : m_options.themes)
-        theme = QByteArray(" " + theme + " ");
 }
 
 void PuzzleImporter::read(const QByteArray &input)
@@ -142,42 +157,64 @@ void PuzzleImporter::read(const QByteArray &input)
 
 void PuzzleImporter::read(QIODevice &input, const std::function<void(qint64)> &progress)
 {
-    // One line at a time through a buffer of fixed size: a line too long for it is left out
-    // and skipped to its end, never held whole.
-    QByteArray buffer(LongestLine + 2, Qt::Uninitialized);
+    // Blocks of fixed size, cut into lines where they stand: a line longer than a block is
+    // counted to its end and left out, never held whole.
+    constexpr qsizetype BlockSize = 1 << 20;
+    static_assert(BlockSize > LongestLine);
+    QByteArray buffer(BlockSize, Qt::Uninitialized);
+    char *data = buffer.data();
+    qsizetype start = 0;
+    qsizetype filled = 0;
     qint64 line = 0;
     qint64 bytes = 0;
     qint64 reported = 0;
-    while (!m_enough) {
-        const qint64 length = input.readLine(buffer.data(), buffer.size());
-        if (length <= 0)
-            break;
-        bytes += length;
+    // While the rest of an overlong line is skipped: its length so far and how it began.
+    qint64 skipped = -1;
+    QString skippedStart;
+    bool atEnd = false;
+    const auto lineRead = [&](QByteArrayView text) {
         ++line;
-        QByteArrayView text(buffer.constData(), length);
-        if (text.endsWith('\n')) {
-            text.chop(1);
-        } else if (length == buffer.size() - 1) {
-            const QString start = quoted(leftOf(text, LongestQuote + 1));
-            qint64 more = 0;
-            // The rest of the line, read and dropped.
-            for (qint64 n = length; n == buffer.size() - 1 && buffer[n - 1] != '\n';) {
-                n = input.readLine(buffer.data(), buffer.size());
-                if (n <= 0)
-                    break;
-                more += n;
-                bytes += n;
-            }
-            leaveOut(
-                line, QStringLiteral("a line longer than %1 characters").arg(LongestLine),
-                QStringLiteral("the line has %1 characters: %2").arg(length + more).arg(start));
-            continue;
+        if (skipped >= 0) {
+            leaveOutLongLine(line, skipped + text.size(), skippedStart);
+            skipped = -1;
+        } else {
+            readLine(line, text);
         }
-        if (text.endsWith('\r'))
-            text.chop(1);
-        if (line == 1 && text.startsWith("\xef\xbb\xbf"))
-            text = text.sliced(3);
-        readLine(line, text);
+    };
+    while (!m_enough) {
+        if (start > 0) {
+            std::memmove(data, data + start, size_t(filled - start));
+            filled -= start;
+            start = 0;
+        }
+        const qint64 count = input.read(data + filled, BlockSize - filled);
+        if (count <= 0) {
+            atEnd = true;
+        } else {
+            filled += count;
+            bytes += count;
+        }
+        while (!m_enough) {
+            const auto *end =
+                static_cast<const char *>(std::memchr(data + start, '\n', size_t(filled - start)));
+            if (!end)
+                break;
+            lineRead(QByteArrayView(data + start, end - data - start));
+            start = end - data + 1;
+        }
+        if (atEnd) {
+            if (!m_enough && (start < filled || skipped >= 0))
+                lineRead(QByteArrayView(data + start, filled - start));
+            break;
+        }
+        if (start == 0 && filled == BlockSize) {
+            if (skipped < 0) {
+                skippedStart = quoted(leftOf(QByteArrayView(data, filled), LongestQuote + 1));
+                skipped = 0;
+            }
+            skipped += filled;
+            start = filled;
+        }
         if (progress && bytes - reported >= (1 << 24)) {
             progress(bytes);
             reported = bytes;
@@ -191,8 +228,22 @@ void PuzzleImporter::read(QIODevice &input, const std::function<void(qint64)> &p
     finish();
 }
 
+void PuzzleImporter::leaveOutLongLine(qint64 line, qint64 length, const QString &start)
+{
+    leaveOut(line, QStringLiteral("a line longer than %1 characters").arg(LongestLine),
+             QStringLiteral("the line has %1 characters: %2").arg(length).arg(start));
+}
+
 void PuzzleImporter::readLine(qint64 line, QByteArrayView text)
 {
+    if (text.endsWith('\r'))
+        text.chop(1);
+    if (line == 1 && text.startsWith("\xef\xbb\xbf"))
+        text = text.sliced(3);
+    if (text.size() > LongestLine) {
+        leaveOutLongLine(line, text.size(), quoted(leftOf(text, LongestQuote + 1)));
+        return;
+    }
     const QByteArrayView content = trimmed(text);
     if (content.isEmpty() || content.startsWith('#'))
         return;
@@ -221,19 +272,17 @@ void PuzzleImporter::readLine(qint64 line, QByteArrayView text)
             const auto themes = m_themesColumn >= 0 ? field(text, m_themesColumn) : std::nullopt;
             if (!themes)
                 return;
-            const QByteArray listed = ' ' + themes->toByteArray() + ' ';
-            const bool any =
-                std::any_of(m_options.themes.cbegin(), m_options.themes.cend(),
-                            [&](const QByteArray &wanted) { return listed.contains(wanted); });
-            if (!any)
+            if (!hasTheme(*themes, m_options.themes))
                 return;
         }
-        offer(
-            line, [&] { return lichessRow(line, text); }, rating.value_or(0));
+        quint64 key = 0;
+        if (draw(&key))
+            keep(line, lichessRow(line, text), rating.value_or(0), key);
         return;
     }
-    offer(
-        line, [&] { return fenLine(line, content); }, 0);
+    quint64 key = 0;
+    if (draw(&key))
+        keep(line, fenLine(line, content), 0, key);
 }
 
 void PuzzleImporter::detectFormat(QByteArrayView text)
@@ -320,45 +369,45 @@ std::optional<PuzzleImporter::Candidate> PuzzleImporter::fenLine(qint64, QByteAr
     return candidate;
 }
 
-void PuzzleImporter::offer(qint64 line, const std::function<std::optional<Candidate>()> &candidate,
-                           int rating)
+bool PuzzleImporter::draw(quint64 *key)
 {
     ++m_matching;
     // With a seed every row draws a key and the puzzles with the smallest keys stay: a pick
     // as likely for the last row as for the first, that reads each row only once and checks
     // a row only when it would be kept.
-    quint64 key = 0;
-    if (m_options.seed) {
-        key = m_random();
-        if (m_puzzles.size() == m_options.count &&
-            key >= std::max_element(m_puzzles.cbegin(), m_puzzles.cend(),
-                                    [](const Puzzle &a, const Puzzle &b) { return a.key < b.key; })
-                       ->key)
-            return;
-    }
-    const std::optional<Candidate> read = candidate();
-    if (!read)
+    if (!m_options.seed)
+        return true;
+    *key = m_random();
+    return m_puzzles.size() < m_options.count || *key < m_largestKey;
+}
+
+void PuzzleImporter::keep(qint64 line, const std::optional<Candidate> &candidate, int rating,
+                          quint64 key)
+{
+    if (!candidate)
         return;
     Puzzle puzzle;
-    if (const auto refusal = importPuzzle(*read, &puzzle)) {
+    if (const auto refusal = importPuzzle(*candidate, &puzzle)) {
         leaveOut(line, refusal->reason,
-                 read->id.isEmpty() ? refusal->text
-                                    : QStringLiteral("puzzle %1: %2").arg(read->id, refusal->text));
+                 candidate->id.isEmpty()
+                     ? refusal->text
+                     : QStringLiteral("puzzle %1: %2").arg(candidate->id, refusal->text));
         return;
     }
     puzzle.rating = rating;
     puzzle.line = line;
     puzzle.key = key;
-    if (m_options.seed && m_puzzles.size() == m_options.count) {
-        const auto largest =
-            std::max_element(m_puzzles.begin(), m_puzzles.end(),
-                             [](const Puzzle &a, const Puzzle &b) { return a.key < b.key; });
-        *largest = puzzle;
-        return;
+    const auto byKey = [](const Puzzle &a, const Puzzle &b) { return a.key < b.key; };
+    if (m_options.seed && m_puzzles.size() == m_options.count)
+        *std::max_element(m_puzzles.begin(), m_puzzles.end(), byKey) = puzzle;
+    else
+        m_puzzles.append(puzzle);
+    if (m_puzzles.size() == m_options.count) {
+        if (m_options.seed)
+            m_largestKey = std::max_element(m_puzzles.cbegin(), m_puzzles.cend(), byKey)->key;
+        else
+            m_enough = true;
     }
-    m_puzzles.append(puzzle);
-    if (!m_options.seed && m_puzzles.size() == m_options.count)
-        m_enough = true;
 }
 
 void PuzzleImporter::leaveOut(qint64 line, const QString &reason, const QString &text)

@@ -143,7 +143,10 @@ private:
     bool readHeader(QByteArrayView text);
     std::optional<Candidate> lichessRow(qint64 line, QByteArrayView text);
     std::optional<Candidate> fenLine(qint64 line, QByteArrayView text);
-    void offer(qint64 line, const std::function<std::optional<Candidate>()> &candidate, int rating);
+    // Whether the next row that passed the filters could be kept, and its key.
+    bool draw(quint64 *key);
+    void keep(qint64 line, const std::optional<Candidate> &candidate, int rating, quint64 key);
+    void leaveOutLongLine(qint64 line, qint64 length, const QString &start);
     void leaveOut(qint64 line, const QString &reason, const QString &text);
     void finish();
 
@@ -166,6 +169,8 @@ private:
     QList<LeftOut> m_leftOut;
     qint64 m_matching = 0;
     bool m_enough = false;
+    // With a seed and all puzzles found: the largest key among them.
+    quint64 m_largestKey = 0;
     std::mt19937_64 m_random;
 };
 
