@@ -342,6 +342,18 @@ TEST(PuzzleImporter, LongLinesAndFieldsAreNeverQuotedWhole)
             EXPECT_LT(example.text.size(), 600) << example.text.left(100).toStdString();
     }
     EXPECT_EQ(importer.leftOut()[0].reason, QStringLiteral("a line longer than 65536 characters"));
+
+    // Longer than the reading buffer: counted to its end, and the lines after it still read.
+    const QByteArray huge =
+        "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1 d1d8 #" + QByteArray(3 << 20, 'x');
+    const PuzzleImporter after =
+        imported(huge + "\n" + huge + "\n6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1 d1d8");
+    ASSERT_EQ(after.leftOut().size(), 1);
+    EXPECT_EQ(after.leftOut()[0].count, 2);
+    EXPECT_TRUE(after.leftOut()[0].examples[1].text.startsWith(
+        QStringLiteral("the line has %1 characters: 6k1/").arg(huge.size())));
+    EXPECT_LT(after.leftOut()[0].examples[1].text.size(), 300);
+    EXPECT_EQ(after.puzzleCount(), 1);
     EXPECT_TRUE(importer.leftOut()[1].examples[0].text.contains(u"... (5000 characters)"));
 }
 
