@@ -249,6 +249,16 @@ void PuzzleImporter::readLine(qint64 line, QByteArrayView text)
         return;
     if (m_format == Format::Detect)
         detectFormat(content);
+    if (m_format != Format::Lichess && (m_options.rating || !m_options.themes.isEmpty())) {
+        // Only the Lichess rows have ratings and themes; filtering anything else by them
+        // would silently keep nothing.
+        m_errors.append({line, QStringLiteral("ratings and themes are read from a Lichess puzzle "
+                                              "CSV, and this input is %1")
+                                   .arg(m_format == Format::Epd ? QStringLiteral("EPD")
+                                                                : QStringLiteral("FEN lines"))});
+        m_enough = true;
+        return;
+    }
     if (m_format == Format::Lichess) {
         if (content.startsWith("PuzzleId,")) {
             if (!readHeader(content))

@@ -289,6 +289,18 @@ TEST(PuzzleImporter, TheFirstPuzzlesWithoutASeedInOrderOfRating)
                            "as empty boards"}));
 }
 
+TEST(PuzzleImporter, RatingsAndThemesNeedALichessInput)
+{
+    PuzzleImporter::Options options;
+    options.themes = {"mate"};
+    const PuzzleImporter importer =
+        imported("# mates\n6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1 d1d8\n", options);
+    EXPECT_EQ(texts(importer.errors()),
+              QStringList{"2: ratings and themes are read from a Lichess puzzle CSV, and this "
+                          "input is FEN lines"});
+    EXPECT_EQ(importer.puzzleCount(), 0);
+}
+
 TEST(PuzzleImporter, ASeedPicksFromTheWholeInputTheSameEachTime)
 {
     // The first half of the rows has a white pawn on a3, the second half one on h3.
