@@ -5,8 +5,10 @@
 # `install-deps.sh fuzz` adds clang with libFuzzer and the symbolizer for `make fuzz`.
 set -eu
 
+# The practice history needs Qt's SQLite driver, and the Progress window Qt Charts, whose
+# CMake files look for Qt OpenGL's (libqt6opengl6-dev), which Debian does not pull in.
 packages="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-fonts-dejavu-core"
+fonts-dejavu-core qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite"
 case "${1:-}" in
 test)
     # The end-to-end test: a private X server, a tray host, and tools to drive and read it.
