@@ -263,7 +263,7 @@ void BM_ProgressWindowOpen(benchmark::State &bench)
     bench.counters["figures_ms"] = median(figuresOnly) * 1000.0;
     bench.counters["bare_chart_ms"] = g_results["bare chart open"] * 1000.0;
 }
-BENCHMARK(BM_ProgressWindowOpen)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgressWindowOpen)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -33,8 +33,10 @@ namespace {
 
 constexpr qint64 HalfDayMs = 12 * 3600 * 1000;
 constexpr int ThumbnailSize = 72;
+constexpr int MarkedPoints = 60;
 constexpr int BookRole = Qt::UserRole;
 constexpr int PuzzleRole = Qt::UserRole + 1;
+constexpr int PositionRole = Qt::UserRole + 2;
 
 qint64 midnight(QDate day)
 {
@@ -76,6 +78,9 @@ ProgressWindow::ProgressWindow(plv::PracticeHistory &history, std::function<Scop
     m_refreshSoon.setSingleShot(true);
     m_refreshSoon.setInterval(0);
     connect(&m_refreshSoon, &QTimer::timeout, this, &ProgressWindow::refresh);
+    m_drawPicturesSoon.setSingleShot(true);
+    m_drawPicturesSoon.setInterval(0);
+    connect(&m_drawPicturesSoon, &QTimer::timeout, this, &ProgressWindow::drawPictures);
     connect(&m_history, &plv::PracticeHistory::recorded, this, [this] {
         if (isVisible())
             m_refreshSoon.start();
@@ -130,7 +135,6 @@ void ProgressWindow::buildControls()
     m_hitChart = makeChart();
     m_hitSeries = new QLineSeries;
     m_hitSeries->setName(tr("hits (%)"));
-    m_hitSeries->setPointsVisible(true);
     m_targetSeries = new QLineSeries;
     m_targetSeries->setName(tr("target"));
     m_hitChart->addSeries(m_hitSeries);
@@ -146,14 +150,12 @@ void ProgressWindow::buildControls()
         series->attachAxis(m_hitAxisY);
     }
     auto *hitView = new QChartView(m_hitChart, m_plots);
-    hitView->setRenderHint(QPainter::Antialiasing);
     hitView->setMinimumSize(320, 220);
 
     m_timeChart = makeChart();
     m_timeChart->setTitle(tr("Median time to the first click per day (seconds)"));
     m_timeSeries = new QLineSeries;
     m_timeSeries->setName(tr("median"));
-    m_timeSeries->setPointsVisible(true);
     m_timeChart->addSeries(m_timeSeries);
     m_timeChart->legend()->hide();
     m_timeAxisX = new QDateTimeAxis;
@@ -165,7 +167,6 @@ void ProgressWindow::buildControls()
     m_timeSeries->attachAxis(m_timeAxisX);
     m_timeSeries->attachAxis(m_timeAxisY);
     auto *timeView = new QChartView(m_timeChart, m_plots);
-    timeView->setRenderHint(QPainter::Antialiasing);
     timeView->setMinimumSize(320, 220);
 
     auto *gridBox = new QGroupBox(tr("Misses by book and puzzle"), m_plots);
@@ -298,6 +299,8 @@ void ProgressWindow::showHits()
         points.append({qreal(xs.back()), count.percent()});
     }
     const auto [from, to] = timeRange(m_period, m_history.now().date(), xs);
+    // Markers show single days among few; among hundreds they only cost drawing time.
+    m_hitSeries->setPointsVisible(points.size() <= MarkedPoints);
     m_hitSeries->replace(points);
     m_targetSeries->replace({{qreal(from), m_shown.target}, {qreal(to), m_shown.target}});
     m_hitAxisX->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
@@ -316,6 +319,7 @@ void ProgressWindow::showFirstClicks()
         highest = std::max(highest, time.medianMillis / 1000.0);
     }
     const auto [from, to] = timeRange(m_period, m_history.now().date(), xs);
+    m_timeSeries->setPointsVisible(points.size() <= MarkedPoints);
     m_timeSeries->replace(points);
     m_timeAxisX->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
     m_timeAxisY->setRange(0.0, std::max(1.0, highest * 1.15));
@@ -330,6 +334,8 @@ void ProgressWindow::showGrid()
     }
     const QColor base = palette().color(QPalette::Base);
     const QColor missed(214, 39, 40);
+    // One repaint for the fifty cells, not one per change.
+    m_grid->setUpdatesEnabled(false);
     for (int book = 0; book < 5; ++book) {
         for (int puzzle = 0; puzzle < 10; ++puzzle) {
             const plv::PuzzleMisses &counts = m_figures.grid[book][puzzle];
@@ -345,23 +351,41 @@ void ProgressWindow::showGrid()
                                  .arg(missText(counts.misses, counts.attempts)));
         }
     }
+    m_grid->setUpdatesEnabled(true);
 }
 
 void ProgressWindow::showMostMissed()
 {
     m_mostMissed->clear();
-    if (m_figures.mostMissed.isEmpty())
-        return;
-    BoardThumbnail thumbnail(m_shown.boardColor, m_shown.chessSet);
     for (const plv::PuzzleMisses &puzzle : m_figures.mostMissed) {
-        auto *item = new QListWidgetItem(QIcon(thumbnail.picture(puzzle.position, ThumbnailSize)),
-                                         tr("Book %1, puzzle %2\n%3")
+        auto *item = new QListWidgetItem(tr("Book %1, puzzle %2\n%3")
                                              .arg(puzzle.book)
                                              .arg(puzzle.puzzle)
                                              .arg(missText(puzzle.misses, puzzle.attempts)),
                                          m_mostMissed);
         item->setData(BookRole, puzzle.book);
         item->setData(PuzzleRole, puzzle.puzzle);
+        item->setData(PositionRole, puzzle.position);
+    }
+    if (!m_figures.mostMissed.isEmpty())
+        m_drawPicturesSoon.start();
+}
+
+void ProgressWindow::drawPictures()
+{
+    // The board's colour or piece set may have changed since the pictures were drawn.
+    if (!m_thumbnails || m_thumbnailsFor != std::pair(m_shown.boardColor, m_shown.chessSet)) {
+        m_thumbnails = std::make_unique<BoardThumbnail>(m_shown.boardColor, m_shown.chessSet);
+        m_thumbnailsFor = {m_shown.boardColor, m_shown.chessSet};
+        m_pictures.clear();
+    }
+    for (int i = 0; i < m_mostMissed->count(); ++i) {
+        QListWidgetItem *item = m_mostMissed->item(i);
+        const QString position = item->data(PositionRole).toString();
+        auto picture = m_pictures.find(position);
+        if (picture == m_pictures.end())
+            picture = m_pictures.insert(position, m_thumbnails->picture(position, ThumbnailSize));
+        item->setIcon(QIcon(*picture));
     }
 }
 
@@ -371,7 +395,10 @@ void ProgressWindow::applyPalette()
     const bool dark = colours.color(QPalette::Window).lightness() < 128;
     const QColor text = colours.color(QPalette::WindowText);
     for (QChart *chart : {m_hitChart, m_timeChart}) {
-        chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+        // A new chart is in the light theme already; setting a theme restyles everything.
+        const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+        if (chart->theme() != theme)
+            chart->setTheme(theme);
         chart->setBackgroundBrush(colours.color(QPalette::Base));
         chart->setTitleBrush(text);
         chart->legend()->setLabelColor(text);

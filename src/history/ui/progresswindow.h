@@ -3,10 +3,14 @@
 
 #include "history/practicestats.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+class BoardThumbnail;
 class QChart;
 class QChartView;
 class QComboBox;
@@ -83,6 +87,8 @@ private:
     void showFirstClicks();
     void showGrid();
     void showMostMissed();
+    // Gives the most missed puzzles their board pictures, from the cache where it can.
+    void drawPictures();
     void applyPalette();
     void onItemActivated(QListWidgetItem *item);
     void onExportPlots();
@@ -95,6 +101,11 @@ private:
     bool m_perSession = false;
     plv::PracticeFigures m_figures;
     QTimer m_refreshSoon;
+    // The pictures come just after the window shows, so that they do not hold it up.
+    QTimer m_drawPicturesSoon;
+    std::unique_ptr<BoardThumbnail> m_thumbnails;
+    std::pair<qint32, QString> m_thumbnailsFor;
+    QHash<QString, QPixmap> m_pictures; // by position, for m_thumbnails' colour and set
 
     QComboBox *m_periodChoice = nullptr;
     QComboBox *m_perChoice = nullptr;
