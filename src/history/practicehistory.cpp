@@ -55,6 +55,7 @@ const std::vector<std::vector<const char *>> SchemaSteps = {
      "CREATE TABLE day_totals ("
      " book_file TEXT NOT NULL, day TEXT NOT NULL,"
      " attempts INTEGER NOT NULL, hits INTEGER NOT NULL, first_clicks INTEGER NOT NULL,"
+     " first_click_median REAL,"
      " PRIMARY KEY (book_file, day)) WITHOUT ROWID",
      "CREATE TABLE session_totals ("
      " book_file TEXT NOT NULL, session INTEGER NOT NULL, day TEXT NOT NULL,"
@@ -64,22 +65,32 @@ const std::vector<std::vector<const char *>> SchemaSteps = {
      " book_file TEXT NOT NULL, day TEXT NOT NULL, book INTEGER NOT NULL,"
      " puzzle INTEGER NOT NULL, attempts INTEGER NOT NULL, misses INTEGER NOT NULL,"
      " PRIMARY KEY (book_file, day, book, puzzle)) WITHOUT ROWID",
-     // The position a puzzle starts from: the one of its first click where there was one.
-     "CREATE TABLE puzzle_positions ("
+     // Every puzzle's totals over all days, and the position it starts from: the one of its
+     // first click where there was one.
+     "CREATE TABLE puzzles ("
      " book_file TEXT NOT NULL, book INTEGER NOT NULL, puzzle INTEGER NOT NULL,"
+     " attempts INTEGER NOT NULL, misses INTEGER NOT NULL,"
      " move INTEGER NOT NULL, position TEXT NOT NULL,"
      " PRIMARY KEY (book_file, book, puzzle)) WITHOUT ROWID",
-     "INSERT INTO day_totals SELECT book_file, day, COUNT(*), SUM(hit), SUM(move = 0)"
+     "INSERT INTO day_totals SELECT book_file, day, COUNT(*), SUM(hit), SUM(move = 0), NULL"
      " FROM attempts GROUP BY book_file, day",
+     // The median: the middle time, or the mean of the two middle times.
+     "UPDATE day_totals SET first_click_median = m.median FROM ("
+     " SELECT book_file, day, AVG(millis) AS median FROM ("
+     "  SELECT book_file, day, millis,"
+     "  ROW_NUMBER() OVER (PARTITION BY book_file, day ORDER BY millis) AS r,"
+     "  COUNT(*) OVER (PARTITION BY book_file, day) AS n FROM attempts WHERE move = 0)"
+     " WHERE r IN ((n + 1) / 2, (n + 2) / 2) GROUP BY book_file, day) AS m"
+     " WHERE m.book_file = day_totals.book_file AND m.day = day_totals.day",
      "INSERT INTO session_totals SELECT book_file, session, MIN(day), MIN(at_ms), COUNT(*),"
      " SUM(hit) FROM attempts GROUP BY book_file, session",
      "INSERT INTO puzzle_totals SELECT book_file, day, book, puzzle, COUNT(*),"
      " COUNT(*) - SUM(hit) FROM attempts GROUP BY book_file, day, book, puzzle",
      // SQLite takes the bare column `position` from the row that gives MIN(move).
-     "INSERT INTO puzzle_positions SELECT book_file, book, puzzle, MIN(move), position"
-     " FROM attempts GROUP BY book_file, book, puzzle",
+     "INSERT INTO puzzles SELECT book_file, book, puzzle, COUNT(*), COUNT(*) - SUM(hit),"
+     " MIN(move), position FROM attempts GROUP BY book_file, book, puzzle",
      "CREATE TRIGGER attempts_totals AFTER INSERT ON attempts BEGIN"
-     " INSERT INTO day_totals VALUES (NEW.book_file, NEW.day, 1, NEW.hit, NEW.move = 0)"
+     " INSERT INTO day_totals VALUES (NEW.book_file, NEW.day, 1, NEW.hit, NEW.move = 0, NULL)"
      "  ON CONFLICT (book_file, day) DO UPDATE SET attempts = attempts + 1,"
      "  hits = hits + excluded.hits, first_clicks = first_clicks + excluded.first_clicks;"
      " INSERT INTO session_totals"
@@ -90,11 +101,22 @@ const std::vector<std::vector<const char *>> SchemaSteps = {
      "  VALUES (NEW.book_file, NEW.day, NEW.book, NEW.puzzle, 1, 1 - NEW.hit)"
      "  ON CONFLICT (book_file, day, book, puzzle) DO UPDATE"
      "  SET attempts = attempts + 1, misses = misses + excluded.misses;"
-     " INSERT INTO puzzle_positions"
-     "  VALUES (NEW.book_file, NEW.book, NEW.puzzle, NEW.move, NEW.position)"
+     " INSERT INTO puzzles"
+     "  VALUES (NEW.book_file, NEW.book, NEW.puzzle, 1, 1 - NEW.hit, NEW.move, NEW.position)"
      "  ON CONFLICT (book_file, book, puzzle) DO UPDATE"
-     "  SET move = excluded.move, position = excluded.position"
-     "  WHERE excluded.move <= puzzle_positions.move;"
+     "  SET attempts = attempts + 1, misses = misses + excluded.misses,"
+     "  move = MIN(move, excluded.move),"
+     "  position = CASE WHEN excluded.move <= move THEN excluded.position ELSE position END;"
+     // The day's median first click, read in order from the index of first clicks, once
+     // the day's count above includes this click.
+     " UPDATE day_totals SET first_click_median = (SELECT AVG(m.millis) FROM ("
+     "  SELECT millis FROM attempts WHERE book_file = NEW.book_file AND move = 0"
+     "  AND day = NEW.day ORDER BY millis"
+     "  LIMIT 2 - (SELECT first_clicks FROM day_totals"
+     "   WHERE book_file = NEW.book_file AND day = NEW.day) % 2"
+     "  OFFSET ((SELECT first_clicks FROM day_totals"
+     "   WHERE book_file = NEW.book_file AND day = NEW.day) - 1) / 2) AS m)"
+     "  WHERE NEW.move = 0 AND book_file = NEW.book_file AND day = NEW.day;"
      " END"},
 };
 

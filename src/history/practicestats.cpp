@@ -25,7 +25,8 @@ bool run(QSqlQuery &query, const QString &sql, const QString &bookFile, const QS
     query.setForwardOnly(true);
     query.prepare(sql);
     query.bindValue(QStringLiteral(":file"), bookFile);
-    query.bindValue(QStringLiteral(":from"), from);
+    if (sql.contains(u":from"))
+        query.bindValue(QStringLiteral(":from"), from);
     if (query.exec())
         return true;
     if (error)
@@ -91,47 +92,32 @@ PracticeFigures PracticeStats::figures(const QSqlDatabase &db, const QString &bo
                                    query.value(1).toInt(), query.value(2).toInt()});
     }
 
-    // The median of each day: the middle time, or the mean of the two middle times, read
-    // in order from the index of first clicks without sorting the day's clicks.
-    QList<std::pair<QString, int>> days;
+    // The medians are kept up to date as first clicks are recorded.
     if (!run(query,
-             QStringLiteral("SELECT day, first_clicks FROM day_totals WHERE book_file = :file"
-                            " AND day >= :from AND first_clicks > 0 ORDER BY day"),
+             QStringLiteral("SELECT day, first_click_median, first_clicks FROM day_totals"
+                            " WHERE book_file = :file AND day >= :from AND first_clicks > 0"
+                            " ORDER BY day"),
              bookFile, from, error))
         return figures;
-    while (query.next())
-        days.append({query.value(0).toString(), query.value(1).toInt()});
-    query.prepare(QStringLiteral("SELECT millis FROM attempts WHERE book_file = ? AND move = 0"
-                                 " AND day = ? ORDER BY millis LIMIT ? OFFSET ?"));
-    for (const auto &[day, clicks] : days) {
-        for (const QVariant &value :
-             {QVariant(bookFile), QVariant(day), QVariant(clicks % 2 == 1 ? 1 : 2),
-              QVariant((clicks - 1) / 2)})
-            query.addBindValue(value);
-        if (!query.exec()) {
-            if (error)
-                *error = query.lastError().text();
-            return figures;
-        }
-        double sum = 0.0;
-        int values = 0;
-        while (query.next()) {
-            sum += query.value(0).toDouble();
-            ++values;
-        }
-        if (values > 0)
-            figures.firstClickPerDay.append(
-                {QDate::fromString(day, Qt::ISODate), sum / values, clicks});
+    while (query.next()) {
+        figures.firstClickPerDay.append({QDate::fromString(query.value(0).toString(), Qt::ISODate),
+                                         query.value(1).toDouble(), query.value(2).toInt()});
     }
 
-    if (!run(query,
-             QStringLiteral("SELECT t.book, t.puzzle, SUM(t.attempts), SUM(t.misses), p.position"
-                            " FROM puzzle_totals AS t LEFT JOIN puzzle_positions AS p"
-                            " ON p.book_file = t.book_file AND p.book = t.book"
-                            " AND p.puzzle = t.puzzle"
-                            " WHERE t.book_file = :file AND t.day >= :from"
-                            " GROUP BY t.book, t.puzzle"),
-             bookFile, from, error))
+    // Over all days the puzzles' own totals serve; a period sums its days, and then looks
+    // up the positions once a puzzle.
+    const QString grid =
+        period == PracticePeriod::All
+            ? QStringLiteral("SELECT book, puzzle, attempts, misses, position FROM puzzles"
+                             " WHERE book_file = :file")
+            : QStringLiteral("SELECT t.book, t.puzzle, t.attempts, t.misses, p.position FROM ("
+                             " SELECT book_file, book, puzzle, SUM(attempts) AS attempts,"
+                             " SUM(misses) AS misses FROM puzzle_totals"
+                             " WHERE book_file = :file AND day >= :from"
+                             " GROUP BY book_file, book, puzzle) AS t"
+                             " LEFT JOIN puzzles AS p ON p.book_file = t.book_file"
+                             " AND p.book = t.book AND p.puzzle = t.puzzle");
+    if (!run(query, grid, bookFile, from, error))
         return figures;
     QList<PuzzleMisses> missed;
     while (query.next()) {

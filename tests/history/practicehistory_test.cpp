@@ -217,10 +217,12 @@ TEST(PracticeHistory, MigratesAFileOfTheFirstSchemaKeepingItsRecords)
     EXPECT_EQ(column(db, u"SELECT id || ':' || session FROM events ORDER BY id"_qs),
               (QStringList{u"1:5000"_qs, u"2:9500"_qs}));
     // The running totals start from the migrated records and go on with the new ones.
-    EXPECT_EQ(column(db, u"SELECT book_file || ' ' || day || ' ' || attempts || '/' || hits"
-                         " FROM day_totals ORDER BY book_file, day"_qs),
-              (QStringList{u"pieces1 2026-03-01 2/1"_qs, u"pieces1 2026-03-02 1/1"_qs,
-                           u"pieces2 2026-03-10 1/1"_qs}));
+    EXPECT_EQ(
+        column(db, u"SELECT book_file || ' ' || day || ' ' || attempts || '/' || hits"
+                   " || ' ' || first_clicks || ' ' || IFNULL(first_click_median, '-')"
+                   " FROM day_totals ORDER BY book_file, day"_qs),
+        (QStringList{u"pieces1 2026-03-01 2/1 1 900.0"_qs, u"pieces1 2026-03-02 1/1 1 700.0"_qs,
+                     u"pieces2 2026-03-10 1/1 0 -"_qs}));
     EXPECT_EQ(
         column(db, u"SELECT session || ' ' || start_ms || ' ' || attempts || '/' || hits"
                    " FROM session_totals ORDER BY book_file, session"_qs),
@@ -228,6 +230,9 @@ TEST(PracticeHistory, MigratesAFileOfTheFirstSchemaKeepingItsRecords)
     EXPECT_EQ(column(db, u"SELECT book || '.' || puzzle || ' ' || attempts || '/' || misses"
                          " FROM puzzle_totals WHERE book_file = 'pieces1' ORDER BY day"_qs),
               (QStringList{u"1.1 2/1"_qs, u"1.2 1/0"_qs}));
+    EXPECT_EQ(column(db, u"SELECT book || '.' || puzzle || ' ' || attempts || '/' || misses"
+                         " || ' ' || move FROM puzzles ORDER BY book_file, book, puzzle"_qs),
+              (QStringList{u"1.1 2/1 0"_qs, u"1.2 1/0 0"_qs, u"3.7 1/0 4"_qs}));
 }
 
 } // namespace
