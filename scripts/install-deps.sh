@@ -13,9 +13,10 @@ set -eu
 build="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev help2man qt6-charts-dev
 libqt6opengl6-dev"
 
-# What the trainer needs at run time beyond the Qt libraries its build packages bring: a
-# font, and Qt's SQLite driver for the practice history.
-runtime="fonts-dejavu-core libqt6sql6-sqlite"
+# What the trainer needs at run time beyond the Qt libraries its build packages bring.
+# Liberation Sans: the face with the proportions the windows were laid out for; Qt's SQLite
+# driver: the practice history.
+runtime="fonts-dejavu-core fonts-liberation2 libqt6sql6-sqlite"
 
 # The unit tests and the benchmarks.
 unit="libgtest-dev libbenchmark-dev"
