@@ -10,6 +10,7 @@
 namespace plv {
 
 class Platform;
+class PracticeLog;
 class ScorePanel;
 class Screen;
 struct GameState;
@@ -40,6 +41,10 @@ public:
     }
 
     PuzzlePlayer &player() { return m_player; }
+
+    // Where judged clicks, resets and book changes are reported; none by default. The log
+    // must outlive the game or be unset first.
+    void setPracticeLog(PracticeLog *log) { m_log = log; }
 
     // Start-up and activation
     void SetGame();
@@ -82,6 +87,13 @@ public:
     // cannot be read, shows the error and keeps playing what was in play. Does nothing
     // while the game is busy.
     void GridMouseDown(int row);
+    // Plays puzzle `puzzle` of book `book` of the current book file at once, as asked from
+    // the Progress window. A finished puzzle is recorded first as the click after it would;
+    // the counters start again. Ignored while the game is busy (a click, an animation, a
+    // reset).
+    // When the book file cannot be read or has no such puzzle, shows why and keeps playing
+    // what was in play.
+    void playPuzzle(int book, int puzzle);
 
     // Reset
     // The "&Reset" command; does nothing while the game is busy.
@@ -118,6 +130,8 @@ private:
     // Runs a book change; on a book-file error restores the state and panel as they were
     // before, redraws, and shows the error.
     void keepPlayingOnError(const std::function<void()> &change);
+    // The position awaiting the user's click is on the board from now on.
+    void positionShown();
 
     GameState &m_state;
     ScorePanel &m_panel;
@@ -127,6 +141,8 @@ private:
     std::function<void(float)> m_saveSpeed;
     std::function<void(bool)> m_busyChanged;
     bool m_busy = false;
+    PracticeLog *m_log = nullptr;
+    double m_positionShownAt = 0.0;
     bool m_calibrating = false;
 };
 
