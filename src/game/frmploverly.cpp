@@ -86,6 +86,7 @@ frmPloverly::frmPloverly(plv::Platform &platform, QWidget *parent)
 {
     m_game->setPracticeLog(m_history.get());
     m_game->setSpeedSaver([this](float pause) { m_preferences->SaveSpeedOption(pause); });
+    m_game->setBusyListener([this](bool busy) { onGameBusyChanged(busy); });
     setWindowTitle(Caption);
     setFont(windowFont(true));
     // A sizable border without a maximize button.
@@ -131,7 +132,11 @@ void frmPloverly::buildControls()
 void frmPloverly::buildOutOfSightControls()
 {
     QWidget *client = centralWidget();
+    // The controls already there keep their visibility: the score bar stays hidden when
+    // the stored choice hides it.
+    const QList<QWidget *> inSight = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     m_grid = new ScoreGridWidget(client);
+    m_grid->setEnabled(!m_game->isBusy());
     m_grid->move(500, 52);
     connect(m_grid, &ScoreGridWidget::bookPressed, this,
             [this](int row) { guarded([&] { m_game->GridMouseDown(row); }); });
@@ -174,7 +179,7 @@ void frmPloverly::buildOutOfSightControls()
     }
     SetGridPic();
     for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (control != m_imgMiss && control != m_imgGood)
+        if (!inSight.contains(control) && control != m_imgMiss && control != m_imgGood)
             control->show();
     }
     // The tray picture serves small sizes; the larger drawing of it the rest.
@@ -195,18 +200,20 @@ void frmPloverly::buildMenu()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuEdit"));
-    file->addAction(QStringLiteral("Ploverly I"), this,
-                    [this] { playBookFile(QStringLiteral("pieces1")); });
-    file->addAction(QStringLiteral("Ploverly II"), this,
-                    [this] { playBookFile(QStringLiteral("pieces2")); });
+    m_gameCommands.push_back(file->addAction(QStringLiteral("Ploverly I"), this,
+                                             [this] { playBookFile(QStringLiteral("pieces1")); }));
+    m_gameCommands.push_back(file->addAction(QStringLiteral("Ploverly II"), this,
+                                             [this] { playBookFile(QStringLiteral("pieces2")); }));
     file->addAction(QStringLiteral("Progress…"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
                     &frmPloverly::showProgress);
     // The keys are named, not taken from the platform's standard ones: on some platforms
     // "Quit" has no key at all.
     file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                     &QWidget::close);
-    menuBar()->addAction(QStringLiteral("&Options"), this, &frmPloverly::showOptions);
-    menuBar()->addAction(QStringLiteral("&Reset"), this, &frmPloverly::resetScores);
+    m_gameCommands.push_back(
+        menuBar()->addAction(QStringLiteral("&Options"), this, &frmPloverly::showOptions));
+    m_gameCommands.push_back(
+        menuBar()->addAction(QStringLiteral("&Reset"), this, &frmPloverly::resetScores));
     QAction *help = menuBar()->addAction(QStringLiteral("&Help"), this, &frmPloverly::showHelp);
     // On the bar itself the key shows nowhere, but F1 is where a user looks for help.
     help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -294,7 +301,18 @@ void frmPloverly::guarded(const std::function<void()> &command)
         command();
     } catch (const plv::Error &error) {
         fail(error);
+    } catch (const plv::ProgramEnding &) {
+        // The user chose to end the program in the middle of this command: nothing more
+        // of it runs, and the event loop is already stopping.
     }
+}
+
+void frmPloverly::onGameBusyChanged(bool busy)
+{
+    for (QAction *command : m_gameCommands)
+        command->setEnabled(!busy);
+    if (m_grid)
+        m_grid->setEnabled(!busy);
 }
 
 void frmPloverly::fail(const plv::Error &error)
@@ -371,12 +389,17 @@ void frmPloverly::playBookFile(const QString &bookFile)
 
 void frmPloverly::showOptions()
 {
+    // Its calibration would play test moves into a move being played.
+    if (m_game->isBusy())
+        return;
     frmGetOptions options(
         m_state, *m_preferences, m_platform,
         [this] { guarded([this] { m_game->SetGameSpeed(); }); }, this);
     options.exec();
-    drawRollUpBoard();
-    showCBoard();
+    guarded([this] {
+        drawRollUpBoard();
+        showCBoard();
+    });
 }
 
 void frmPloverly::resetScores()
@@ -448,8 +471,10 @@ void frmPloverly::playPuzzle(const QString &bookFile, int book, int puzzle)
 void frmPloverly::restoreFromTray()
 {
     show();
-    m_platform.processPendingEvents();
-    redrawBoard();
+    guarded([this] {
+        m_platform.processPendingEvents();
+        redrawBoard();
+    });
 }
 
 void frmPloverly::closeEvent(QCloseEvent *event)
@@ -460,5 +485,5 @@ void frmPloverly::closeEvent(QCloseEvent *event)
     m_tray->RemoveTrayIcons(m_state.TrayIconId);
     m_tray->UnhookWindow(this);
     event->accept();
-    QCoreApplication::quit();
+    m_platform.quit();
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class BoardWidget;
 class ProgressWindow;
@@ -101,7 +102,10 @@ private:
     void showTrayButtonTips();
     void onFocusWindowChanged(QWindow *window);
     // Runs a command; a book-file error nothing handled ends the program after a message.
+    // A command cut short because the program is ending just stops.
     void guarded(const std::function<void()> &command);
+    // Shows the commands that would change the game as disabled while it is busy.
+    void onGameBusyChanged(bool busy);
     void fail(const plv::Error &error);
 
     plv::Platform &m_platform;
@@ -124,6 +128,8 @@ private:
            *m_lblStatus = nullptr;
     QLabel *m_imgTry = nullptr, *m_imgMiss = nullptr, *m_imgGood = nullptr;
     std::array<QLabel *, 10> m_imgGrid{};
+    // "Ploverly I", "Ploverly II", "&Options" and "&Reset".
+    std::vector<QAction *> m_gameCommands;
     QPixmap m_imgIcon;
 
     bool m_backFromOtherWindow = false;

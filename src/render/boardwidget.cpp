@@ -117,6 +117,14 @@ void BoardWidget::mousePressEvent(QMouseEvent *event)
     Q_EMIT pressed(pixel.x(), pixel.y());
 }
 
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Qt delivers the second press of a double click as this event alone, and QWidget's
+    // own handler would pass it on as a press. A quick second click after a finished
+    // puzzle would then be judged on the next puzzle before the user has seen it.
+    event->accept();
+}
+
 void BoardWidget::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/basdozu.h"
 #include "desktop/frmabout.h"
-#include "game/frmploverly.h"
-#include "render/boardwidget.h"
 #include "score/ui/scoregridwidget.h"
-#include "support/bookfixture.h"
-#include "support/fakeplatform.h"
-#include "support/puzzletext.h"
+#include "windowtable.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -24,42 +20,7 @@ using namespace plv;
 
 namespace {
 
-std::vector<test::BookRecord> TenPuzzles()
-{
-    std::vector<test::BookRecord> records;
-    for (int puzzle = 1; puzzle <= 10; ++puzzle)
-        records.push_back({1, puzzle,
-                           test::PositionText({{"e1", 'c'}, {"e2", 'p'}, {"e8", 'C'}, {"e7", 'P'}}),
-                           test::MoveText({"2545", "7555", "1112", "0"})});
-    return records;
-}
-
-// The real window over a temporary book folder, with a stored speed so that no
-// calibration runs.
-struct Window
-{
-    test::WorkingDirectory dir;
-    test::FakePlatform platform;
-    std::unique_ptr<frmPloverly> window;
-
-    Window()
-    {
-        QSettings settings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"));
-        settings.clear();
-        settings.setValue(QStringLiteral("Startup/speed"), QStringLiteral("0.001"));
-        settings.sync();
-        dir.write(QStringLiteral("pieces1.txt"),
-                  test::BookBytes(QStringLiteral("80"), TenPuzzles()));
-        window = std::make_unique<frmPloverly>(platform);
-    }
-    ~Window() { QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly")).clear(); }
-
-    void clickSquare(int col, int row)
-    {
-        QTest::mouseClick(window->board(), Qt::LeftButton, {},
-                          QPoint(24 * (col - 1) + 13, 24 * (row - 1) + 13));
-    }
-};
+using Window = test::WindowTable;
 
 TEST(MainWindow, MenuBarAsDesigned)
 {
