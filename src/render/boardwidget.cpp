@@ -156,6 +156,10 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+    // A held Enter repeats; like the second press of a double click, a repeat must not be
+    // judged on the puzzle that the first press moved on to.
+    if (press && event->isAutoRepeat())
+        return;
     if (!m_cursorShown) {
         // The first key only shows where the cursor is, so that nothing is pressed on a
         // square the user has not seen.

@@ -6,6 +6,8 @@
 #include "support/fakeplatform.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -158,6 +160,16 @@ TEST_F(BoardWidgetTest, ArrowKeysMoveACursorThatEnterAndSpacePress)
     QTest::keyClick(&widget, Qt::Key_Space);
     QTest::keyClick(&widget, Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(pressed.count(), 4);
+    // A held key: its repeats move the cursor but press nothing.
+    QTest::keyPress(&widget, Qt::Key_Return);
+    QKeyEvent repeatedEnter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&widget, &repeatedEnter);
+    QKeyEvent repeatedDown(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&widget, &repeatedDown);
+    QTest::keyRelease(&widget, Qt::Key_Return);
+    ASSERT_EQ(pressed.count(), 5);
+    EXPECT_EQ(widget.cursorSquare(), (GridSquare{2, 5}));
+    QTest::keyClick(&widget, Qt::Key_Up);
     for (const auto &press : pressed) {
         EXPECT_EQ(press[0].toDouble(), 37.0);
         EXPECT_EQ(press[1].toDouble(), 85.0);
