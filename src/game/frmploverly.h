@@ -12,6 +12,7 @@
 #include <memory>
 
 class BoardWidget;
+class ClientZoom;
 class QLabel;
 class QPushButton;
 class ScoreBarWidget;
@@ -74,9 +75,14 @@ public:
     void showHelp();
     void showAbout();
     void sendToTray();
+    // Shows the client area at `percent` of its designed size (100 to 400) and stores it.
+    void setZoom(int percent);
+    int zoom() const { return m_zoom; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Ctrl and the mouse wheel over any part of the window zoom it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The controls in sight at the window's first size.
@@ -86,6 +92,8 @@ private:
     void buildOutOfSightControls();
     const QPixmap &trayPicture();
     void buildMenu();
+    void buildZoomActions();
+    void applyZoom();
     void SetGridPic();
     void restoreFromTray();
     void onFocusWindowChanged(QWindow *window);
@@ -101,6 +109,8 @@ private:
     std::unique_ptr<plv::Preferences> m_preferences;
     std::unique_ptr<plv::Game> m_game;
     std::unique_ptr<basDozu> m_tray;
+    std::unique_ptr<ClientZoom> m_clientZoom;
+    int m_zoom = 100;
 
     BoardWidget *m_board = nullptr;
     ScoreBarWidget *m_scoreBar = nullptr;

@@ -3,6 +3,7 @@
 
 #include "common/gamestate.h"
 #include "common/platform.h"
+#include "render/boardscene.h"
 #include "render/pieceset.h"
 
 #include <QFont>
@@ -42,6 +43,12 @@ public:
     const QImage &picWork() const { return m_picWork; }
     const QImage &picWorkBoard() const { return m_picWorkBoard; }
     const QImage &picPieceClip(int element) const { return m_picPieceClip.at(element); }
+    // What PicBoard shows, as drawing steps that can be drawn at any size; it changes
+    // together with PicBoard's pixels.
+    const BoardScene &boardScene() const { return m_boardScene; }
+    // The board pixels the last change of PicBoard may have touched: all of it, or between
+    // two animation frames only the blocks of the two frames' piece.
+    QRect changedArea() const { return m_changedArea; }
 
     // Draws with these pictures instead of the bundled ones ("Standard", "Vistaglen");
     // `vistaglen` holds the framed 48 x 48 pictures and is fitted to the squares here.
@@ -82,6 +89,9 @@ private:
     void getnew();
     void CopyPieceToClip(QChar chrPiece);
     void FloatPiece();
+    // Shows the frame composed in picWork, whose moving piece covers `block` with its
+    // picture's pixel (0, 0) at `pieceOrigin`.
+    void showFrame(const QRect &block, QPoint pieceOrigin);
 
     GameState &m_state;
     Platform &m_platform;
@@ -90,6 +100,18 @@ private:
     QImage m_picWork;
     QImage m_picWorkBoard;
     std::array<QImage, 2> m_picPieceClip;
+    // Beside each surface what it shows as drawing steps (see BoardScene).
+    BoardScene m_boardScene;
+    BoardScene m_backScene;
+    BoardScene m_workScene;
+    BoardScene m_workBoardScene;
+    BoardScene::Shades m_shades{};
+    // The piece the clip surfaces hold, by set and letter; no letter before the first.
+    QString m_clipSet;
+    QChar m_clipLetter;
+    // Where the last animation frame drew its piece, while PicBoard still shows that frame.
+    std::optional<QRect> m_lastFrame;
+    QRect m_changedArea{0, 0, BoardWidth, BoardHeight};
     std::optional<PieceSet> m_standardPieces;
     std::optional<PieceSet> m_vistaglenPieces;
     bool m_lightShade = true;

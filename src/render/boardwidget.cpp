@@ -1,78 +1,112 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/boardwidget.h"
 
+#include "common/palette.h"
+#include "render/boardgeometry.h"
 #include "render/boardrenderer.h"
+#include "render/raster.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 BoardWidget::BoardWidget(const plv::BoardRenderer &renderer, QWidget *parent)
     : QWidget(parent), m_renderer(renderer)
 {
-    setFixedSize(plv::BoardRenderer::BoardWidth, plv::BoardRenderer::BoardHeight);
-    // The image covers the whole widget; nothing underneath needs painting.
+    setZoom(1.0);
+    // The board covers the whole widget; nothing underneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&renderer, &plv::BoardRenderer::picBoardChanged, this, qOverload<>(&QWidget::update));
+    connect(&renderer, &plv::BoardRenderer::picBoardChanged, this, &BoardWidget::onChanged);
+}
+
+void BoardWidget::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    setFixedSize(int(std::lround(plv::BoardRenderer::BoardWidth * zoom)),
+                 int(std::lround(plv::BoardRenderer::BoardHeight * zoom)));
+    update();
 }
 
 QPointF BoardWidget::boardPixelAt(QPointF position, qreal devicePixelRatio)
 {
-    // A press arrives as its device pixel divided by the ratio; multiplying back may fall
-    // a hair short of the whole number.
-    const auto device = [devicePixelRatio](qreal logical) {
-        return int(std::floor(logical * devicePixelRatio + 1e-6));
-    };
-    return {qreal(boardPixelOf(device(position.x()), devicePixelRatio)),
-            qreal(boardPixelOf(device(position.y()), devicePixelRatio))};
+    return plv::BoardGeometry(devicePixelRatio).boardPixelAt(position, devicePixelRatio);
 }
 
 int BoardWidget::boardPixelOf(int device, qreal devicePixelRatio)
 {
-    return int(std::floor((device + 0.5) / devicePixelRatio));
+    return plv::BoardGeometry(devicePixelRatio).boardPixelOf(device);
 }
 
-QImage BoardWidget::scaledBoard(const QImage &board, qreal devicePixelRatio)
+void BoardWidget::onChanged()
 {
-    // Scaled here rather than by QPainter so that the pixel shown and the pixel a press
-    // names come from the same function; Qt's own nearest-neighbour sampling rounds the
-    // ties of a ratio such as 1.5 its own way.
-    const int width = int(std::ceil(board.width() * devicePixelRatio));
-    const int height = int(std::ceil(board.height() * devicePixelRatio));
-    QImage scaled(width, height, QImage::Format_RGB32);
-    std::vector<int> columns(size_t(width), 0);
-    for (int x = 0; x < width; ++x)
-        columns[size_t(x)] = std::min(boardPixelOf(x, devicePixelRatio), board.width() - 1);
-    for (int y = 0; y < height; ++y) {
-        const int row = std::min(boardPixelOf(y, devicePixelRatio), board.height() - 1);
-        const auto *from = reinterpret_cast<const QRgb *>(board.constScanLine(row));
-        auto *to = reinterpret_cast<QRgb *>(scaled.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            to[x] = from[columns[size_t(x)]];
+    // Logical pixels, one more on each side for what rounding to device pixels adds.
+    const QRect area = m_renderer.changedArea();
+    const QRectF logical(area.x() * m_zoom, area.y() * m_zoom, area.width() * m_zoom,
+                         area.height() * m_zoom);
+    update(logical.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+QImage BoardWidget::pieceImage(const QString &set, QChar letter)
+{
+    using plv::PieceOutlines;
+    const PieceOutlines *outlines = nullptr;
+    // Loaded on first use: a board shown pixel for pixel never needs them.
+    if (set == QLatin1String("Standard")) {
+        if (!m_standardOutlines)
+            m_standardOutlines =
+                PieceOutlines::load(QStringLiteral(":/pieces/standard"), PieceOutlines::Look::Flat);
+        outlines = &*m_standardOutlines;
+    } else if (set == QLatin1String("Vistaglen")) {
+        if (!m_vistaglenOutlines)
+            m_vistaglenOutlines = PieceOutlines::load(QStringLiteral(":/pieces/vistaglen"),
+                                                      PieceOutlines::Look::Shaded);
+        outlines = &*m_vistaglenOutlines;
     }
-    scaled.setDevicePixelRatio(devicePixelRatio);
-    return scaled;
+    if (!outlines)
+        return {};
+    const QString key = set + letter;
+    auto found = m_pieceImages.constFind(key);
+    if (found == m_pieceImages.constEnd())
+        found = m_pieceImages.insert(key, outlines->render(letter, m_imageScale));
+    return *found;
 }
 
-void BoardWidget::paintEvent(QPaintEvent *)
+void BoardWidget::paintEvent(QPaintEvent *event)
 {
-    // Paints the kept PicBoard image and does not compose the board again. PicBoard keeps
-    // its pixels, so an uncovered window shows what it showed; composing here instead would
+    // Paints the kept PicBoard and does not compose the board again. PicBoard keeps its
+    // pixels, so an uncovered window shows what it showed; composing here instead would
     // wipe a banner, a framed square or an animation frame at every update() we ask for.
     QPainter painter(this);
     // The painter's own scale is the device pixel ratio of what is painted on: the
     // screen's, or that of an image the widget is rendered into.
     const qreal ratio = painter.deviceTransform().m11();
-    if (ratio == 1.0)
+    const qreal scale = m_zoom * ratio;
+    if (scale == 1.0) {
         painter.drawImage(0, 0, m_renderer.picBoard());
-    else
-        painter.drawImage(QPointF(0, 0), scaledBoard(m_renderer.picBoard(), ratio));
+        return;
+    }
+
+    if (scale != m_imageScale) {
+        m_imageScale = scale;
+        m_pieceImages.clear();
+    }
+    const plv::BoardGeometry geometry(scale);
+    const QRect clip =
+        QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio)
+            .toAlignedRect();
+    // From here on one unit is one device pixel, so that edges land where the geometry
+    // puts them and piece pictures are copied without resampling.
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.fillRect(clip, QColor(plv::ToRgb(plv::Palette16[plv::LightGrey])));
+    m_renderer.boardScene().paint(
+        painter, geometry, clip,
+        [this](const QString &set, QChar letter) { return pieceImage(set, letter); });
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent *event)
 {
-    const QPointF pixel = boardPixelAt(event->position(), devicePixelRatioF());
+    const qreal ratio = devicePixelRatioF();
+    const QPointF pixel = plv::BoardGeometry(m_zoom * ratio).boardPixelAt(event->position(), ratio);
     Q_EMIT pressed(pixel.x(), pixel.y());
 }
