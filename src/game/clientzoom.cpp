@@ -58,8 +58,6 @@ void ClientZoom::apply(qreal zoom)
             // Built since the last time, at its design size; tables have their columns set
             // by now (the status row sets its widths at every activation, before this).
             m_design.insert(widget, designOf(widget));
-            QObject::connect(widget, &QObject::destroyed, m_client,
-                             [this, widget] { m_design.remove(widget); });
         }
         const Design &design = m_design[widget];
         if (design.ownFont)

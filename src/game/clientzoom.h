@@ -13,7 +13,8 @@ class QWidget;
 // child keeps its designed place, size, font, column widths and row heights, multiplied
 // by the zoom, so that the layout looks as designed at any size. The board scales itself
 // (BoardWidget::setZoom); picture labels stretch their pictures. Children built later are
-// taken at the design size they are built with, the next time apply() runs.
+// taken at the design size they are built with, the next time apply() runs. The children
+// must live as long as the client (none is removed while the window lives).
 class ClientZoom
 {
 public:
