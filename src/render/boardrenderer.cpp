@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace plv {
 
@@ -110,10 +109,11 @@ void BoardRenderer::ShowCBoard()
 
 void BoardRenderer::RedrawBoard()
 {
-    BitBlt(m_picBoard, 0, 0, m_picBoard.width(), m_picBoard.height(), m_picWork, 0, 0, SRCCOPY);
+    // A new composition or animation frame mostly differs from the board shown in a square
+    // or two (a piece lifted, put down, or moved on): a view redraws only that much, which
+    // counts on a large screen.
+    m_changedArea = CopyChanges(m_picBoard, m_picWork);
     m_boardScene = m_workScene;
-    m_lastFrame.reset();
-    m_changedArea = m_picBoard.rect();
     Q_EMIT picBoardChanged();
 }
 
@@ -145,7 +145,6 @@ void BoardRenderer::DrawRollUpBoard()
     for (BoardScene *scene : {&m_boardScene, &m_workBoardScene, &m_workScene})
         scene->addSquares(m_shades, false);
     m_backScene.addSquares(m_shades, true);
-    m_lastFrame.reset();
     m_changedArea = m_picBoard.rect();
     Q_EMIT picBoardChanged();
 }
@@ -192,7 +191,6 @@ void BoardRenderer::BSay(const QString &TextToSay)
     m_boardScene.addBox(0, 0, 220, 50, ToRgb(Palette16[LightCyan]));
     m_boardScene.addBox(5, 20, 5, 20, ToRgb(Palette16[White]));
     m_boardScene.addText(TextToSay, QPoint(5, 20), ToRgb(Palette16[Black]), m_boardFont);
-    m_lastFrame.reset();
     m_changedArea = m_picBoard.rect();
     Q_EMIT picBoardChanged();
     m_platform.processPendingEvents();
@@ -212,7 +210,6 @@ void BoardRenderer::DrawBox(qint16 col, qint16 row)
     m_boardScene.addBox(left, bottom, right, bottom, grey);
     m_boardScene.addBox(left, top, left, bottom, grey);
     m_boardScene.addBox(right, top, right, bottom, grey);
-    m_lastFrame.reset();
     m_changedArea = m_picBoard.rect();
     Q_EMIT picBoardChanged();
 }
@@ -330,13 +327,7 @@ void BoardRenderer::showFrame(const QRect &block, QPoint pieceOrigin)
     // The clip holds no piece before the first move; its square is not drawn in outline.
     if (!m_clipLetter.isNull())
         m_workScene.addPiece(m_clipSet, m_clipLetter, pieceOrigin, block);
-    BitBlt(m_picBoard, 0, 0, m_picBoard.width(), m_picBoard.height(), m_picWork, 0, 0, SRCCOPY);
-    m_boardScene = m_workScene;
-    // Between two frames only the old and the new block change; anything drawn meanwhile
-    // (a repaint that composed the board) has reset m_lastFrame, and then all of it does.
-    const std::optional<QRect> previous = std::exchange(m_lastFrame, block);
-    m_changedArea = previous ? *previous | block : m_picBoard.rect();
-    Q_EMIT picBoardChanged();
+    RedrawBoard();
 }
 
 } // namespace plv

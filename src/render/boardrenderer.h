@@ -46,8 +46,9 @@ public:
     // What PicBoard shows, as drawing steps that can be drawn at any size; it changes
     // together with PicBoard's pixels.
     const BoardScene &boardScene() const { return m_boardScene; }
-    // The board pixels the last change of PicBoard may have touched: all of it, or between
-    // two animation frames only the blocks of the two frames' piece.
+    // The board pixels the last change of PicBoard touched: all of it, or after a
+    // composition or an animation frame the smallest rectangle around the pixels that
+    // changed (empty when none did).
     QRect changedArea() const { return m_changedArea; }
 
     // Draws with these pictures instead of the bundled ones ("Standard", "Vistaglen");
@@ -109,8 +110,6 @@ private:
     // The piece the clip surfaces hold, by set and letter; no letter before the first.
     QString m_clipSet;
     QChar m_clipLetter;
-    // Where the last animation frame drew its piece, while PicBoard still shows that frame.
-    std::optional<QRect> m_lastFrame;
     QRect m_changedArea{0, 0, BoardWidth, BoardHeight};
     std::optional<PieceSet> m_standardPieces;
     std::optional<PieceSet> m_vistaglenPieces;

@@ -40,11 +40,15 @@ int BoardWidget::boardPixelOf(int device, qreal devicePixelRatio)
 
 void BoardWidget::onChanged()
 {
-    // Logical pixels, one more on each side for what rounding to device pixels adds.
     const QRect area = m_renderer.changedArea();
-    const QRectF logical(area.x() * m_zoom, area.y() * m_zoom, area.width() * m_zoom,
-                         area.height() * m_zoom);
-    update(logical.toAlignedRect().adjusted(-1, -1, 1, 1));
+    if (area.isEmpty())
+        return;
+    // A piece drawn from its outline may reach a little past its picture's pixels; two
+    // board pixels around, and logical pixels rounded outwards, cover that.
+    const QRect around = area.adjusted(-2, -2, 2, 2);
+    update(QRectF(around.x() * m_zoom, around.y() * m_zoom, around.width() * m_zoom,
+                  around.height() * m_zoom)
+               .toAlignedRect());
 }
 
 QImage BoardWidget::pieceImage(const QString &set, QChar letter)
