@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/boardscene.h"
 
-#include "render/boardgeometry.h"
+#include "render/boardscale.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,7 +12,7 @@ namespace plv {
 
 namespace {
 
-constexpr int SquareSize = BoardGeometry::SquareSize;
+constexpr int SquareSize = 24;
 const QRect SquaresArea(0, 0, 8 * SquareSize + 1, 8 * SquareSize + 1);
 
 } // namespace
@@ -71,18 +71,18 @@ void BoardScene::addText(const QString &text, QPoint cell, QRgb color, const QFo
     add(std::move(step), false);
 }
 
-void BoardScene::paint(QPainter &painter, const BoardGeometry &geometry, const QRect &deviceClip,
+void BoardScene::paint(QPainter &painter, const BoardScale &scale, const QRect &deviceClip,
                        const PieceImages &pieces) const
 {
     for (const Step &step : m_steps) {
-        if (!geometry.toDevice(step.area).intersects(deviceClip))
+        if (!scale.toDevice(step.area).intersects(deviceClip))
             continue;
         switch (step.kind) {
         case Step::Squares:
             for (int column = 0; column < 8; ++column) {
                 for (int row = 0; row < 8; ++row) {
-                    const QRect square = geometry.toDevice(QRect(
-                        SquareSize * column, SquareSize * row, SquareSize + 1, SquareSize + 1));
+                    const QRect square = scale.toDevice(QRect(SquareSize * column, SquareSize * row,
+                                                              SquareSize + 1, SquareSize + 1));
                     if (square.intersects(deviceClip))
                         painter.fillRect(square, QColor(step.shades[size_t(column * 8 + row)]));
                 }
@@ -92,8 +92,8 @@ void BoardScene::paint(QPainter &painter, const BoardGeometry &geometry, const Q
                 for (int x = 0; x <= 8 * SquareSize; x += 2) {
                     for (int line = 0; line < 8; ++line) {
                         const int y = SquareSize * line;
-                        const QRect along = geometry.toDevice(QRect(x, y, 1, 1));
-                        const QRect down = geometry.toDevice(QRect(y, x, 1, 1));
+                        const QRect along = scale.toDevice(QRect(x, y, 1, 1));
+                        const QRect down = scale.toDevice(QRect(y, x, 1, 1));
                         if (along.intersects(deviceClip))
                             painter.fillRect(along, Qt::black);
                         if (down.intersects(deviceClip))
@@ -103,29 +103,30 @@ void BoardScene::paint(QPainter &painter, const BoardGeometry &geometry, const Q
             }
             break;
         case Step::Box:
-            painter.fillRect(geometry.toDevice(step.area), QColor(step.color));
+            painter.fillRect(scale.toDevice(step.area), QColor(step.color));
             break;
         case Step::Piece: {
             const QImage image = pieces(step.text, step.letter);
             if (image.isNull())
                 break;
             painter.save();
-            painter.setClipRect(geometry.toDevice(step.area) & deviceClip);
+            painter.setClipRect(scale.toDevice(step.area) & deviceClip);
             painter.drawImage(
-                QPoint(geometry.toDevice(step.origin.x()), geometry.toDevice(step.origin.y())),
-                image);
+                QPoint(scale.toDevice(step.origin.x()), scale.toDevice(step.origin.y())), image);
             painter.restore();
             break;
         }
         case Step::Text: {
             QFont font = step.font;
-            font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * geometry.scale()))));
+            if (font.pixelSize() > 0)
+                font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale.scale()))));
+            else
+                font.setPointSizeF(font.pointSizeF() * scale.scale());
             painter.setFont(font);
             painter.setPen(QColor(step.color));
-            painter.drawText(
-                QPoint(geometry.toDevice(step.origin.x()),
-                       geometry.toDevice(step.origin.y()) + QFontMetrics(font).ascent()),
-                step.text);
+            painter.drawText(QPoint(scale.toDevice(step.origin.x()),
+                                    scale.toDevice(step.origin.y()) + QFontMetrics(font).ascent()),
+                             step.text);
             break;
         }
         }

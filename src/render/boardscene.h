@@ -15,7 +15,7 @@ class QPainter;
 
 namespace plv {
 
-class BoardGeometry;
+class BoardScale;
 
 // What one of the board's surfaces shows, kept as the drawing steps that made it rather
 // than as pixels, so that it can be drawn again for any number of device pixels: the
@@ -43,9 +43,9 @@ public:
     // `text` in `font` (sized in pixels) with its cell's top-left corner at `cell`.
     void addText(const QString &text, QPoint cell, QRgb color, const QFont &font);
 
-    // Draws the scene for `geometry` into device pixels, only what meets `deviceClip`, the
+    // Draws the scene at `scale` into device pixels, only what meets `deviceClip`, the
     // painter set up so that one unit is one device pixel.
-    void paint(QPainter &painter, const BoardGeometry &geometry, const QRect &deviceClip,
+    void paint(QPainter &painter, const BoardScale &scale, const QRect &deviceClip,
                const PieceImages &pieces) const;
 
     bool operator==(const BoardScene &) const = default;

@@ -2,14 +2,23 @@
 #include "render/boardwidget.h"
 
 #include "common/palette.h"
-#include "render/boardgeometry.h"
 #include "render/boardrenderer.h"
+#include "render/boardscale.h"
 #include "render/raster.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+
+namespace {
+
+const QString BoardName = QStringLiteral("Chess board");
+
+} // namespace
 
 BoardWidget::BoardWidget(const plv::BoardRenderer &renderer, QWidget *parent)
     : QWidget(parent), m_renderer(renderer)
@@ -17,6 +26,8 @@ BoardWidget::BoardWidget(const plv::BoardRenderer &renderer, QWidget *parent)
     setZoom(1.0);
     // The board covers the whole widget; nothing underneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(BoardName);
     connect(&renderer, &plv::BoardRenderer::picBoardChanged, this, &BoardWidget::onChanged);
 }
 
@@ -30,12 +41,12 @@ void BoardWidget::setZoom(qreal zoom)
 
 QPointF BoardWidget::boardPixelAt(QPointF position, qreal devicePixelRatio)
 {
-    return plv::BoardGeometry(devicePixelRatio).boardPixelAt(position, devicePixelRatio);
+    return plv::BoardScale(devicePixelRatio).boardPixelAt(position, devicePixelRatio);
 }
 
 int BoardWidget::boardPixelOf(int device, qreal devicePixelRatio)
 {
-    return plv::BoardGeometry(devicePixelRatio).boardPixelOf(device);
+    return plv::BoardScale(devicePixelRatio).boardPixelOf(device);
 }
 
 void BoardWidget::onChanged()
@@ -85,32 +96,141 @@ void BoardWidget::paintEvent(QPaintEvent *event)
     // The painter's own scale is the device pixel ratio of what is painted on: the
     // screen's, or that of an image the widget is rendered into.
     const qreal ratio = painter.deviceTransform().m11();
-    const qreal scale = m_zoom * ratio;
-    if (scale == 1.0) {
+    const plv::BoardScale scale(m_zoom * ratio);
+    if (scale.scale() == 1.0) {
         painter.drawImage(0, 0, m_renderer.picBoard());
-        return;
+    } else {
+        if (scale.scale() != m_imageScale) {
+            m_imageScale = scale.scale();
+            m_pieceImages.clear();
+        }
+        const QRect clip =
+            QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio)
+                .toAlignedRect();
+        // From here on one unit is one device pixel, so that edges land where the scale
+        // puts them and piece pictures are copied without resampling.
+        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.fillRect(clip, QColor(plv::ToRgb(plv::Palette16[plv::LightGrey])));
+        m_renderer.boardScene().paint(
+            painter, scale, clip,
+            [this](const QString &set, QChar letter) { return pieceImage(set, letter); });
     }
+    // Over the board, not on PicBoard: the cursor is no part of what the game draws and
+    // must not stay behind in a banner or an animation frame.
+    if (m_cursorShown && hasFocus())
+        paintCursor(painter, scale);
+}
 
-    if (scale != m_imageScale) {
-        m_imageScale = scale;
-        m_pieceImages.clear();
+void BoardWidget::paintCursor(QPainter &painter, const plv::BoardScale &scale) const
+{
+    // The marks lie on the square's outer edge lines and the lines just outside them,
+    // where no piece draws, and stop short of the middle of each edge.
+    constexpr int Thick = 2;
+    constexpr int Arm = 8;
+    const QRect square = plv::BoardGeometry::squareRect(m_cursor);
+    const QRect outer = square.adjusted(-1, -1, 0, 0);
+    const QColor colour(plv::ToRgb(plv::Palette16[plv::LightBlue]));
+    for (const QPoint corner :
+         {outer.topLeft(), outer.topRight(), outer.bottomLeft(), outer.bottomRight()}) {
+        const int x = corner.x() == outer.left() ? outer.left() : outer.right() - Arm + 1;
+        const int y = corner.y() == outer.top() ? outer.top() : outer.bottom() - Arm + 1;
+        const int edgeX = corner.x() == outer.left() ? outer.left() : outer.right() - Thick + 1;
+        const int edgeY = corner.y() == outer.top() ? outer.top() : outer.bottom() - Thick + 1;
+        painter.fillRect(scale.toDevice(QRect(x, edgeY, Arm, Thick)), colour);
+        painter.fillRect(scale.toDevice(QRect(edgeX, y, Thick, Arm)), colour);
     }
-    const plv::BoardGeometry geometry(scale);
-    const QRect clip =
-        QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio)
-            .toAlignedRect();
-    // From here on one unit is one device pixel, so that edges land where the geometry
-    // puts them and piece pictures are copied without resampling.
-    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.fillRect(clip, QColor(plv::ToRgb(plv::Palette16[plv::LightGrey])));
-    m_renderer.boardScene().paint(
-        painter, geometry, clip,
-        [this](const QString &set, QChar letter) { return pieceImage(set, letter); });
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent *event)
 {
     const qreal ratio = devicePixelRatioF();
-    const QPointF pixel = plv::BoardGeometry(m_zoom * ratio).boardPixelAt(event->position(), ratio);
+    const QPointF pixel = plv::BoardScale(m_zoom * ratio).boardPixelAt(event->position(), ratio);
+    if (const auto square = plv::BoardGeometry::squareAt(pixel.x(), pixel.y()))
+        m_cursor = *square;
+    if (std::exchange(m_cursorShown, false))
+        update();
     Q_EMIT pressed(pixel.x(), pixel.y());
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    const bool press = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                        event->key() == Qt::Key_Space) &&
+                       (plain || modifiers == Qt::ShiftModifier);
+    int columns = 0;
+    int rows = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        columns = -1;
+        break;
+    case Qt::Key_Right:
+        columns = 1;
+        break;
+    case Qt::Key_Up:
+        rows = -1;
+        break;
+    case Qt::Key_Down:
+        rows = 1;
+        break;
+    default:
+        break;
+    }
+    const bool arrow = plain && (columns != 0 || rows != 0);
+    if (!press && !arrow) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!m_cursorShown) {
+        // The first key only shows where the cursor is, so that nothing is pressed on a
+        // square the user has not seen.
+        m_cursorShown = true;
+        update();
+        Q_EMIT cursorMoved(m_cursor.col, m_cursor.row);
+        return;
+    }
+    if (arrow) {
+        moveCursor(columns, rows);
+        return;
+    }
+    // Every mouse button acts the same on the board, so Shift+Enter presses like Enter.
+    const QPoint middle = plv::BoardGeometry::squareMiddle(m_cursor);
+    Q_EMIT pressed(middle.x(), middle.y());
+    // Moving on to the next puzzle hands the focus to the score grid; someone playing from
+    // the keyboard keeps it on the board.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void BoardWidget::moveCursor(int columns, int rows)
+{
+    const plv::GridSquare moved{qint16(std::clamp(m_cursor.col + columns, 1, 8)),
+                                qint16(std::clamp(m_cursor.row + rows, 1, 8))};
+    if (moved == m_cursor)
+        return;
+    m_cursor = moved;
+    update();
+    Q_EMIT cursorMoved(m_cursor.col, m_cursor.row);
+}
+
+void BoardWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (m_cursorShown)
+        update();
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_cursorShown)
+        update();
+}
+
+void BoardWidget::announce(const QString &words)
+{
+    // Screen readers speak a change of the focused widget's name; the description, which
+    // holds the whole position, is read on request.
+    setAccessibleName(BoardName + QStringLiteral(": ") + words);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board/boardgeometry.h"
 #include "render/pieceoutlines.h"
 
 #include <QHash>
@@ -11,13 +12,22 @@
 
 namespace plv {
 class BoardRenderer;
-}
+class BoardScale;
+} // namespace plv
+class QPainter;
 
 // The visible board: shows the renderer's PicBoard at 369 x 367 board pixels, without a
 // border, and reports mouse presses in board pixels. At a zoom of 1 on a screen of one
 // device pixel per logical pixel it paints PicBoard's pixels as they are; at any other
 // size it draws what PicBoard shows (its BoardScene) for the device pixels it covers, the
 // pieces from their outlines. The renderer must outlive the widget.
+//
+// It can also be played from the keyboard: the arrow keys move a square cursor, and Enter
+// or Space (with or without Shift) press the square under it, reported like a mouse press
+// in its middle. The cursor starts on the square of the last press and shows only once one
+// of those keys has been used, while the board has the keyboard focus; a mouse press hides
+// it again. Screen readers find the board by its accessible name and read the position
+// from its description.
 class BoardWidget : public QWidget
 {
     Q_OBJECT
@@ -37,13 +47,24 @@ public:
     // the one under the device pixel's centre.
     static int boardPixelOf(int device, qreal devicePixelRatio);
 
+    // Says `words` to a screen reader: they follow the board's name until the next ones.
+    void announce(const QString &words);
+
+    bool isCursorShown() const { return m_cursorShown; }
+    plv::GridSquare cursorSquare() const { return m_cursor; }
+
 Q_SIGNALS:
     // A mouse press, any button, at board pixel (x, y).
     void pressed(double x, double y);
+    // The keyboard cursor was shown or moved onto square (col, row).
+    void cursorMoved(qint16 col, qint16 row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Asks for a repaint of what the renderer's last change touched.
@@ -51,10 +72,17 @@ private:
     // The picture of a piece for the scale last painted, drawn once and kept.
     QImage pieceImage(const QString &set, QChar letter);
 
+    // Corner marks around the cursor's square, clear of the pieces and of the middle of
+    // the square's edges: board pixels placed by `scale`, on a painter in device pixels.
+    void paintCursor(QPainter &painter, const plv::BoardScale &scale) const;
+    void moveCursor(int columns, int rows);
+
     const plv::BoardRenderer &m_renderer;
     qreal m_zoom = 1.0;
     qreal m_imageScale = 0.0;
     QHash<QString, QImage> m_pieceImages;
     std::optional<plv::PieceOutlines> m_standardOutlines;
     std::optional<plv::PieceOutlines> m_vistaglenOutlines;
+    plv::GridSquare m_cursor{1, 1};
+    bool m_cursorShown = false;
 };

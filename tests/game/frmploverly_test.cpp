@@ -9,8 +9,10 @@
 #include "support/fakeplatform.h"
 #include "support/puzzletext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 using namespace plv;
 
@@ -82,14 +85,116 @@ TEST(MainWindow, MenuBarAsDesigned)
     EXPECT_FALSE(w.window->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-TEST(MainWindow, RefusesToStartWithoutATray)
+TEST(MainWindow, WithoutATrayPlaysAndItsTrayButtonsMinimize)
 {
     Window w;
     w.platform.trayAvailable = false;
-    EXPECT_FALSE(w.window->StartUp());
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    w.window->Activate();
+    EXPECT_TRUE(w.platform.messages.isEmpty());
+    w.clickSquare(5, 5);
+    EXPECT_EQ(w.window->state().Board[5][4], u'p');
+
+    for (const char *name : {"cmdGoToTray", "cmdTray"}) {
+        auto *button = w.window->findChild<QPushButton *>(QString::fromLatin1(name));
+        EXPECT_TRUE(button->toolTip().contains(u"minimized")) << name;
+        button->click();
+        EXPECT_TRUE(w.window->isMinimized()) << name;
+        EXPECT_EQ(w.window->tray()->iconCount(), 0) << name;
+        EXPECT_EQ(w.window->state().TrayIconId, 0) << name;
+        w.window->showNormal();
+    }
+
+    // A tray host that comes later is used from the next activation on.
+    w.platform.trayAvailable = true;
+    w.window->Activate();
+    for (const char *name : {"cmdGoToTray", "cmdTray"})
+        EXPECT_EQ(w.window->findChild<QPushButton *>(QString::fromLatin1(name))->toolTip(), u"")
+            << name;
+    w.window->sendToTray();
+    EXPECT_FALSE(w.window->isVisible());
+    EXPECT_EQ(w.window->tray()->iconCount(), 1);
+}
+
+TEST(MainWindow, KeysForExitAndHelp)
+{
+    Window w;
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    QTest::keyClick(w.window.get(), Qt::Key_F1);
+    ASSERT_EQ(w.platform.messages.size(), 1);
+    EXPECT_TRUE(w.platform.messages.front().startsWith(
+        QStringLiteral("Click on the square where white should move.")));
+    QTest::keyClick(w.window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.window->isVisible());
+}
+
+TEST(MainWindow, TrayMenuRestoresAndExits)
+{
+    Window w;
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    w.window->sendToTray();
+    QSystemTrayIcon *icon = w.window->tray()->trayIcon(1);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->contextMenu(), nullptr);
+    const QList<QAction *> items = icon->contextMenu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), u"&Restore");
+    EXPECT_EQ(items[1]->text(), u"E&xit");
+
+    items[0]->trigger();
+    EXPECT_TRUE(w.window->isVisible());
+    w.window->sendToTray();
+    items[1]->trigger();
+    EXPECT_FALSE(w.window->isVisible());
+    EXPECT_EQ(w.window->tray()->iconCount(), 0);
+}
+
+TEST(MainWindow, EveryBookRowOfTheScoreGridCanBeSeenAndPressed)
+{
+    Window w;
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    w.window->resize(720, 420);
+    w.window->Activate();
+    ScoreGridWidget *grid = w.window->scoreGrid();
+    QWidget *client = w.window->centralWidget();
+    for (int row = 1; row <= 5; ++row) {
+        for (int col : {0, 1, 10}) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, col));
+            EXPECT_TRUE(grid->viewport()->rect().contains(cell)) << row << "," << col;
+            // Nothing lies on top of the cell: the window finds the grid under its corners.
+            for (const QPoint &corner : {cell.topLeft(), cell.bottomRight()}) {
+                const QPoint inClient = grid->viewport()->mapTo(client, corner);
+                EXPECT_EQ(client->childAt(inClient), grid->viewport()) << row << "," << col;
+            }
+        }
+    }
+
+    // Book 2 has no records: a press on its row says so and leaves BookNo there.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(5, 3)).center());
+    EXPECT_EQ(w.window->state().BookNo, 5);
     EXPECT_EQ(w.platform.messages,
-              QStringList{QStringLiteral("There is no tray currently available")});
-    EXPECT_FALSE(w.window->tray()->isHooked());
+              QStringList{QStringLiteral("No puzzles. Load a different book")});
+
+    // Back on book 1; a press on the header row keeps the current cell off the header.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(1, 4)).center());
+    ASSERT_EQ(w.window->state().BookNo, 1);
+    const int row = grid->currentRow(), col = grid->currentColumn();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 6)).center());
+    EXPECT_EQ(grid->currentRow(), row);
+    EXPECT_EQ(grid->currentColumn(), col);
+    EXPECT_EQ(w.window->state().BookNo, 1);
+    // Nor does the Up key from book 1.
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->currentRow(), 1);
 }
 
 TEST(MainWindow, RefusesToStartWithoutItsBook)
@@ -119,6 +224,67 @@ TEST(MainWindow, PlaysAPuzzleWithTheMouse)
     EXPECT_EQ(w.window->state().PuzzleNo, 2);
 }
 
+// Presses keys on the board, one after another.
+void keys(QWidget *board, std::initializer_list<Qt::Key> presses,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    for (const Qt::Key key : presses)
+        QTest::keyClick(board, key, modifiers);
+}
+
+TEST(MainWindow, PlaysAPuzzleFromTheKeyboardAndTellsScreenReaders)
+{
+    Window w;
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    w.window->Activate();
+    BoardWidget *board = w.window->board();
+    ASSERT_TRUE(board->hasFocus()) << "the board takes the keys from the start";
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(board);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Name), u"Chess board");
+    EXPECT_EQ(reader->text(QAccessible::Description),
+              u"White to move. White: king e1, pawn e2. Black: king e8, pawn e7.");
+
+    // The first key shows the cursor on the top-left square; e4 is four right, four down.
+    keys(board, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                 Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+    EXPECT_EQ(reader->text(QAccessible::Name), u"Chess board: e4, empty");
+    keys(board, {Qt::Key_Return});
+    EXPECT_EQ(w.window->state().Board[5][4], u'p');
+    EXPECT_EQ(w.window->label("lblCount")->text(), u" 1/1") << "counted like a click";
+    EXPECT_EQ(reader->text(QAccessible::Name), u"Chess board: Black played pawn e7 to e5.");
+    EXPECT_EQ(reader->text(QAccessible::Description),
+              u"White to move. White: king e1, pawn e4. Black: king e8, pawn e5.");
+
+    // b1, where the last move goes, with Shift+Enter.
+    keys(board,
+         {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+    keys(board, {Qt::Key_Return}, Qt::ShiftModifier);
+    EXPECT_TRUE(w.window->state().PuzzleOver);
+    EXPECT_TRUE(reader->text(QAccessible::Description).startsWith(u"Puzzle finished."));
+
+    keys(board, {Qt::Key_Space});
+    EXPECT_EQ(w.dir.read(QStringLiteral("pieces1.txt")).at(4 + 598), ' ');
+    EXPECT_EQ(w.window->state().PuzzleNo, 2);
+    EXPECT_TRUE(board->hasFocus()) << "the keys still reach the board for the next puzzle";
+    EXPECT_TRUE(board->isCursorShown());
+}
+
+TEST(MainWindow, TheCalibrationsTestMovesAreNotAnnounced)
+{
+    Window w;
+    QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"))
+        .setValue(QStringLiteral("Startup/speed"), QStringLiteral("0"));
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    w.window->Activate();
+    EXPECT_NE(w.window->state().DragSpeed, 0.0f) << "a calibration ran";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.window->board())->text(QAccessible::Name),
+              u"Chess board");
+}
+
 TEST(MainWindow, ZoomScalesTheWholeClientAreaAndIsKept)
 {
     Window w;
@@ -133,6 +299,8 @@ TEST(MainWindow, ZoomScalesTheWholeClientAreaAndIsKept)
         return places;
     }();
     const int labelFont = w.window->label("lblStatus")->fontInfo().pixelSize();
+    const int gridColumn = w.window->scoreGrid()->columnWidth(1);
+    const int gridRow = w.window->scoreGrid()->rowHeight(1);
     // Keys reach the window's shortcuts only while it is the active one.
     QApplication::setActiveWindow(w.window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
@@ -148,8 +316,8 @@ TEST(MainWindow, ZoomScalesTheWholeClientAreaAndIsKept)
     EXPECT_EQ(w.window->scoreBar()->geometry(),
               QRect(16, 8, 2 * designed[0].width(), 2 * designed[0].height()));
     EXPECT_EQ(w.window->scoreGrid()->pos(), QPoint(1000, 104));
-    EXPECT_EQ(w.window->scoreGrid()->columnWidth(1), 24);
-    EXPECT_EQ(w.window->scoreGrid()->rowHeight(1), 32);
+    EXPECT_EQ(w.window->scoreGrid()->columnWidth(1), 2 * gridColumn);
+    EXPECT_EQ(w.window->scoreGrid()->rowHeight(1), 2 * gridRow);
     EXPECT_EQ(w.window->label("lblStatus")->pos(), QPoint(1088, 440));
     EXPECT_EQ(w.window->label("lblStatus")->fontInfo().pixelSize(), 2 * labelFont);
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board drawn larger than its pixels: at a zoom or on a high-density screen.
 #include "common/palette.h"
-#include "render/boardgeometry.h"
 #include "render/boardrenderer.h"
+#include "render/boardscale.h"
 #include "render/boardwidget.h"
 #include "support/fakeplatform.h"
 
@@ -64,7 +64,7 @@ TEST_F(ZoomedBoardTest, SquaresGridFrameAndBannerScaleOntoWholeDevicePixels)
     const QRect text(5, 20, 210, 16);
     for (const Size &size : Sizes) {
         const QImage painted = paint(size.zoom, size.ratio);
-        const BoardGeometry geometry(size.zoom * size.ratio);
+        const BoardScale geometry(size.zoom * size.ratio);
         for (int y = 0; y < painted.height(); ++y) {
             const int row = geometry.boardPixelOf(y);
             for (int x = 0; x < painted.width(); ++x) {
@@ -88,10 +88,10 @@ TEST_F(ZoomedBoardTest, PiecesAreDrawnForTheDevicePixelsWithinTheirSquare)
         renderer.ShowCBoard();
         for (const qreal scale : {2.0, 4.0}) {
             const QImage painted = paint(scale, 1.0);
-            const BoardGeometry geometry(scale);
+            const BoardScale geometry(scale);
             for (const QPoint square : {QPoint(1, 8), QPoint(4, 4)}) {
                 const QRect device =
-                    geometry.toDevice(BoardGeometry::squareRect(square.x(), square.y()));
+                    geometry.toDevice(QRect(24 * (square.x() - 1), 24 * (square.y() - 1), 24, 24));
                 // The piece stays inside its square: the square's outermost device pixels
                 // keep the square's shade (or the grid's dots).
                 const QRgb shade =
@@ -129,9 +129,8 @@ TEST_F(ZoomedBoardTest, PressesNameTheSameBoardPixelsAtEveryZoom)
         QSignalSpy pressed(&widget, &BoardWidget::pressed);
         // The middle of board pixel (26, 200), and the first device pixel of (2, 24).
         QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(int(26.5 * zoom), int(200.5 * zoom)));
-        QTest::mousePress(
-            &widget, Qt::LeftButton, {},
-            QPoint(BoardGeometry(zoom).toDevice(2), BoardGeometry(zoom).toDevice(24)));
+        QTest::mousePress(&widget, Qt::LeftButton, {},
+                          QPoint(BoardScale(zoom).toDevice(2), BoardScale(zoom).toDevice(24)));
         ASSERT_EQ(pressed.count(), 2) << zoom;
         EXPECT_EQ(QPointF(pressed[0][0].toDouble(), pressed[0][1].toDouble()), QPointF(26, 200))
             << zoom;
@@ -153,7 +152,7 @@ TEST_F(ZoomedBoardTest, AnimationFramesRepaintOnlyWhereThePieceWasAndIs)
     ASSERT_GE(areas.size(), 10);
     // Lifting the rook changes its square; each frame only the blocks of its piece and the
     // one before, 24 x 27 each, ten points apart, up the first column.
-    EXPECT_TRUE(BoardGeometry::squareRect(1, 8).contains(areas[0])) << areas[0].x();
+    EXPECT_TRUE(QRect(0, 168, 24, 24).contains(areas[0])) << areas[0].x();
     for (int i = 1; i < areas.size(); ++i) {
         EXPECT_FALSE(areas[i].isEmpty()) << i;
         // A frame shows its piece a little below where it rests, past the bottom row.

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/boardgeometry.h"
+#include "render/boardscale.h"
 
 #include <cmath>
 
 namespace plv {
 
-int BoardGeometry::toDevice(int boardPixel) const
+int BoardScale::toDevice(int boardPixel) const
 {
     // The first device pixel whose centre lies in the board pixel.
     return int(std::ceil(boardPixel * m_scale - 0.5));
 }
 
-int BoardGeometry::boardPixelOf(int device) const
+int BoardScale::boardPixelOf(int device) const
 {
     // The board pixel under the device pixel's centre. Rounding may put the estimate one
     // off; the checks settle it on toDevice, so that both directions always agree.
@@ -23,14 +23,14 @@ int BoardGeometry::boardPixelOf(int device) const
     return b;
 }
 
-QRect BoardGeometry::toDevice(const QRect &board) const
+QRect BoardScale::toDevice(const QRect &board) const
 {
     const int left = toDevice(board.left()), top = toDevice(board.top());
     return {left, top, toDevice(board.left() + board.width()) - left,
             toDevice(board.top() + board.height()) - top};
 }
 
-QPointF BoardGeometry::boardPixelAt(QPointF logical, qreal devicePixelRatio) const
+QPointF BoardScale::boardPixelAt(QPointF logical, qreal devicePixelRatio) const
 {
     // A press arrives as its device pixel divided by the ratio; multiplying back may fall
     // a hair short of the whole number.
@@ -38,11 +38,6 @@ QPointF BoardGeometry::boardPixelAt(QPointF logical, qreal devicePixelRatio) con
         return int(std::floor(at * devicePixelRatio + 1e-6));
     };
     return {qreal(boardPixelOf(device(logical.x()))), qreal(boardPixelOf(device(logical.y())))};
-}
-
-QRect BoardGeometry::squareRect(int col, int row)
-{
-    return {SquareSize * (col - 1), SquareSize * (row - 1), SquareSize, SquareSize};
 }
 
 } // namespace plv

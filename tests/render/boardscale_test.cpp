@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/boardgeometry.h"
+#include "render/boardscale.h"
 
 #include <gtest/gtest.h>
 
 namespace plv {
 namespace {
 
-TEST(BoardGeometry, DevicePixelsAndBoardPixelsAgreeBothWays)
+TEST(BoardScale, DevicePixelsAndBoardPixelsAgreeBothWays)
 {
     for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 7.0, 8.0}) {
-        const BoardGeometry geometry(scale);
+        const BoardScale geometry(scale);
         EXPECT_EQ(geometry.toDevice(0), 0) << scale;
         for (int board = 0; board < 369; ++board) {
             // Every board pixel covers at least one device pixel, and no more than the
@@ -26,7 +26,7 @@ TEST(BoardGeometry, DevicePixelsAndBoardPixelsAgreeBothWays)
     }
 }
 
-TEST(BoardGeometry, SquareEdgesFallOnWholeDevicePixels)
+TEST(BoardScale, SquareEdgesFallOnWholeDevicePixels)
 {
     const struct
     {
@@ -40,13 +40,13 @@ TEST(BoardGeometry, SquareEdgesFallOnWholeDevicePixels)
         {8.0, 8, 8, {1344, 1344, 192, 192}},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(BoardGeometry(c.scale).toDevice(BoardGeometry::squareRect(c.col, c.row)),
+        EXPECT_EQ(BoardScale(c.scale).toDevice(QRect(24 * (c.col - 1), 24 * (c.row - 1), 24, 24)),
                   c.device)
             << c.scale << " " << c.col << "," << c.row;
     }
 }
 
-TEST(BoardGeometry, PressesNameTheSameBoardPixelAtEveryZoom)
+TEST(BoardScale, PressesNameTheSameBoardPixelAtEveryZoom)
 {
     const struct
     {
@@ -60,7 +60,7 @@ TEST(BoardGeometry, PressesNameTheSameBoardPixelAtEveryZoom)
         {1.5, 1.0, {37.5, 300}, {25, 200}}, {3.0, 1.5, {76, 601}, {25, 200}},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(BoardGeometry(c.zoom * c.ratio).boardPixelAt(c.logical, c.ratio), c.board)
+        EXPECT_EQ(BoardScale(c.zoom * c.ratio).boardPixelAt(c.logical, c.ratio), c.board)
             << c.zoom << " " << c.ratio << " " << c.logical.x() << "," << c.logical.y();
     }
 }

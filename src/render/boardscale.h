@@ -7,7 +7,8 @@
 
 namespace plv {
 
-// Where board pixels land on the screen, and back. The board is drawn in board pixels (24
+// Where board pixels land on the screen, and back (squares to board pixels and back is
+// plv::BoardGeometry's). The board is drawn in board pixels (24
 // a square, origin at the top-left of PicBoard); on the screen each board pixel covers
 // `scale` device pixels, the zoom times the screen's device pixel ratio. A device pixel
 // shows the board pixel under its centre; so board pixel b covers the device pixels from
@@ -16,13 +17,11 @@ namespace plv {
 //
 // Everything that draws the board or reads a press on it goes through here, so what is
 // shown and what a press names cannot drift apart.
-class BoardGeometry
+class BoardScale
 {
 public:
-    static constexpr int SquareSize = 24;
-
     // `scale` > 0: device pixels per board pixel.
-    explicit BoardGeometry(qreal scale = 1.0) : m_scale(scale) {}
+    explicit BoardScale(qreal scale = 1.0) : m_scale(scale) {}
 
     qreal scale() const { return m_scale; }
 
@@ -37,10 +36,6 @@ public:
     // that shows the board at its top-left on a screen with `devicePixelRatio`. Whole
     // numbers.
     QPointF boardPixelAt(QPointF logical, qreal devicePixelRatio) const;
-
-    // The board pixels of square (col, row), grid coordinates 1..8 from the top-left: the
-    // 24 x 24 pixels from (24 (col - 1), 24 (row - 1)).
-    static QRect squareRect(int col, int row);
 
 private:
     qreal m_scale;
