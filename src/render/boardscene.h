@@ -48,8 +48,6 @@ public:
     void paint(QPainter &painter, const BoardScale &scale, const QRect &deviceClip,
                const PieceImages &pieces) const;
 
-    bool operator==(const BoardScene &) const = default;
-
 private:
     struct Step
     {
@@ -68,8 +66,6 @@ private:
         QPoint origin;     // Piece: picture origin; Text: cell
         bool grid = false; // Squares
         Shades shades{};   // Squares
-
-        bool operator==(const Step &) const = default;
     };
 
     // Adds a step; a step that paints all of its area hides every earlier one inside it,

@@ -37,7 +37,6 @@ public:
 
     // Shows the board `zoom` times as large (1 to 4), in logical pixels.
     void setZoom(qreal zoom);
-    qreal zoom() const { return m_zoom; }
 
     // The board pixel shown under a press at `position` (logical pixels of the widget) at
     // a zoom of 1 on a screen with `devicePixelRatio` device pixels per logical one.

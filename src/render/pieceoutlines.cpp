@@ -34,7 +34,8 @@ QColor grey(int value)
 }
 
 // Light falls from the upper left onto a rounded body, as on the set's pictures: brightest
-// a third of the way across and darker towards both sides.
+// a third of the way across and darker towards both sides. The pictures also darken
+// towards the foot; 0.82 is that darkening's mean, so the two looks match in brightness.
 QLinearGradient bodyLight(const QRectF &bounds, int lit, int shaded)
 {
     QLinearGradient gradient(bounds.left(), 0, bounds.right(), 0);
@@ -71,6 +72,7 @@ PieceOutlines PieceOutlines::load(const QString &folder, Look look)
         read.m_silhouettes[at] = silhouette;
         read.m_ink[at] = ink;
     }
+    // A damaged file draws no pieces rather than some of them.
     return in.status() == QDataStream::Ok ? read : outlines;
 }
 

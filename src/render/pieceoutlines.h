@@ -33,8 +33,6 @@ public:
     // picture's pixel (0, 0). A null image for a letter without a piece.
     QImage render(QChar letter, qreal scale) const;
 
-    bool isEmpty() const { return m_silhouettes[0].isEmpty(); }
-
 private:
     Look m_look = Look::Flat;
     std::array<QPainterPath, 6> m_silhouettes;
