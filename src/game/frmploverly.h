@@ -13,6 +13,7 @@
 
 class BoardWidget;
 class ClientZoom;
+class ProgressWindow;
 class QLabel;
 class QPushButton;
 class ScoreBarWidget;
@@ -24,6 +25,7 @@ namespace plv {
 class BoardRenderer;
 class Error;
 class Platform;
+class PracticeHistory;
 class Preferences;
 class SettingsStore;
 } // namespace plv
@@ -54,6 +56,9 @@ public:
     ScoreGridWidget *scoreGrid() const { return m_grid; }
     ScoreBarWidget *scoreBar() const { return m_scoreBar; }
     basDozu *tray() const { return m_tray.get(); }
+    plv::PracticeHistory &history() const { return *m_history; }
+    // The Progress window once it was opened, else nullptr.
+    ProgressWindow *progressWindow() const { return m_progress.get(); }
     QLabel *label(const char *name) const;
 
     // plv::Screen
@@ -79,6 +84,9 @@ public:
     // Shows the client area at `percent` of its designed size (100 to 400) and stores it.
     void setZoom(int percent);
     int zoom() const { return m_zoom; }
+    void showProgress();
+    // Plays a puzzle chosen in the Progress window, switching book file first if needed.
+    void playPuzzle(const QString &bookFile, int book, int puzzle);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -110,10 +118,13 @@ private:
     std::unique_ptr<plv::BoardRenderer> m_renderer;
     std::unique_ptr<plv::SettingsStore> m_store;
     std::unique_ptr<plv::Preferences> m_preferences;
+    // Before the game, which reports to it, and the Progress window, which reads it.
+    std::unique_ptr<plv::PracticeHistory> m_history;
     std::unique_ptr<plv::Game> m_game;
     std::unique_ptr<basDozu> m_tray;
     std::unique_ptr<ClientZoom> m_clientZoom;
     int m_zoom = 100;
+    std::unique_ptr<ProgressWindow> m_progress;
 
     BoardWidget *m_board = nullptr;
     ScoreBarWidget *m_scoreBar = nullptr;
