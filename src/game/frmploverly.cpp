@@ -8,6 +8,7 @@
 #include "desktop/basdozu.h"
 #include "desktop/designfont.h"
 #include "desktop/frmabout.h"
+#include "game/clientzoom.h"
 #include "history/practicehistory.h"
 #include "history/ui/progresswindow.h"
 #include "render/boardrenderer.h"
@@ -19,7 +20,9 @@
 #include "settings/preferences.h"
 #include "settings/settingsstore.h"
 #include "settings/ui/frmgetoptions.h"
+#include "settings/zoomlevels.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,7 +32,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QWindow>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -94,6 +99,7 @@ frmPloverly::frmPloverly(plv::Platform &platform, QWidget *parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildControls();
     buildMenu();
+    buildZoomActions();
     resize(220, 265 + menuBar()->sizeHint().height());
 
     connect(m_tray.get(), &basDozu::leftButtonPressed, this, &frmPloverly::restoreFromTray);
@@ -127,6 +133,7 @@ void frmPloverly::buildControls()
     goToTray->setGeometry(8, 232, 201, 29);
     connect(goToTray, &QPushButton::clicked, this, &frmPloverly::sendToTray);
     m_scoreBar->showPanel(m_panel);
+    m_clientZoom = std::make_unique<ClientZoom>(client);
 }
 
 void frmPloverly::buildOutOfSightControls()
@@ -224,6 +231,61 @@ void frmPloverly::buildMenu()
     menuBar()->setFont(windowFont(false));
 }
 
+void frmPloverly::buildZoomActions()
+{
+    // Window-wide keys without a menu item: the menu bar keeps its designed commands.
+    const auto addZoomAction = [this](const QList<QKeySequence> &keys, auto zoomTo) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, zoomTo] { setZoom(zoomTo(m_zoom)); });
+        addAction(action);
+    };
+    addZoomAction({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                  &plv::ZoomLevels::larger);
+    addZoomAction({QKeySequence::ZoomOut}, &plv::ZoomLevels::smaller);
+    addZoomAction({QKeySequence(Qt::CTRL | Qt::Key_0)},
+                  [](int) { return plv::ZoomLevels::Normal; });
+    qApp->installEventFilter(this);
+}
+
+void frmPloverly::setZoom(int percent)
+{
+    if (percent == m_zoom)
+        return;
+    m_zoom = percent;
+    applyZoom();
+    try {
+        m_preferences->SaveZoom(percent);
+    } catch (const plv::Error &error) {
+        // The window shows the new size all the same; only the next start will not.
+        m_platform.showMessage(error.text());
+    }
+}
+
+void frmPloverly::applyZoom()
+{
+    const qreal zoom = m_zoom / 100.0;
+    m_clientZoom->apply(zoom);
+    if (isVisible() || m_zoom != plv::ZoomLevels::Normal)
+        resize(int(std::lround(220 * zoom)),
+               int(std::lround(265 * zoom)) + menuBar()->sizeHint().height());
+}
+
+bool frmPloverly::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const int steps = wheel->angleDelta().y();
+        if (widget && widget->window() == this && (wheel->modifiers() & Qt::ControlModifier) &&
+            steps != 0) {
+            setZoom(steps > 0 ? plv::ZoomLevels::larger(m_zoom) : plv::ZoomLevels::smaller(m_zoom));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 QLabel *frmPloverly::label(const char *name) const
 {
     return findChild<QLabel *>(QString::fromLatin1(name));
@@ -242,6 +304,8 @@ bool frmPloverly::StartUp()
         m_preferences->GetChessSet();
         m_preferences->GetTalkSetting();
         m_preferences->SetTalkDisplay();
+        m_zoom = m_preferences->GetZoom();
+        applyZoom();
         m_state.BookFile = QStringLiteral("pieces1");
         m_game->SetGame();
     } catch (const plv::Error &error) {
@@ -268,6 +332,9 @@ void frmPloverly::Activate()
     // A tray host may have come or gone since the tips were last set.
     showTrayButtonTips();
     m_statusRow->SetStatusGrid();
+    // Again at every activation: the controls built at the first one, and the status
+    // row's widths, which SetStatusGrid has just set to their designed values.
+    m_clientZoom->apply(m_zoom / 100.0);
     guarded([this] { m_game->Activate(); });
     setWindowTitle(Caption);
     m_activating = false;
@@ -409,7 +476,10 @@ void frmPloverly::resetScores()
 
 void frmPloverly::showHelp()
 {
-    m_platform.showMessage(QStringLiteral("Click on the square where white should move."));
+    m_platform.showMessage(
+        QStringLiteral("Click on the square where white should move.\n\n"
+                       "Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the window "
+                       "larger or smaller; Ctrl+0 gives it its normal size."));
 }
 
 void frmPloverly::showAbout()

@@ -13,6 +13,7 @@
 #include <vector>
 
 class BoardWidget;
+class ClientZoom;
 class ProgressWindow;
 class QLabel;
 class QPushButton;
@@ -81,12 +82,17 @@ public:
     void showAbout();
     // Hides the window to the tray; where the desktop has no tray, minimizes it.
     void sendToTray();
+    // Shows the client area at `percent` of its designed size (100 to 400) and stores it.
+    void setZoom(int percent);
+    int zoom() const { return m_zoom; }
     void showProgress();
     // Plays a puzzle chosen in the Progress window, switching book file first if needed.
     void playPuzzle(const QString &bookFile, int book, int puzzle);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Ctrl and the mouse wheel over any part of the window zoom it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The controls in sight at the window's first size.
@@ -96,6 +102,8 @@ private:
     void buildOutOfSightControls();
     const QPixmap &trayPicture();
     void buildMenu();
+    void buildZoomActions();
+    void applyZoom();
     void SetGridPic();
     void restoreFromTray();
     // The tray buttons say in their tips when they minimize instead.
@@ -118,6 +126,8 @@ private:
     std::unique_ptr<plv::PracticeHistory> m_history;
     std::unique_ptr<plv::Game> m_game;
     std::unique_ptr<basDozu> m_tray;
+    std::unique_ptr<ClientZoom> m_clientZoom;
+    int m_zoom = 100;
     std::unique_ptr<ProgressWindow> m_progress;
 
     BoardWidget *m_board = nullptr;

@@ -66,25 +66,13 @@ TEST_F(BoardWidgetTest, HasTheBoardsSize)
     EXPECT_EQ(widget.size(), QSize(369, 367));
 }
 
-TEST_F(BoardWidgetTest, PaintsTheKeptBoardScaledWithoutSmoothing)
+TEST_F(BoardWidgetTest, PaintsTheKeptBoardAsItIs)
 {
-    for (const qreal ratio : {1.0, 1.5, 2.0}) {
-        QImage painted(int(std::ceil(369 * ratio)), int(std::ceil(367 * ratio)),
-                       QImage::Format_RGB32);
-        painted.setDevicePixelRatio(ratio);
-        painted.fill(Qt::red);
-        widget.render(&painted);
-
-        // Each device pixel shows exactly the board pixel that a press on it names.
-        const QImage &board = renderer.picBoard();
-        for (int y = 0; y < int(367 * ratio); ++y) {
-            for (int x = 0; x < int(369 * ratio); ++x) {
-                const QPointF pixel = BoardWidget::boardPixelAt({x / ratio, y / ratio}, ratio);
-                ASSERT_EQ(painted.pixel(x, y), board.pixel(pixel.toPoint()))
-                    << ratio << ": " << x << "," << y;
-            }
-        }
-    }
+    // Pixel for pixel; other sizes are drawn from the board's scene (zoomedboard_test).
+    QImage painted(369, 367, QImage::Format_RGB32);
+    painted.fill(Qt::red);
+    widget.render(&painted);
+    EXPECT_EQ(painted, renderer.picBoard());
 }
 
 TEST_F(BoardWidgetTest, AnyButtonPressIsReported)
