@@ -18,6 +18,12 @@ namespace {
 const QString Solved = QStringLiteral(" ");
 const QString NoRecord = QStringLiteral("0");
 
+// A puzzle that still waits to be played: it has a record and is not solved.
+bool isOpen(const QString &status)
+{
+    return status != Solved && status != NoRecord;
+}
+
 } // namespace
 
 Game::Game(GameState &state, ScorePanel &panel, Screen &screen, Platform &platform)
@@ -120,8 +126,10 @@ void Game::CheckForBookDone()
     m_platform.processPendingEvents();
     LoadScores();
     m_platform.processPendingEvents();
+    // A puzzle without a record cannot be played, so it cannot keep its book open: a book
+    // of fewer than ten records is done when those it has are solved.
     for (int puzzle = 1; puzzle <= 10; ++puzzle) {
-        if (m_state.PuzzleStatus[puzzle][m_state.BookNo] != Solved)
+        if (isOpen(m_state.PuzzleStatus[puzzle][m_state.BookNo]))
             return;
     }
     CheckForAllDone();
@@ -131,8 +139,8 @@ void Game::CheckForOpenPuzzle()
 {
     // A done book reaches here only when a reset was refused because another one is
     // running; ten steps bring the loop back to where it started instead of spinning.
-    for (int step = 0;
-         step < 10 && m_state.PuzzleStatus[m_state.PuzzleNo][m_state.BookNo] == Solved; ++step) {
+    for (int step = 0; step < 10 && !isOpen(m_state.PuzzleStatus[m_state.PuzzleNo][m_state.BookNo]);
+         ++step) {
         m_state.PuzzleNo += 1;
         if (m_state.PuzzleNo > 10)
             m_state.PuzzleNo = 1;
@@ -141,23 +149,58 @@ void Game::CheckForOpenPuzzle()
 
 void Game::CheckForAllDone()
 {
-    try {
-        for (int book = 1; book <= 5; ++book) {
-            for (int puzzle = 1; puzzle <= 10; ++puzzle) {
-                const QString &status = m_state.PuzzleStatus[puzzle][book];
-                if (status != Solved && status != NoRecord) {
-                    m_state.BookNo = qint16(book);
-                    m_state.PuzzleNo = 1;
-                    LoadBookRS(m_state);
-                    m_state.MoveNo = 0;
-                    return;
-                }
+    bool anyRecord = false;
+    for (int book = 1; book <= 5; ++book) {
+        for (int puzzle = 1; puzzle <= 10; ++puzzle) {
+            const QString &status = m_state.PuzzleStatus[puzzle][book];
+            anyRecord = anyRecord || status != NoRecord;
+            if (isOpen(status)) {
+                openBook(qint16(book));
+                return;
             }
         }
+    }
+    // A reset of a file without a single puzzle would only rewrite it and wait.
+    if (!anyRecord) {
+        m_platform.showMessage(QStringLiteral("No puzzles. Load a different book"));
+        return;
+    }
+    try {
         ResetAllScores();
     } catch (const Error &error) {
         m_platform.showMessage(error.text());
         ResetAllScores();
+    }
+}
+
+void Game::openBook(qint16 book)
+{
+    // The book to go on with cannot be read: a reset now would mark every puzzle of the
+    // file open although the user solved them. Say what is wrong and play on in the book
+    // that was in play.
+    const qint16 bookBefore = m_state.BookNo;
+    const qint16 puzzleBefore = m_state.PuzzleNo;
+    const qint16 slotBefore = m_state.PuzzleSlot;
+    const auto bookNos = m_state.PuzzleBookNo;
+    const auto ids = m_state.PuzzleId;
+    const auto positions = m_state.PuzzlePosition;
+    const auto moves = m_state.PuzzleMoves;
+    const auto scores = m_state.PuzzleScore;
+    try {
+        m_state.BookNo = book;
+        m_state.PuzzleNo = 1;
+        LoadBookRS(m_state);
+        m_state.MoveNo = 0;
+    } catch (const Error &error) {
+        m_state.BookNo = bookBefore;
+        m_state.PuzzleNo = puzzleBefore;
+        m_state.PuzzleSlot = slotBefore;
+        m_state.PuzzleBookNo = bookNos;
+        m_state.PuzzleId = ids;
+        m_state.PuzzlePosition = positions;
+        m_state.PuzzleMoves = moves;
+        m_state.PuzzleScore = scores;
+        m_platform.showMessage(error.text());
     }
 }
 
@@ -231,7 +274,7 @@ void Game::moveOnToNextPuzzle()
     if (!m_state.AnswerShown)
         SaveScoreToFile(m_state, Solved);
     SetNextPuzzle();
-    if (m_state.PuzzleStatus[m_state.PuzzleNo][m_state.BookNo] == Solved) {
+    if (!isOpen(m_state.PuzzleStatus[m_state.PuzzleNo][m_state.BookNo])) {
         CheckForBookDone();
         CheckForOpenPuzzle();
     }
@@ -357,9 +400,7 @@ void Game::ResetAllScores()
         return;
     m_state.ResetBusy = true;
     m_screen.bSay(QStringLiteral("Re-setting all moves. Please wait..."));
-    for (int i = 0; i < m_state.RecordCount; ++i)
-        m_state.FileScore[i] = FixedText(u"x", ScoreWidth);
-    WriteBookFile(m_state);
+    ResetScoresInFile(m_state);
     StartAfterReset();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/desktopplatform.h"
+#include "game/folderlock.h"
 #include "game/frmploverly.h"
 #include "game/playfolder.h"
 
@@ -71,6 +72,12 @@ int main(int argc, char *argv[])
     // The window hides to the tray and comes back; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     DesktopPlatform platform;
+    FolderLock lock(QDir::currentPath());
+    QString lockMessage;
+    if (!lock.tryLock(&lockMessage)) {
+        platform.showMessage(lockMessage);
+        return 1;
+    }
     frmPloverly window(platform);
     platform.setWindow(&window);
     if (!window.StartUp())
