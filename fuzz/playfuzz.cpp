@@ -14,7 +14,9 @@
 #include "game/game.h"
 #include "score/scorepanel.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -96,7 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     // The book's name is given with its folder: libFuzzer reads its corpus by names relative
     // to the working directory, which must stay as it is.
-    static QTemporaryDir folder;
+    // Every save syncs the file to the disk; in memory that costs nothing, and the fuzzer
+    // runs many times faster.
+    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                    ? QStringLiteral("/dev/shm/play_fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/play_fuzz-XXXXXX"));
     require(folder.isValid(), "no folder for the book");
     static const QString bookFile = folder.filePath(QStringLiteral("pieces1"));
     static const QString bookPath = bookFile + QStringLiteral(".txt");
