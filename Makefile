@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two everyday commands: `make run` starts the trainer, `make test` runs every test.
-# Both install what is missing first (Debian 12, as root or through sudo). `make fuzz` runs
-# the libFuzzer targets; it installs clang for them and is no part of `make test`.
+# Both install what is missing first (Debian 12, as root or through sudo): `make run` only
+# what building and running the trainer needs, `make test` the test tools as well.
+# `make fuzz` runs the libFuzzer targets; it installs clang for them and is no part of
+# `make test`.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -28,20 +30,35 @@ deps:
 test-deps:
 	@sh scripts/install-deps.sh test
 
-configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) > /dev/null
+# Everything: the programs, their manual pages, the tests and the benchmarks.
+configure: test-deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DPLOVERLY_BUILD_TESTS=ON -DPLOVERLY_BUILD_BENCHMARKS=ON > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR)
 
-run: build
+# The display is looked for first, the way the trainer looks for it, so that a machine
+# without one hears so at once rather than after minutes of installing and building.
+# Then only the trainer and the book tool are built, in the same build folder as `make
+# test` (which turns the tests on again), so no test package is needed.
+run:
+	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}$${QT_QPA_PLATFORM:-}" ]; then \
+		echo "ploverly: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set);" \
+			"make run needs a desktop session, or X forwarding with ssh -X" >&2; \
+		exit 2; \
+	fi
+	@sh scripts/install-deps.sh
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DPLOVERLY_BUILD_TESTS=OFF -DPLOVERLY_BUILD_BENCHMARKS=OFF > /dev/null
+	@cmake --build $(BUILD_DIR) --target ploverly ploverly-book
 	@$(BUILD_DIR)/src/game/ploverly --play-folder
 
 test: test-deps build sanitize
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j 2
 
 # The model's tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: deps
+sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLOVERLY_SANITIZE=ON \
 		-DPLOVERLY_MODEL_TESTS_ONLY=ON -DPLOVERLY_BUILD_BENCHMARKS=OFF > /dev/null
 	@cmake --build $(SANITIZE_DIR) --target model_tests

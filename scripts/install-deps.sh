@@ -1,21 +1,44 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, running and testing need, when missing.
-# `install-deps.sh test` adds what the end-to-end test drives the trainer with;
-# `install-deps.sh fuzz` adds clang with libFuzzer and the symbolizer for `make fuzz`.
+# Installs the Debian packages Ploverly needs, when missing. One group per purpose:
+#   install-deps.sh        what building and running the trainer and the book tool need (`make run`)
+#   install-deps.sh test   that, and what the tests and benchmarks need (`make test`)
+#   install-deps.sh fuzz   that, and clang with libFuzzer and the symbolizer (`make fuzz`)
+#   install-deps.sh dev    that, and the tools that redraw committed files (tools/)
 set -eu
 
-packages="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-fonts-dejavu-core"
+# Compilers and Qt for building the trainer and the book tool; help2man writes their
+# manual pages from --help when the whole project is built.
+build="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev help2man"
+
+# What the trainer needs at run time beyond the Qt libraries its build packages bring.
+runtime="fonts-dejavu-core"
+
+# The unit tests and the benchmarks.
+unit="libgtest-dev libbenchmark-dev"
+
+# The end-to-end test: a private X server, a tray host, and tools to drive and read it.
+e2e="xvfb trayer xdotool x11-utils imagemagick"
+
+# The install test: validators of the AppStream metainfo and the desktop entry.
+install_check="appstream desktop-file-utils"
+
+# libclang-rt-14-dev holds libFuzzer, which clang pulls in only as a recommendation;
+# llvm gives the sanitizers llvm-symbolizer, so that a finding comes with file and line.
+fuzz="clang libclang-rt-14-dev llvm"
+
+# tools/make-icons: rsvg-convert draws the PNG sizes of the application icon.
+dev="librsvg2-bin"
+
+packages="$build $runtime"
 case "${1:-}" in
-test)
-    # The end-to-end test: a private X server, a tray host, and tools to drive and read it.
-    packages="$packages xvfb trayer xdotool x11-utils imagemagick"
-    ;;
-fuzz)
-    # libclang-rt-14-dev holds libFuzzer, which clang pulls in only as a recommendation;
-    # llvm gives the sanitizers llvm-symbolizer, so that a finding comes with file and line.
-    packages="$packages clang libclang-rt-14-dev llvm"
+"") ;;
+test) packages="$packages $unit $e2e $install_check" ;;
+fuzz) packages="$packages $fuzz" ;;
+dev) packages="$packages $dev" ;;
+*)
+    echo "usage: $0 [test|fuzz|dev]" >&2
+    exit 2
     ;;
 esac
 
@@ -35,6 +58,14 @@ else
     exit 1
 fi
 
+# apt's own lines (each download, each package unpacked and set up) show that it is
+# working. A fresh desktop often runs its automatic updates just after start; wait for
+# them rather than fail on the locked package database.
 echo "ploverly: installing$missing"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing > /dev/null
+echo "ploverly: updating the package lists"
+$sudo apt-get -o DPkg::Lock::Timeout=600 update
+echo "ploverly: installing the packages"
+# sudo drops the caller's environment, so the front end is set inside it.
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y \
+    --no-install-recommends $missing
+echo "ploverly: packages installed"

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -140,7 +141,8 @@ TEST(FolderLock, ALockLeftByATrainerThatEndedIsTakenOver)
     EXPECT_TRUE(next.tryLock(&message)) << message.toStdString();
 }
 
-// The real window over a temporary book folder and settings store.
+// The real window over a temporary book folder, with a settings store of its own, so that
+// cases run side by side do not share one.
 struct Window
 {
     test::WorkingDirectory dir;
@@ -150,8 +152,9 @@ struct Window
     explicit Window(const QByteArray &book, const QString &pieces = QStringLiteral("Standard"),
                     const QString &color = QString())
     {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           dir.path() + QStringLiteral("/settings"));
         QSettings settings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"));
-        settings.clear();
         settings.setValue(QStringLiteral("Startup/speed"), QStringLiteral("0.001"));
         settings.setValue(QStringLiteral("Startup/pieces"), pieces);
         if (!color.isNull())
@@ -160,7 +163,13 @@ struct Window
         dir.write(QStringLiteral("pieces1.txt"), book);
         window = std::make_unique<frmPloverly>(platform);
     }
-    ~Window() { QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly")).clear(); }
+    ~Window()
+    {
+        window.reset();
+        const QString standard =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, standard);
+    }
 };
 
 QByteArray tenPuzzles()
