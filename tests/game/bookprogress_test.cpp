@@ -15,6 +15,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace plv;
 using plv::test::Book;
@@ -186,6 +187,19 @@ TEST(OddBook, LineEndsOfLineFeedAloneAreNamed)
     EXPECT_EQ(w.platform.messages,
               QStringList{QStringLiteral("pieces1.txt: the lines end with LF alone (Unix line "
                                          "ends); a book file's lines must end with CR LF")});
+}
+
+TEST(OddBook, APipeNamedLikeTheBookIsRefusedAtOnce)
+{
+    Window w(tenPuzzles());
+    const QString book = w.dir.path() + QStringLiteral("/pieces1.txt");
+    ASSERT_TRUE(QFile::remove(book));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(book).constData(), 0600), 0);
+    // Opened for reading, the pipe would wait for a writer: start-up would never end.
+    EXPECT_FALSE(w.window->StartUp());
+    EXPECT_EQ(w.platform.messages,
+              QStringList{QStringLiteral("pieces1.txt: this is not a regular file (a pipe, a "
+                                         "device or a socket), so it is not read as a book")});
 }
 
 TEST(OddBook, AByteOrderMarkIsNoPartOfTheTarget)
