@@ -12,7 +12,8 @@ set -eu
 build="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev help2man"
 
 # What the trainer needs at run time beyond the Qt libraries its build packages bring.
-runtime="fonts-dejavu-core"
+# Liberation Sans: the face with the proportions the windows were laid out for.
+runtime="fonts-dejavu-core fonts-liberation2"
 
 # The unit tests and the benchmarks.
 unit="libgtest-dev libbenchmark-dev"

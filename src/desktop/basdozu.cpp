@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/basdozu.h"
 
+#include <QMenu>
 #include <QWidget>
 
 namespace {
@@ -9,7 +10,20 @@ namespace {
 constexpr qsizetype TipLength = 64;
 } // namespace
 
-basDozu::basDozu(QObject *parent) : QObject(parent) {}
+basDozu::basDozu(QObject *parent) : QObject(parent), m_contextMenu(std::make_unique<QMenu>())
+{
+    // A desktop user expects a tray icon's right button to offer something; the menu
+    // gives the two things the window itself offers from the tray: coming back, and
+    // ending the program.
+    m_contextMenu->addAction(QStringLiteral("&Restore"), this, [this] {
+        if (isHooked())
+            Q_EMIT restoreChosen();
+    });
+    m_contextMenu->addAction(QStringLiteral("E&xit"), this, [this] {
+        if (isHooked())
+            Q_EMIT exitChosen();
+    });
+}
 
 basDozu::~basDozu() = default;
 
@@ -32,6 +46,7 @@ void basDozu::AddTrayIcon(qint32 id, const QString &tip, const QIcon &icon)
         return;
     auto trayIcon = std::make_unique<QSystemTrayIcon>(icon);
     trayIcon->setToolTip(tip.left(TipLength));
+    trayIcon->setContextMenu(m_contextMenu.get());
     // The icon is connected from the start; whether a click goes further is the hook's
     // decision, made in onActivated, so hooking and unhooking never touch the icons.
     connect(trayIcon.get(), &QSystemTrayIcon::activated, this, &basDozu::onActivated);

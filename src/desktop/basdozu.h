@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+class QMenu;
 class QWidget;
 
 // The notification-area icons of the main window and the hook that hands their clicks to
@@ -45,14 +46,22 @@ public:
     int iconCount() const { return int(m_icons.size()); }
     QSystemTrayIcon *trayIcon(qint32 id) const;
 
+    // The icons' context menu: "&Restore" and "E&xit".
+    QMenu *contextMenu() const { return m_contextMenu.get(); }
+
 Q_SIGNALS:
     // The left mouse button was pressed on one of the icons while a window is hooked.
-    // Right and middle presses, double clicks and moves give nothing.
+    // Right and middle presses, double clicks and moves give nothing: the right button
+    // opens the context menu, whose items report themselves below.
     void leftButtonPressed();
+    // "&Restore" or "E&xit" was chosen from the context menu while a window is hooked.
+    void restoreChosen();
+    void exitChosen();
 
 private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
 
+    std::unique_ptr<QMenu> m_contextMenu;
     std::map<qint32, std::unique_ptr<QSystemTrayIcon>> m_icons;
     QPointer<QWidget> m_window;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/frmabout.h"
 
+#include "desktop/designfont.h"
 #include "desktop/sysinfoviewer.h"
 
 #include <QCoreApplication>
@@ -82,11 +83,9 @@ frmAbout::frmAbout(bool tolvanVersion, QWidget *parent)
     face.setColor(QPalette::WindowText, Qt::black);
     setPalette(face);
     setAutoFillBackground(true);
-    // The places below were made for an 11-pixel sans serif; a larger desktop font would
-    // push the texts out of their boxes.
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    // The places below were made for the narrow 11-pixel face; the desktop's own font
+    // would push the texts out of their boxes.
+    const QFont font = DesignFont::font();
     setFont(font);
 
     auto *picIcon = addLabel(this, QString(), twipRect(1260, 60, 3390, 1110));

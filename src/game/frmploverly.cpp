@@ -4,6 +4,7 @@
 #include "common/error.h"
 #include "common/platform.h"
 #include "desktop/basdozu.h"
+#include "desktop/designfont.h"
 #include "desktop/frmabout.h"
 #include "render/boardrenderer.h"
 #include "render/boardwidget.h"
@@ -30,13 +31,13 @@ namespace {
 
 const QString Caption = QStringLiteral("Ploverly");
 const QString TrayTip = QStringLiteral("frmPloverlyulator");
+const QString MinimizeTip =
+    QStringLiteral("This desktop has no system tray: the window is minimized instead");
 
-// The window's font: a bold sans serif at the pixel size the board was designed for.
+// The window's font: the narrow face the layout was made for, bold.
 QFont windowFont(bool bold)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    QFont font = DesignFont::font();
     font.setBold(bold);
     return font;
 }
@@ -86,6 +87,8 @@ frmPloverly::frmPloverly(plv::Platform &platform, QWidget *parent)
     resize(220, 265 + menuBar()->sizeHint().height());
 
     connect(m_tray.get(), &basDozu::leftButtonPressed, this, &frmPloverly::restoreFromTray);
+    connect(m_tray.get(), &basDozu::restoreChosen, this, &frmPloverly::restoreFromTray);
+    connect(m_tray.get(), &basDozu::exitChosen, this, &QWidget::close);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmPloverly::onFocusWindowChanged);
 }
 
@@ -182,11 +185,20 @@ void frmPloverly::buildMenu()
                     [this] { playBookFile(QStringLiteral("pieces1")); });
     file->addAction(QStringLiteral("Ploverly II"), this,
                     [this] { playBookFile(QStringLiteral("pieces2")); });
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    // The keys are named, not taken from the platform's standard ones: on some platforms
+    // "Quit" has no key at all.
+    file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                    &QWidget::close);
     menuBar()->addAction(QStringLiteral("&Options"), this, &frmPloverly::showOptions);
     menuBar()->addAction(QStringLiteral("&Reset"), this, &frmPloverly::resetScores);
-    menuBar()->addAction(QStringLiteral("&Help"), this, &frmPloverly::showHelp);
+    QAction *help = menuBar()->addAction(QStringLiteral("&Help"), this, &frmPloverly::showHelp);
+    // On the bar itself the key shows nowhere, but F1 is where a user looks for help.
+    help->setShortcut(QKeySequence(Qt::Key_F1));
     menuBar()->addAction(QStringLiteral("&About"), this, &frmPloverly::showAbout);
+    // Menus are written in the desktop's regular weight, not in the window's bold; in
+    // bold the titles do not fit the window's first width and "&About" would go behind
+    // the overflow button.
+    menuBar()->setFont(windowFont(false));
 }
 
 QLabel *frmPloverly::label(const char *name) const
@@ -196,10 +208,9 @@ QLabel *frmPloverly::label(const char *name) const
 
 bool frmPloverly::StartUp()
 {
-    if (!m_platform.isSystemTrayAvailable()) {
-        m_platform.showMessage(QStringLiteral("There is no tray currently available"));
-        return false;
-    }
+    // A desktop without a system tray (GNOME's, for one) still plays; the tray buttons
+    // minimize the window there instead.
+    showTrayButtonTips();
     m_tray->HookWindow(this);
     m_state.ChessSet = QStringLiteral("Standard");
     try {
@@ -231,6 +242,8 @@ void frmPloverly::Activate()
     m_activating = true;
     if (!m_grid)
         buildOutOfSightControls();
+    // A tray host may have come or gone since the tips were last set.
+    showTrayButtonTips();
     m_statusRow->SetStatusGrid();
     guarded([this] { m_game->Activate(); });
     setWindowTitle(Caption);
@@ -361,8 +374,21 @@ void frmPloverly::showAbout()
     frmAbout::showAbout(m_state.TolvanVersion, this);
 }
 
+void frmPloverly::showTrayButtonTips()
+{
+    const QString tip = m_platform.isSystemTrayAvailable() ? QString() : MinimizeTip;
+    for (const char *name : {"cmdGoToTray", "cmdTray"}) {
+        if (auto *button = findChild<QPushButton *>(QString::fromLatin1(name)))
+            button->setToolTip(tip);
+    }
+}
+
 void frmPloverly::sendToTray()
 {
+    if (!m_platform.isSystemTrayAvailable()) {
+        showMinimized();
+        return;
+    }
     m_state.TrayIconIndex = 1;
     const QIcon icon(trayPicture());
     m_state.TrayIconId = 1;

@@ -37,8 +37,8 @@ public:
     explicit frmPloverly(plv::Platform &platform, QWidget *parent = nullptr);
     ~frmPloverly() override;
 
-    // The start-up sequence. False when the program must end (no tray, or a book or
-    // setting error already reported).
+    // The start-up sequence. False when the program must end (a book or setting error
+    // already reported).
     bool StartUp();
     // The activation sequence; the window runs it when it is first shown and whenever
     // the user comes back to it from another window of the program. The first one also
@@ -73,6 +73,7 @@ public:
     void resetScores();
     void showHelp();
     void showAbout();
+    // Hides the window to the tray; where the desktop has no tray, minimizes it.
     void sendToTray();
 
 protected:
@@ -88,6 +89,8 @@ private:
     void buildMenu();
     void SetGridPic();
     void restoreFromTray();
+    // The tray buttons say in their tips when they minimize instead.
+    void showTrayButtonTips();
     void onFocusWindowChanged(QWindow *window);
     // Runs a command; a book-file error nothing handled ends the program after a message.
     void guarded(const std::function<void()> &command);

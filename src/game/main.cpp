@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/designfont.h"
 #include "game/desktopplatform.h"
 #include "game/folderlock.h"
 #include "game/frmploverly.h"
@@ -60,7 +61,16 @@ int main(int argc, char *argv[])
     parser.addOption(playFolder);
     parser.process(app);
 
-    if (parser.isSet(playFolder)) {
+    // Started from a folder without books (the installed program, run from anywhere), it
+    // plays where --play-folder would rather than end on a missing book.
+    const bool noBookHere =
+        !parser.isSet(playFolder) && !PlayFolder::holdsBook(QDir::currentPath());
+    if (noBookHere)
+        std::fprintf(stderr,
+                     "ploverly: no book file (pieces1.txt, pieces2.txt) in %s; playing in %s\n",
+                     qPrintable(QDir::toNativeSeparators(QDir::currentPath())),
+                     qPrintable(QDir::toNativeSeparators(PlayFolder::path())));
+    if (parser.isSet(playFolder) || noBookHere) {
         const QString folder = PlayFolder::path();
         QString error;
         if (!PlayFolder::seed(folder, &error) || !QDir::setCurrent(folder)) {
@@ -68,6 +78,7 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+    DesignFont::install();
 
     // The window hides to the tray and comes back; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -32,3 +32,9 @@ bool PlayFolder::seed(const QString &folder, QString *error)
     }
     return true;
 }
+
+bool PlayFolder::holdsBook(const QString &folder)
+{
+    const QDir dir(folder);
+    return dir.exists(QStringLiteral("pieces1.txt")) || dir.exists(QStringLiteral("pieces2.txt"));
+}

@@ -15,4 +15,8 @@ public:
     // already there (with the user's progress in them) are left alone. Returns false
     // with `error` set when the folder cannot be made or a book cannot be copied.
     static bool seed(const QString &folder, QString *error);
+
+    // Whether `folder` holds a book file the trainer plays ("pieces1.txt" or
+    // "pieces2.txt").
+    static bool holdsBook(const QString &folder);
 };

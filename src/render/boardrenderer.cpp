@@ -5,6 +5,7 @@
 #include "render/raster.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -46,10 +47,9 @@ BoardRenderer::BoardRenderer(GameState &state, Platform &platform, QObject *pare
       m_picBack(m_picBoard.copy()), m_picWork(m_picBoard.copy()),
       m_picWorkBoard(m_picBoard.copy()), m_picPieceClip{initialClip(), initialClip()}
 {
-    // The old board font was a bitmap sans serif, 8.25 points bold: 11 pixels.
-    m_boardFont.setFamily(QStringLiteral("DejaVu Sans"));
-    m_boardFont.setStyleHint(QFont::SansSerif);
-    m_boardFont.setPixelSize(11);
+    // The board writes in the window's font: the application's narrow face, bold. The
+    // banner texts were measured in it; a wider face runs them off the visible board.
+    m_boardFont = QGuiApplication::font();
     m_boardFont.setBold(true);
 }
 

@@ -42,6 +42,8 @@ public:
     const QImage &picWork() const { return m_picWork; }
     const QImage &picWorkBoard() const { return m_picWorkBoard; }
     const QImage &picPieceClip(int element) const { return m_picPieceClip.at(element); }
+    // The font banners are written in.
+    const QFont &boardFont() const { return m_boardFont; }
 
     // Draws with these pictures instead of the bundled ones ("Standard", "Vistaglen");
     // `vistaglen` holds the framed 48 x 48 pictures and is fitted to the squares here.

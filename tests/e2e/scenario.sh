@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # One user's session with the real trainer, on a private X server with a system tray:
-# start-up, a right and a wrong move, the tray, reset, the score bar option, exit, and a
-# start without a tray. The program is driven from outside with xdotool and read back
+# start-up, a right and a wrong move, the tray and its menu, reset, the score bar option,
+# exit, a start without a tray, and a start outside a book folder. The program is driven from outside with xdotool and read back
 # from screenshots and from its book and settings files, as a user would see them.
 #
 # Usage: scenario.sh PATH-TO-PLOVERLY
@@ -366,8 +366,10 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS
 export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
 export XDG_DATA_HOME=$WORK/data XDG_CACHE_HOME=$WORK/cache
 
-# Xvfb picks a free display itself and writes its number to the descriptor.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3> "$WORK/display" \
+# Xvfb picks a free display itself and writes its number to the descriptor. -noreset: the
+# server must not reset when its last client goes, or a program started just after another
+# ended may find no display.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 800x600x24 3> "$WORK/display" \
     > "$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 display_known() { [[ -s $WORK/display ]] && grep -q '^[0-9]' "$WORK/display"; }
@@ -468,18 +470,34 @@ expect "and shows an icon in the tray" 5 tray_icon
 TRAY_ICON=$ICON
 
 xdotool mousemove "$ICON_X" "$ICON_Y" click 3
-# Nothing is expected to happen, so the window is watched for a while instead.
+tray_menu() { new_window "$PLOVERLY_PID" "$MAIN" "$TRAY_ICON"; }
+expect "a right click on the tray icon opens its menu" 5 tray_menu
+TRAY_MENU=$FOUND
+# Nothing else is expected to happen, so the window is watched for a while instead.
 end=$(($(now_ms) + 700))
 while (($(now_ms) < end)); do
     is_hidden "$MAIN" || fail "a right click on the tray icon leaves the window hidden"
     sleep 0.02
 done
-ok "a right click on the tray icon leaves the window hidden"
+ok "and leaves the window hidden"
+xdotool key Escape
+FOUND=$TRAY_MENU
+expect "Escape closes the menu" 5 gone
+is_hidden "$MAIN" || fail "closing the tray menu shows the window"
 
 xdotool mousemove "$ICON_X" "$ICON_Y" click 1
 expect "a left click on the tray icon brings the window back" 5 is_visible "$MAIN"
 expect "with the board as it was" 5 screen_shows "$P3_START"
 expect "and the icon stays in the tray" 0 tray_icon
+
+focus_main
+xdotool key alt+t
+expect "\"&Tray\" hides the window again" 5 is_hidden "$MAIN"
+xdotool mousemove "$ICON_X" "$ICON_Y" click 3
+expect "the tray menu opens again" 5 tray_menu
+xdotool key Down Return
+expect "its first item, \"Restore\", brings the window back" 5 is_visible "$MAIN"
+expect "with the board as it was" 5 screen_shows "$P3_START"
 
 # ---------------------------------------------------------------------------------------
 # Reset, refused and then done
@@ -564,7 +582,7 @@ ok "with status 0"
 expect "and leaves no icon in the tray" 5 no_tray_icon
 
 # ---------------------------------------------------------------------------------------
-# No tray: the program says so and ends
+# No tray (GNOME has none): the program plays all the same
 
 kill "$TRAYER_PID"
 wait "$TRAYER_PID" 2> /dev/null || true
@@ -573,17 +591,51 @@ panel_gone() { ! panel_shown; }
 expect "the tray host is gone" 5 panel_gone
 
 start_ploverly
-expect "without a tray, start-up shows a message box" 10 new_window "$PLOVERLY_PID"
-window_geometry -id "$FOUND"
+expect "without a tray, the main window maps" 10 main_window
 only_one=$(visible_windows "$PLOVERLY_PID" | wc -l)
-((only_one == 1 && WIN_H < 265)) ||
-    fail "a message box alone, not the main window (${WIN_W}x$WIN_H, $only_one windows)"
-ok "and no main window"
-xdotool windowfocus --sync "$FOUND"
-xdotool key Return
-expect "after OK the program ends" 5 process_ended "$PLOVERLY_PID"
+((only_one == 1)) || fail "$only_one windows, not the main window alone"
+ok "and no message box"
+expect "the board shows the first open puzzle" 5 find_board
+expect "with its pieces" 5 screen_shows "$P1_START"
+click_square 8 4
+expect "and a right click plays white's move and black's reply" 10 screen_shows "$P1_REPLIED"
+
+focus_main
+xdotool key alt+t
+# Without a window manager a minimized window stays on the screen; what counts here is that
+# the program goes on running and puts no icon anywhere.
+sleep 0.5
+kill -0 "$PLOVERLY_PID" 2> /dev/null || fail "\"&Tray\" without a tray ends the program"
+no_tray_icon || fail "\"&Tray\" without a tray made an icon"
+ok "\"&Tray\" without a tray keeps the program running"
+
+focus_main
+xdotool key ctrl+q
+expect "Ctrl+Q ends the program" 5 process_ended "$PLOVERLY_PID"
+status=0
+wait "$PLOVERLY_PID" || status=$?
+PLOVERLY_PID=''
+((status == 0)) || fail "the program ended with status $status"
+ok "with status 0"
+expect "the book file is untouched" 0 book_is x x x x x x
+
+# ---------------------------------------------------------------------------------------
+# Started outside a book folder: it plays in the per-user folder
+
+mkdir -p "$WORK/elsewhere"
+(cd "$WORK/elsewhere" && exec "$PLOVERLY" 2> "$WORK/elsewhere.log") &
+PLOVERLY_PID=$!
+expect "started in a folder without books, the main window maps" 10 main_window
+grep -q "playing in $XDG_DATA_HOME/Ploverly" "$WORK/elsewhere.log" ||
+    fail "standard error says: $(cat "$WORK/elsewhere.log")"
+ok "and standard error names the per-user play folder"
+[[ -s $XDG_DATA_HOME/Ploverly/pieces1.txt && ! -e $WORK/elsewhere/pieces1.txt ]] ||
+    fail "the play folder holds no pieces1.txt"
+ok "which holds the bundled books"
+focus_main
+xdotool key ctrl+q
+expect "Ctrl+Q ends it" 5 process_ended "$PLOVERLY_PID"
 wait "$PLOVERLY_PID" || true
 PLOVERLY_PID=''
-expect "the book file is untouched" 0 book_is x x x x x x
 
 PASSED=true

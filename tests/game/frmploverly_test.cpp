@@ -3,11 +3,13 @@
 #include "desktop/frmabout.h"
 #include "game/frmploverly.h"
 #include "render/boardwidget.h"
+#include "score/ui/scoregridwidget.h"
 #include "support/bookfixture.h"
 #include "support/fakeplatform.h"
 #include "support/puzzletext.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,14 +79,115 @@ TEST(MainWindow, MenuBarAsDesigned)
     EXPECT_FALSE(w.window->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-TEST(MainWindow, RefusesToStartWithoutATray)
+TEST(MainWindow, WithoutATrayPlaysAndItsTrayButtonsMinimize)
 {
     Window w;
     w.platform.trayAvailable = false;
-    EXPECT_FALSE(w.window->StartUp());
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    w.window->Activate();
+    EXPECT_TRUE(w.platform.messages.isEmpty());
+    w.clickSquare(5, 5);
+    EXPECT_EQ(w.window->state().Board[5][4], u'p');
+
+    for (const char *name : {"cmdGoToTray", "cmdTray"}) {
+        auto *button = w.window->findChild<QPushButton *>(QString::fromLatin1(name));
+        EXPECT_TRUE(button->toolTip().contains(u"minimized")) << name;
+        button->click();
+        EXPECT_TRUE(w.window->isMinimized()) << name;
+        EXPECT_EQ(w.window->tray()->iconCount(), 0) << name;
+        EXPECT_EQ(w.window->state().TrayIconId, 0) << name;
+        w.window->showNormal();
+    }
+
+    // A tray host that comes later is used from the next activation on.
+    w.platform.trayAvailable = true;
+    w.window->Activate();
+    for (const char *name : {"cmdGoToTray", "cmdTray"})
+        EXPECT_EQ(w.window->findChild<QPushButton *>(QString::fromLatin1(name))->toolTip(), u"")
+            << name;
+    w.window->sendToTray();
+    EXPECT_FALSE(w.window->isVisible());
+    EXPECT_EQ(w.window->tray()->iconCount(), 1);
+}
+
+TEST(MainWindow, KeysForExitAndHelp)
+{
+    Window w;
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    QTest::keyClick(w.window.get(), Qt::Key_F1);
     EXPECT_EQ(w.platform.messages,
-              QStringList{QStringLiteral("There is no tray currently available")});
-    EXPECT_FALSE(w.window->tray()->isHooked());
+              QStringList{QStringLiteral("Click on the square where white should move.")});
+    QTest::keyClick(w.window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.window->isVisible());
+}
+
+TEST(MainWindow, TrayMenuRestoresAndExits)
+{
+    Window w;
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    w.window->sendToTray();
+    QSystemTrayIcon *icon = w.window->tray()->trayIcon(1);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->contextMenu(), nullptr);
+    const QList<QAction *> items = icon->contextMenu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), u"&Restore");
+    EXPECT_EQ(items[1]->text(), u"E&xit");
+
+    items[0]->trigger();
+    EXPECT_TRUE(w.window->isVisible());
+    w.window->sendToTray();
+    items[1]->trigger();
+    EXPECT_FALSE(w.window->isVisible());
+    EXPECT_EQ(w.window->tray()->iconCount(), 0);
+}
+
+TEST(MainWindow, EveryBookRowOfTheScoreGridCanBeSeenAndPressed)
+{
+    Window w;
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    w.window->resize(720, 420);
+    w.window->Activate();
+    ScoreGridWidget *grid = w.window->scoreGrid();
+    QWidget *client = w.window->centralWidget();
+    for (int row = 1; row <= 5; ++row) {
+        for (int col : {0, 1, 10}) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, col));
+            EXPECT_TRUE(grid->viewport()->rect().contains(cell)) << row << "," << col;
+            // Nothing lies on top of the cell: the window finds the grid under its corners.
+            for (const QPoint &corner : {cell.topLeft(), cell.bottomRight()}) {
+                const QPoint inClient = grid->viewport()->mapTo(client, corner);
+                EXPECT_EQ(client->childAt(inClient), grid->viewport()) << row << "," << col;
+            }
+        }
+    }
+
+    // Book 2 has no records: a press on its row says so and leaves BookNo there.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(5, 3)).center());
+    EXPECT_EQ(w.window->state().BookNo, 5);
+    EXPECT_EQ(w.platform.messages,
+              QStringList{QStringLiteral("No puzzles. Load a different book")});
+
+    // Back on book 1; a press on the header row keeps the current cell off the header.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(1, 4)).center());
+    ASSERT_EQ(w.window->state().BookNo, 1);
+    const int row = grid->currentRow(), col = grid->currentColumn();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 6)).center());
+    EXPECT_EQ(grid->currentRow(), row);
+    EXPECT_EQ(grid->currentColumn(), col);
+    EXPECT_EQ(w.window->state().BookNo, 1);
+    // Nor does the Up key from book 1.
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->currentRow(), 1);
 }
 
 TEST(MainWindow, RefusesToStartWithoutItsBook)

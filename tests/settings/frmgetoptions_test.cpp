@@ -423,15 +423,51 @@ TEST_F(OptionsDialogTest, PieceButtonsChooseTheSetWithoutStoringIt)
     EXPECT_TRUE(screen.calls.isEmpty());
 }
 
-TEST_F(OptionsDialogTest, OnlyItsButtonsCloseIt)
+TEST_F(OptionsDialogTest, ReturnKeepsItOpenAndEscapeLeavesAsCloseDoes)
 {
     state.Pausetime = 0.0025f;
     open();
+    speedBox()->setText(QStringLiteral("0.004"));
     QTest::keyClick(speedBox(), Qt::Key_Return);
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    dialog->close();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(QFile::exists(settingsFile()));
+
+    // Escape stores what "&Close" stores, and refuses what it refuses.
+    speedBox()->setText(QStringLiteral("fast"));
+    QTest::keyClick(speedBox(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(platform.messages.size(), 1);
+    speedBox()->setText(QStringLiteral("0.004"));
+    QTest::keyClick(speedBox(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(storedText(QStringLiteral("speed")), QStringLiteral("0.004"));
+    EXPECT_EQ(storedText(QStringLiteral("pieces")), QStringLiteral("Standard"));
+}
+
+TEST_F(OptionsDialogTest, CtrlTabStepsThroughTheTabs)
+{
+    open();
+    // Shortcuts reach the active window only.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto *tabs = child<QTabBar>("SSTab1Tabs");
+    auto *pages = child<QStackedWidget>("SSTab1Pages");
+    const struct
+    {
+        QKeyCombination key;
+        int page;
+    } steps[] = {
+        {Qt::CTRL | Qt::Key_Tab, 3},
+        {Qt::CTRL | Qt::Key_Tab, 0},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 3},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(dialog.get(), step.key.key(), step.key.keyboardModifiers());
+        EXPECT_EQ(tabs->currentIndex(), step.page);
+        EXPECT_EQ(pages->currentIndex(), step.page);
+    }
 }
 
 } // namespace

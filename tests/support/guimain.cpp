@@ -2,6 +2,8 @@
 // Tests of widgets, images and fonts run inside a QApplication, on the offscreen platform
 // unless QT_QPA_PLATFORM names another: ctest lists their cases right after the build,
 // where there may be no display, and a run by hand should not open windows either.
+#include "desktop/designfont.h"
+
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -16,6 +18,8 @@ int main(int argc, char **argv)
     // The offscreen platform's notes on what it cannot do would bury the test output.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.*=false"));
     QApplication app(argc, argv);
+    // The windows are tested in the face they were laid out for, as the program shows them.
+    DesignFont::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

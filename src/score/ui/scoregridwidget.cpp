@@ -2,8 +2,10 @@
 #include "score/ui/scoregridwidget.h"
 
 #include "score/scorepanel.h"
+#include "score/ui/scorecelldelegate.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 namespace {
 
@@ -11,6 +13,11 @@ namespace {
 constexpr int BookColumnWidth = 16;
 constexpr int PuzzleColumnWidth = 12;
 constexpr int LastColumnWidth = 14;
+// Rows of 13 pixels hold the 12-pixel face, and the six of them end above the status row
+// (136 − 52 = 84 pixels down): rows of the style's usual height put book 5 under it.
+constexpr int RowHeight = 13;
+constexpr int GridWidth = 163;
+constexpr int GridHeight = 6 * RowHeight + 2;
 
 } // namespace
 
@@ -21,7 +28,8 @@ ScoreGridWidget::ScoreGridWidget(QWidget *parent)
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(16);
+    verticalHeader()->setDefaultSectionSize(RowHeight);
+    setItemDelegate(new ScoreCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -35,7 +43,7 @@ ScoreGridWidget::ScoreGridWidget(QWidget *parent)
     for (int col = 1; col <= 9; ++col)
         setColumnWidth(col, PuzzleColumnWidth);
     setColumnWidth(10, LastColumnWidth);
-    setFixedSize(163, 98);
+    setFixedSize(GridWidth, GridHeight);
 
     for (int row = 0; row < rowCount(); ++row) {
         for (int col = 0; col < columnCount(); ++col) {
@@ -48,8 +56,30 @@ ScoreGridWidget::ScoreGridWidget(QWidget *parent)
             setItem(row, col, item);
         }
     }
-    connect(this, &QTableWidget::cellPressed, this,
-            [this](int row, int) { Q_EMIT bookPressed(row == 0 ? currentRow() : row); });
+    connect(this, &QTableWidget::cellPressed, this, [this](int row, int) {
+        if (row > 0)
+            Q_EMIT bookPressed(row);
+    });
+}
+
+QModelIndex ScoreGridWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // Nor do the arrow keys make the header row current.
+    const QModelIndex next = QTableWidget::moveCursor(cursorAction, modifiers);
+    return next.row() == 0 ? currentIndex() : next;
+}
+
+void ScoreGridWidget::mousePressEvent(QMouseEvent *event)
+{
+    // The header row is never current: a press there leaves the current cell where it is
+    // and counts as a press on its row.
+    if (rowAt(event->position().toPoint().y()) == 0) {
+        event->accept();
+        if (currentRow() > 0)
+            Q_EMIT bookPressed(currentRow());
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
 }
 
 void ScoreGridWidget::showPanel(const plv::ScorePanel &panel)

@@ -21,8 +21,12 @@ public:
 
 Q_SIGNALS:
     // A mouse press on a book's row (1..5). A press on the header row leaves the current
-    // row as it was, so it reports that row.
+    // cell as it was and reports the current row.
     void bookPressed(int row);
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     int m_focusRequestsSeen = 0;

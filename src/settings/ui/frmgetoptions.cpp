@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/palette.h"
 #include "common/platform.h"
+#include "desktop/designfont.h"
 #include "settings/preferences.h"
 #include "settings/speednumbers.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -92,15 +94,9 @@ frmGetOptions::frmGetOptions(plv::GameState &state, plv::Preferences &preference
     setObjectName(QStringLiteral("frmGetOptions"));
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
-    // The controls were designed around captions in a narrow 8.25-point sans serif at 96
-    // dots per inch, 11 pixels high; in the desktop's usual font the captions overrun
-    // their buttons. The families are the common narrow ones, Arial-like first.
-    QFont designFont = font();
-    designFont.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                            QStringLiteral("Helvetica"), QStringLiteral("FreeSans"),
-                            designFont.family()});
-    designFont.setPixelSize(11);
-    setFont(designFont);
+    // The controls were designed around captions in the narrow 11-pixel face; in the
+    // desktop's usual font the captions overrun their buttons.
+    setFont(DesignFont::font());
     setFixedSize(twips(0, 0, 3405, 2385).size());
     move(screen()->geometry().center() - rect().center());
 
@@ -186,6 +182,15 @@ frmGetOptions::frmGetOptions(plv::GameState &state, plv::Preferences &preference
 
     connect(tabBar, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
     tabBar->setCurrentIndex(2);
+    // The tab bar is not a QTabWidget, which would give these keys by itself.
+    const auto stepTab = [tabBar](int step) {
+        tabBar->setCurrentIndex((tabBar->currentIndex() + step + tabBar->count()) %
+                                tabBar->count());
+    };
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated,
+            tabBar, [stepTab] { stepTab(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this),
+            &QShortcut::activated, tabBar, [stepTab] { stepTab(-1); });
 
     auto *cmdClose = button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"),
                             twips(2640, 1800, 615, 375));
@@ -211,8 +216,9 @@ void frmGetOptions::setColorChooser(ColorChooser chooser)
 
 void frmGetOptions::reject()
 {
-    // The dialog has no cancel: leaving it is always one of its buttons, each of which
-    // says what is stored.
+    // The dialog has no cancel: Escape leaves it as "&Close" does, storing the speed and
+    // the piece set, so that no key drops a change the user sees in the dialog.
+    onCmdCloseClicked();
 }
 
 void frmGetOptions::SetTalkSettingDisplay()

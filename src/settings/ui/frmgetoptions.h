@@ -22,7 +22,8 @@ class Preferences;
 // check box stores "talk" and shows or hides the score bar at every change; the speed
 // box and the piece choice reach the game and the store only through "&Close"; either
 // colour button stores the colour and closes the dialog, dropping an edited speed. Only
-// those three buttons close it (accept()); Escape and the window manager do not.
+// those three buttons close it (accept()); Escape works as "&Close", and Ctrl+Tab and
+// Ctrl+Shift+Tab step through the tabs.
 //
 // `state`, `preferences` and `platform` must outlive the dialog. `setGameSpeed` is the
 // main window's speed calibration, run by "&Default"; it sets Pausetime and may store it.
