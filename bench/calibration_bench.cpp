@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The speed calibration on the real clock: after it, the test move should take half a
-// second. Printed as the mean measured time over 0.5 s (target 1 +/- 0.1).
+// second. Printed as the mean measured time over 0.5 s (target 1 +/- 0.1), beside the wall
+// time the calibration itself took over its 2 s allowance (target at most 1).
 #include "common/gamestate.h"
 #include "common/palette.h"
 #include "common/screen.h"
@@ -41,6 +42,7 @@ private:
 };
 
 double g_ratio = 0.0;
+double g_calibrationSeconds = 0.0;
 
 void BM_CalibratedTestMove(benchmark::State &bench)
 {
@@ -57,7 +59,10 @@ void BM_CalibratedTestMove(benchmark::State &bench)
     renderer.DrawRollUpBoard();
     renderer.ShowCBoard();
     game.setSpeedSaver([&state](float pause) { state.DragSpeed = pause; });
+    const auto calibrationStart = std::chrono::steady_clock::now();
     game.SetGameSpeed();
+    g_calibrationSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - calibrationStart).count();
 
     double total = 0.0;
     for (auto _ : bench) {
@@ -70,6 +75,7 @@ void BM_CalibratedTestMove(benchmark::State &bench)
     }
     g_ratio = total / double(bench.iterations()) / 0.5;
     bench.counters["pause_ms"] = 1000.0 * state.Pausetime;
+    bench.counters["calibration_s"] = g_calibrationSeconds;
 }
 BENCHMARK(BM_CalibratedTestMove)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -83,5 +89,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::printf("calibrated test move / 0.5 s: %.3f (target 0.9 to 1.1)\n", g_ratio);
+    std::printf("calibration wall time / 2 s: %.3f (%.2f s; target at most 1)\n",
+                g_calibrationSeconds / 2.0, g_calibrationSeconds);
     return 0;
 }

@@ -19,30 +19,11 @@ QChar &at(GameState &state, BoardSquare square)
     return state.Board[square.file][square.rank];
 }
 
-std::optional<qint16> squareIndex(double pixel)
-{
-    for (int i = 1; i <= 8; ++i) {
-        const int first = 24 * (i - 1) + 1;
-        if (pixel > first && pixel < first + 24)
-            return qint16(i);
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 PuzzlePlayer::PuzzlePlayer(GameState &state, Screen &screen, Platform &platform, PlayHost &host)
     : m_state(state), m_screen(screen), m_platform(platform), m_host(host)
 {
-}
-
-std::optional<GridSquare> PuzzlePlayer::SquareAt(double x, double y)
-{
-    const auto col = squareIndex(x);
-    const auto row = squareIndex(y);
-    if (!col || !row)
-        return std::nullopt;
-    return GridSquare{*col, *row};
 }
 
 void PuzzlePlayer::LoadChess()

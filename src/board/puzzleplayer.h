@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board/boardgeometry.h"
+
 #include <QtGlobal>
-#include <optional>
 
 namespace plv {
 
@@ -11,14 +12,6 @@ class Platform;
 class Screen;
 struct GameState;
 
-// A square in grid coordinates: column 1..8 from the left, row 1..8 from the top.
-struct GridSquare
-{
-    qint16 col = 0;
-    qint16 row = 0;
-    friend bool operator==(GridSquare, GridSquare) = default;
-};
-
 // Sets up a puzzle from the current-book table and plays its stored line: judges the
 // user's squares against white's entries, plays white's moves and black's replies with
 // their animation, and recognises the end of the line.
@@ -26,10 +19,6 @@ class PuzzlePlayer
 {
 public:
     PuzzlePlayer(GameState &state, Screen &screen, Platform &platform, PlayHost &host);
-
-    // The square under a board pixel. Bounds are strict, so the lines between squares
-    // (x or y = 1, 25, 49, ..., 169) and everything from 193 on belong to no square.
-    static std::optional<GridSquare> SquareAt(double x, double y);
 
     // Starts puzzle `PuzzleNo` of the current-book table from its stored position and
     // first entry, and draws it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/frmploverly.h"
 
+#include "board/boarddescription.h"
 #include "common/error.h"
 #include "common/platform.h"
 #include "desktop/basdozu.h"
@@ -104,8 +105,13 @@ void frmPloverly::buildControls()
 
     m_board = new BoardWidget(*m_renderer, client);
     m_board->move(12, 28);
+    // The board takes the keys first, so that a puzzle can be played without a mouse.
+    m_board->setFocus();
     connect(m_board, &BoardWidget::pressed, this,
             [this](double x, double y) { guarded([&] { m_game->BoardMouseDown(x, y); }); });
+    connect(m_board, &BoardWidget::cursorMoved, this, [this](qint16 col, qint16 row) {
+        m_board->announce(plv::BoardDescription::square(m_state, {col, row}));
+    });
 
     auto *goToTray = new QPushButton(QStringLiteral("&Tray"), client);
     goToTray->setObjectName(QStringLiteral("cmdGoToTray"));
@@ -291,6 +297,7 @@ void frmPloverly::fail(const plv::Error &error)
 void frmPloverly::showCBoard()
 {
     m_renderer->ShowCBoard();
+    m_board->setAccessibleDescription(plv::BoardDescription::position(m_state));
 }
 
 void frmPloverly::redrawBoard()
@@ -312,6 +319,9 @@ void frmPloverly::movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qin
                             QChar piece)
 {
     m_renderer->MovePiece(startCol, startRow, endCol, endRow, piece);
+    if (!m_game->isCalibrating())
+        m_board->announce(
+            plv::BoardDescription::move(piece, {startCol, startRow}, {endCol, endRow}));
 }
 
 void frmPloverly::drawBox(qint16 col, qint16 row)

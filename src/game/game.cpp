@@ -7,9 +7,11 @@
 #include "common/numbers.h"
 #include "common/platform.h"
 #include "common/screen.h"
+#include "game/speedcalibration.h"
 #include "score/scorepanel.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 
 namespace plv {
 
@@ -243,7 +245,7 @@ void Game::BoardMouseDown(double x, double y)
         moveOnToNextPuzzle();
         return;
     }
-    const auto square = PuzzlePlayer::SquareAt(x, y);
+    const auto square = BoardGeometry::squareAt(x, y);
     if (!square)
         return;
     m_state.MoveMark.clear();
@@ -407,20 +409,22 @@ void Game::ResetAllScores()
 void Game::SetGameSpeed()
 {
     m_screen.bSay(QStringLiteral("Setting piece move speed..."));
-    m_state.Pausetime = 0.0001f;
-    for (int attempt = 0; attempt <= 1000; ++attempt) {
+    const QScopedValueRollback<bool> calibrating(m_calibrating, true);
+    const auto pause = SpeedCalibration::find([this](float testPause) {
+        m_state.Pausetime = testPause;
         const double t0 = m_platform.clockSeconds();
         m_screen.movePiece(1, 1, 8, 1, u'r');
-        const double t1 = m_platform.clockSeconds();
-        if (float(t1 - t0) >= 0.5f) {
-            if (m_saveSpeed)
-                m_saveSpeed(m_state.Pausetime);
-            return;
-        }
-        m_state.Pausetime = float(double(m_state.Pausetime) + 0.0005);
+        const double took = m_platform.clockSeconds() - t0;
         m_platform.processPendingEvents();
+        return took;
+    });
+    if (!pause) {
+        m_state.Pausetime = 0.001f;
+        return;
     }
-    m_state.Pausetime = 0.001f;
+    m_state.Pausetime = *pause;
+    if (m_saveSpeed)
+        m_saveSpeed(*pause);
 }
 
 } // namespace plv

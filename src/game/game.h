@@ -74,8 +74,12 @@ public:
     QString Confirm(const QString &InMsg);
     void ResetAllScores();
 
-    // Times test moves and raises the animation pause until one takes half a second.
+    // Shows the calibration banner, finds the lowest pause step whose test move takes half
+    // a second (SpeedCalibration) and stores it through the speed saver. When no step can,
+    // sets Pausetime to 0.001 and stores nothing.
     void SetGameSpeed();
+    // True while SetGameSpeed makes its test moves, which are no moves of the game.
+    bool isCalibrating() const { return m_calibrating; }
 
 private:
     void moveOnToNextPuzzle();
@@ -95,6 +99,7 @@ private:
     PuzzlePlayer m_player;
     std::function<void(float)> m_saveSpeed;
     bool m_clickInProgress = false;
+    bool m_calibrating = false;
 };
 
 } // namespace plv

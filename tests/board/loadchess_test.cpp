@@ -38,29 +38,6 @@ struct Player
     }
 };
 
-TEST(SquareAt, BoundsAreStrict)
-{
-    struct Case
-    {
-        double x, y;
-        int col, row; // 0: no square
-    };
-    const Case cases[] = {
-        {2, 2, 1, 1},    {24, 24, 1, 1},  {26, 2, 2, 1},     {192, 192, 8, 8}, {25, 10, 0, 0},
-        {10, 200, 0, 0}, {1, 10, 0, 0},   {0, 10, 0, 0},     {169, 10, 0, 0},  {193, 10, 0, 0},
-        {10, 49, 0, 0},  {1.5, 10, 1, 1}, {168.9, 30, 7, 2}, {-5, 10, 0, 0},
-    };
-    for (const auto &c : cases) {
-        const auto square = PuzzlePlayer::SquareAt(c.x, c.y);
-        if (c.col == 0) {
-            EXPECT_FALSE(square) << c.x << "," << c.y;
-        } else {
-            ASSERT_TRUE(square) << c.x << "," << c.y;
-            EXPECT_EQ(*square, (GridSquare{qint16(c.col), qint16(c.row)})) << c.x << "," << c.y;
-        }
-    }
-}
-
 TEST(LoadChess, PlacesTheOpeningPosition)
 {
     Player p;

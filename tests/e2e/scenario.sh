@@ -3,7 +3,8 @@
 #
 # One user's session with the real trainer, on a private X server with a system tray:
 # start-up, a right and a wrong move, the tray and its menu, reset, the score bar option,
-# exit, a start without a tray, and a start outside a book folder. The program is driven from outside with xdotool and read back
+# exit, a puzzle played from the keyboard alone, a start without a tray, and a start
+# outside a book folder. The program is driven from outside with xdotool and read back
 # from screenshots and from its book and settings files, as a user would see them.
 #
 # Usage: scenario.sh PATH-TO-PLOVERLY
@@ -326,6 +327,30 @@ banner_shown() {
     }
 }
 
+# The keyboard cursor: corner marks in pure blue on the square's edges. cursor_at COLUMN
+# ROW: the screenshot shows them at the square's top-left and bottom-right corners.
+cursor_at() {
+    shoot
+    local colours
+    colours=$(pixels "$(at $((24 * ($1 - 1))) $((24 * ($2 - 1))))" "$(at $((24 * $1)) $((24 * $2)))")
+    [[ $colours == '0000FF 0000FF ' ]] || {
+        REASON="corner pixels are $colours"
+        return 1
+    }
+}
+
+# No pure blue on the board and its edge: no cursor.
+no_cursor() {
+    shoot
+    local share
+    share=$(convert "$SHOT" -crop "195x195+$((BX - 1))+$((BY - 1))" +repage \
+        -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' -format '%[fx:mean]' info:)
+    [[ $share == 0 ]] || {
+        REASON="blue covers $share of the board"
+        return 1
+    }
+}
+
 # The tray icon: a child of trayer's "panel" window whose class is ploverly's. Sets
 # ICON_X, ICON_Y (its middle on the screen) and ICON.
 tray_icon() {
@@ -582,6 +607,40 @@ ok "with status 0"
 expect "and leaves no icon in the tray" 5 no_tray_icon
 
 # ---------------------------------------------------------------------------------------
+# The keyboard alone: a puzzle solved and left with keys only
+
+book_bytes x x X ' ' ' ' x > "$BOOK"
+start_ploverly
+expect "started again, the main window maps" 10 main_window
+expect "and shows the first open puzzle" 5 find_board
+expect "with its pieces" 5 screen_shows "$P1_START"
+focus_main
+expect "no cursor shows before a key is used" 0 no_cursor
+xdotool key Right
+expect "the first arrow key shows the cursor on the top-left square" 5 cursor_at 1 1
+xdotool key Right Right Right Right Right Right Right Down Down Down
+expect "the arrow keys move it to h5" 5 cursor_at 8 4
+xdotool key Return
+expect "Enter plays white's move there and black's reply" 10 screen_shows "$P1_REPLIED"
+xdotool key Up Up
+expect "the cursor goes on to h7" 5 cursor_at 8 2
+xdotool key shift+Return
+expect "Shift+Enter plays the last move and frames its square" 10 \
+    screen_shows_finished "$P1_END" 8 2
+expect "playing from the keyboard leaves the book file as it was" 0 book_is x x X ' ' ' ' x
+xdotool key space
+expect "Space goes on to the next puzzle" 10 screen_shows "$P2_START"
+expect "and writes \" \" for the solved puzzle" 0 book_is ' ' x X ' ' ' ' x
+xdotool key Left
+expect "the keys still reach the board" 5 cursor_at 7 2
+xdotool key alt+f
+expect "\"&File\" opens its menu" 5 new_window "$PLOVERLY_PID" "$MAIN"
+xdotool key x
+expect "\"E&xit\" ends the program" 5 process_ended "$PLOVERLY_PID"
+wait "$PLOVERLY_PID" || fail "the program ended with status $?"
+PLOVERLY_PID=''
+
+# ---------------------------------------------------------------------------------------
 # No tray (GNOME has none): the program plays all the same
 
 kill "$TRAYER_PID"
@@ -590,6 +649,7 @@ TRAYER_PID=''
 panel_gone() { ! panel_shown; }
 expect "the tray host is gone" 5 panel_gone
 
+book_bytes x x x x x x > "$BOOK"
 start_ploverly
 expect "without a tray, the main window maps" 10 main_window
 only_one=$(visible_windows "$PLOVERLY_PID" | wc -l)

@@ -8,6 +8,7 @@
 #include "support/fakeplatform.h"
 #include "support/puzzletext.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 using namespace plv;
 
@@ -215,6 +217,67 @@ TEST(MainWindow, PlaysAPuzzleWithTheMouse)
     w.clickSquare(1, 1);
     EXPECT_EQ(w.dir.read(QStringLiteral("pieces1.txt")).at(4 + 598), ' ');
     EXPECT_EQ(w.window->state().PuzzleNo, 2);
+}
+
+// Presses keys on the board, one after another.
+void keys(QWidget *board, std::initializer_list<Qt::Key> presses,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    for (const Qt::Key key : presses)
+        QTest::keyClick(board, key, modifiers);
+}
+
+TEST(MainWindow, PlaysAPuzzleFromTheKeyboardAndTellsScreenReaders)
+{
+    Window w;
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    w.window->Activate();
+    BoardWidget *board = w.window->board();
+    ASSERT_TRUE(board->hasFocus()) << "the board takes the keys from the start";
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(board);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Name), u"Chess board");
+    EXPECT_EQ(reader->text(QAccessible::Description),
+              u"White to move. White: king e1, pawn e2. Black: king e8, pawn e7.");
+
+    // The first key shows the cursor on the top-left square; e4 is four right, four down.
+    keys(board, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                 Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+    EXPECT_EQ(reader->text(QAccessible::Name), u"Chess board: e4, empty");
+    keys(board, {Qt::Key_Return});
+    EXPECT_EQ(w.window->state().Board[5][4], u'p');
+    EXPECT_EQ(w.window->label("lblCount")->text(), u" 1/1") << "counted like a click";
+    EXPECT_EQ(reader->text(QAccessible::Name), u"Chess board: Black played pawn e7 to e5.");
+    EXPECT_EQ(reader->text(QAccessible::Description),
+              u"White to move. White: king e1, pawn e4. Black: king e8, pawn e5.");
+
+    // b1, where the last move goes, with Shift+Enter.
+    keys(board,
+         {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+    keys(board, {Qt::Key_Return}, Qt::ShiftModifier);
+    EXPECT_TRUE(w.window->state().PuzzleOver);
+    EXPECT_TRUE(reader->text(QAccessible::Description).startsWith(u"Puzzle finished."));
+
+    keys(board, {Qt::Key_Space});
+    EXPECT_EQ(w.dir.read(QStringLiteral("pieces1.txt")).at(4 + 598), ' ');
+    EXPECT_EQ(w.window->state().PuzzleNo, 2);
+    EXPECT_TRUE(board->hasFocus()) << "the keys still reach the board for the next puzzle";
+    EXPECT_TRUE(board->isCursorShown());
+}
+
+TEST(MainWindow, TheCalibrationsTestMovesAreNotAnnounced)
+{
+    Window w;
+    QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"))
+        .setValue(QStringLiteral("Startup/speed"), QStringLiteral("0"));
+    ASSERT_TRUE(w.window->StartUp());
+    w.window->show();
+    w.window->Activate();
+    EXPECT_NE(w.window->state().DragSpeed, 0.0f) << "a calibration ran";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.window->board())->text(QAccessible::Name),
+              u"Chess board");
 }
 
 TEST(MainWindow, HelpAndTray)

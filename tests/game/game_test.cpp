@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/speedcalibration.h"
 #include "gametable.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace plv;
 using plv::test::GameTable;
@@ -104,36 +107,85 @@ TEST(BoardClick, TheMoveAfterAMissedPuzzleIsPlayedOnce)
     EXPECT_EQ(t.state.MissCount, 0);
 }
 
-TEST(SpeedCalibration, StoresThePauseOfTheFirstSlowEnoughTestMove)
+// A simulated machine: a test move takes `drawing` seconds to draw its 16 frames, plus
+// one wait after each frame. A wait lasts the pause and `overshoot` more, rounded up to the
+// event loop's `tick` when it has one.
+struct Machine
 {
+    const char *name;
+    double drawing;
+    double overshoot;
+    double tick;
+
+    double testMove(float pause) const
+    {
+        double wait = double(pause) + overshoot;
+        if (tick > 0)
+            wait = std::ceil(wait / tick - 1e-9) * tick;
+        return drawing + 16 * wait;
+    }
+};
+
+// The calibration as it was: test moves from 0.0001 s up, 0.0005 s more each time, until
+// one takes half a second; nothing when 1001 moves do not get there.
+std::optional<float> stepByStep(const Machine &machine)
+{
+    float pause = 0.0001f;
+    for (int attempt = 0; attempt <= 1000; ++attempt) {
+        if (float(machine.testMove(pause)) >= 0.5f)
+            return pause;
+        pause = float(double(pause) + 0.0005);
+    }
+    return std::nullopt;
+}
+
+class SpeedCalibrationTest : public ::testing::TestWithParam<Machine>
+{
+};
+
+TEST_P(SpeedCalibrationTest, StoresThePauseOfTheStepByStepSearchInAFewMoves)
+{
+    const Machine machine = GetParam();
+    const std::optional<float> expected = stepByStep(machine);
+    ASSERT_TRUE(expected) << "each machine of the table reaches half a second";
+
     GameTable t;
-    // The test move shows 16 frames, each followed by one pause.
-    t.screen.onMovePiece = [&] { t.platform.advance(16 * double(t.state.Pausetime)); };
+    t.screen.onMovePiece = [&] { t.platform.advance(machine.testMove(t.state.Pausetime)); };
+    const double start = t.platform.clockSeconds();
     t.game.SetGameSpeed();
-    ASSERT_EQ(t.savedSpeeds.size(), 1u);
-    const float pause = t.savedSpeeds.front();
-    EXPECT_EQ(pause, t.state.Pausetime);
-    EXPECT_GE(16 * pause, 0.5f);
-    EXPECT_LT(16 * (pause - 0.0005f), 0.5f);
+
+    EXPECT_EQ(t.savedSpeeds, std::vector<float>{*expected});
+    EXPECT_EQ(t.state.Pausetime, *expected);
+    EXPECT_LE(t.platform.clockSeconds() - start, 2.0) << "virtual seconds of test moves";
     EXPECT_EQ(t.screen.calls.front(), u"bSay Setting piece move speed...");
     EXPECT_EQ(t.screen.moves().first(), u"movePiece 1,1 8,1 r");
+    QStringList moves = t.screen.moves();
+    moves.removeDuplicates();
+    EXPECT_EQ(moves.size(), 1) << "every test move is the same";
 }
 
-TEST(SpeedCalibration, AMachineTooFastForTheThresholdKeepsTheDefault)
-{
-    GameTable t;
-    t.game.SetGameSpeed();
-    EXPECT_TRUE(t.savedSpeeds.empty());
-    EXPECT_EQ(t.state.Pausetime, 0.001f);
-    EXPECT_EQ(t.screen.moves().size(), 1001);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Machines, SpeedCalibrationTest,
+    ::testing::Values(Machine{"QuickDrawing", 0.004, 0.0, 0.0},
+                      Machine{"UsualDrawing", 0.03, 0.0, 0.0},
+                      Machine{"WaitsOvershootByAMillisecond", 0.03, 0.001, 0.0},
+                      Machine{"WaitsEndOnWholeMilliseconds", 0.02, 0.0, 0.001},
+                      Machine{"LateWaitsOnWholeMilliseconds", 0.08, 0.0003, 0.001},
+                      Machine{"SlowDrawing", 0.3, 0.0005, 0.0},
+                      Machine{"NearlyTooSlow", 0.49, 0.0, 0.0},
+                      Machine{"FirstMoveAlreadySlow", 0.6, 0.0, 0.0}),
+    [](const auto &info) { return std::string(info.param.name); });
 
-TEST(SpeedCalibration, AFirstSlowMoveStoresTheStartingPause)
+TEST(SpeedCalibration, AClockThatDoesNotMoveKeepsTheDefaultAfterAFewMoves)
 {
-    GameTable t;
-    t.screen.onMovePiece = [&] { t.platform.advance(0.6); };
-    t.game.SetGameSpeed();
-    EXPECT_EQ(t.savedSpeeds, std::vector<float>{0.0001f});
+    for (const double drawing : {0.0, 0.1}) {
+        GameTable t;
+        t.screen.onMovePiece = [&] { t.platform.advance(drawing); };
+        t.game.SetGameSpeed();
+        EXPECT_TRUE(t.savedSpeeds.empty()) << drawing;
+        EXPECT_EQ(t.state.Pausetime, 0.001f) << drawing;
+        EXPECT_LE(t.screen.moves().size(), SpeedCalibration::MaxTestMoves) << drawing;
+    }
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include "common/palette.h"
 #include "render/boardrenderer.h"
 #include "render/boardwidget.h"
+#include "render/raster.h"
 #include "support/fakeplatform.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -104,6 +106,95 @@ TEST_F(BoardWidgetTest, RepaintShowsTheBannerInsteadOfComposingAgain)
     widget.render(&painted);
     EXPECT_EQ(painted.pixel(0, 0), qRgb(0, 255, 255));
     EXPECT_EQ(state.WorkX, 7);
+}
+
+// Whether the cursor's colour shows at board pixel (x, y) of what the widget paints.
+bool cursorAt(BoardWidget &widget, int x, int y)
+{
+    QImage painted(369, 367, QImage::Format_RGB32);
+    widget.render(&painted);
+    return painted.pixel(x, y) == ToRgb(Palette16[LightBlue]);
+}
+
+TEST_F(BoardWidgetTest, ArrowKeysMoveACursorThatEnterAndSpacePress)
+{
+    widget.show();
+    widget.activateWindow();
+    widget.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    QSignalSpy pressed(&widget, &BoardWidget::pressed);
+    QSignalSpy moved(&widget, &BoardWidget::cursorMoved);
+
+    // The first key shows the cursor where it is and does nothing else.
+    EXPECT_FALSE(cursorAt(widget, 0, 0));
+    QTest::keyClick(&widget, Qt::Key_Return);
+    EXPECT_TRUE(widget.isCursorShown());
+    EXPECT_EQ(pressed.count(), 0);
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(widget.cursorSquare(), (GridSquare{1, 1}));
+
+    QTest::keyClick(&widget, Qt::Key_Left); // at the edge it stays
+    QTest::keyClick(&widget, Qt::Key_Up);
+    EXPECT_EQ(moved.count(), 1);
+    for (const auto key :
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left})
+        QTest::keyClick(&widget, key);
+    EXPECT_EQ(widget.cursorSquare(), (GridSquare{2, 4}));
+    EXPECT_EQ(moved.count(), 7);
+    QTest::keyClick(&widget, Qt::Key_Right, Qt::ControlModifier); // not the board's
+    EXPECT_EQ(widget.cursorSquare(), (GridSquare{2, 4}));
+
+    // Corner marks on and just outside the square's edges, clear of its inside and of
+    // the middle of its edges.
+    for (const auto &[x, y] : {std::pair{23, 71}, {24, 72}, {48, 96}, {47, 95}, {30, 72}})
+        EXPECT_TRUE(cursorAt(widget, x, y)) << x << "," << y;
+    for (const auto &[x, y] : {std::pair{24, 84}, {36, 72}, {26, 74}, {25, 84}, {36, 96}})
+        EXPECT_FALSE(cursorAt(widget, x, y)) << x << "," << y;
+
+    // Enter, Shift+Enter, the keypad's Enter and Space all press the square's middle.
+    QTest::keyClick(&widget, Qt::Key_Return);
+    QTest::keyClick(&widget, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(&widget, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(&widget, Qt::Key_Space);
+    QTest::keyClick(&widget, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(pressed.count(), 4);
+    for (const auto &press : pressed) {
+        EXPECT_EQ(press[0].toDouble(), 37.0);
+        EXPECT_EQ(press[1].toDouble(), 85.0);
+    }
+    EXPECT_EQ(BoardGeometry::squareAt(37, 85), (GridSquare{2, 4}));
+
+    widget.clearFocus();
+    EXPECT_FALSE(cursorAt(widget, 24, 72)) << "no cursor without the keyboard focus";
+    widget.setFocus();
+    EXPECT_TRUE(cursorAt(widget, 24, 72));
+}
+
+TEST_F(BoardWidgetTest, AMousePressHidesTheCursorAndMovesItsStart)
+{
+    widget.show();
+    widget.activateWindow();
+    widget.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    QTest::keyClick(&widget, Qt::Key_Down);
+    ASSERT_TRUE(widget.isCursorShown());
+
+    QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(130, 40)); // square (6, 2)
+    EXPECT_FALSE(widget.isCursorShown());
+    EXPECT_FALSE(cursorAt(widget, 120, 24));
+    QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(25, 300)); // no square
+    QTest::keyClick(&widget, Qt::Key_Down);
+    EXPECT_EQ(widget.cursorSquare(), (GridSquare{6, 2})) << "the first key only shows it";
+    EXPECT_TRUE(cursorAt(widget, 120, 24));
+}
+
+TEST_F(BoardWidgetTest, AnnouncesThroughItsAccessibleName)
+{
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&widget);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->text(QAccessible::Name), u"Chess board");
+    widget.announce(QStringLiteral("White played pawn e2 to e4."));
+    EXPECT_EQ(board->text(QAccessible::Name), u"Chess board: White played pawn e2 to e4.");
 }
 
 } // namespace
