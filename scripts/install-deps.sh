@@ -18,6 +18,9 @@ runtime="fonts-dejavu-core fonts-liberation2"
 # The unit tests and the benchmarks.
 unit="libgtest-dev libbenchmark-dev"
 
+# The perft benchmark measures the book tool's move generator against Stockfish's.
+bench="stockfish"
+
 # The end-to-end test: a private X server, a tray host, and tools to drive and read it.
 e2e="xvfb trayer xdotool x11-utils imagemagick"
 
@@ -34,7 +37,7 @@ dev="librsvg2-bin"
 packages="$build $runtime"
 case "${1:-}" in
 "") ;;
-test) packages="$packages $unit $e2e $install_check" ;;
+test) packages="$packages $unit $bench $e2e $install_check" ;;
 fuzz) packages="$packages $fuzz" ;;
 dev) packages="$packages $dev" ;;
 *)

@@ -13,9 +13,11 @@ QString BookError::where(const QString &fileName, TextPosition at)
 {
     if (at.line <= 0)
         return fileName;
+    // One arg() call: a "%1" in the file name must stay as it is.
     if (at.column <= 0)
-        return QStringLiteral("%1, line %2").arg(fileName).arg(at.line);
-    return QStringLiteral("%1, line %2, column %3").arg(fileName).arg(at.line).arg(at.column);
+        return QStringLiteral("%1, line %2").arg(fileName, QString::number(at.line));
+    return QStringLiteral("%1, line %2, column %3")
+        .arg(fileName, QString::number(at.line), QString::number(at.column));
 }
 
 } // namespace plv

@@ -54,10 +54,17 @@ QByteArray BookReader::readFile(const QString &fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        // The name is relative to the working directory, which the user may not know.
-        throw BookError(Error::Kind::FileNotFound, fileName, NoPosition,
-                        QStringLiteral("file not found in the folder %1")
-                            .arg(QDir::toNativeSeparators(info.absolutePath())));
+        // A relative name depends on the working directory, which the user may not know;
+        // an absolute one already says where it was looked for.
+        const QString folder = QDir::toNativeSeparators(info.absolutePath());
+        QString message;
+        if (info.isRelative())
+            message = QStringLiteral("file not found in the folder %1").arg(folder);
+        else if (QFileInfo(info.absolutePath()).isDir())
+            message = QStringLiteral("no such file");
+        else
+            message = QStringLiteral("no such file: the folder %1 does not exist").arg(folder);
+        throw BookError(Error::Kind::FileNotFound, fileName, NoPosition, message);
     }
     if (info.isDir()) {
         throw BookError(Error::Kind::FileAccess, fileName, NoPosition,

@@ -7,6 +7,7 @@
 #include "common/gamestate.h"
 #include "common/numbers.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -90,9 +91,12 @@ void BookChecker::run()
         while (!m_reader.atEnd()) {
             const BookRecord record = m_reader.readRecord();
             if (++m_records == TableCapacity + 1) {
-                report(record.columns[BookRecord::BookNoColumn],
-                       QStringLiteral("more than %1 records: the trainer cannot load the file")
-                           .arg(TableCapacity));
+                m_overCapacity = BookProblem{
+                    record.columns[BookRecord::BookNoColumn],
+                    QStringLiteral("more than %1 records (this is record %2): the trainer "
+                                   "cannot load the file")
+                        .arg(TableCapacity)
+                        .arg(m_records)};
             }
             checkRecord(record);
         }
@@ -104,6 +108,9 @@ void BookChecker::run()
         m_problems.begin(), m_problems.end(), [](const BookProblem &a, const BookProblem &b) {
             return std::pair(a.at.line, a.at.column) < std::pair(b.at.line, b.at.column);
         });
+    // Nothing else matters while the trainer cannot load the file at all.
+    if (m_overCapacity)
+        m_problems.prepend(*m_overCapacity);
 }
 
 void BookChecker::checkTarget(const QString &target)
@@ -143,8 +150,7 @@ void BookChecker::checkRecord(const BookRecord &record)
     const auto book = checkNumber(record.bookNo, start, QStringLiteral("book number"), HighestBook);
     const auto puzzle = checkNumber(record.puzzleNo, record.columns[BookRecord::PuzzleNoColumn],
                                     QStringLiteral("puzzle number"), HighestPuzzle);
-    checkPosition(record);
-    checkMoves(record);
+    checkMoves(record, checkPosition(record));
 
     const TextPosition scoreAt = record.columns[BookRecord::ScoreColumn];
     if (!QStringView(u" Xx").contains(record.score)) {
@@ -183,7 +189,8 @@ std::optional<int> BookChecker::checkNumber(const QString &column, TextPosition 
         return std::nullopt;
     }
     if (value == 0) {
-        report(at, QStringLiteral("the %1 is 0: the trainer never plays this record").arg(what));
+        report(at, QStringLiteral("the %1 is 0: the trainer never plays this record").arg(what),
+               true);
         return std::nullopt;
     }
     if (value < 1 || value > highest) {
@@ -195,7 +202,7 @@ std::optional<int> BookChecker::checkNumber(const QString &column, TextPosition 
     return int(value);
 }
 
-void BookChecker::checkPosition(const BookRecord &record)
+bool BookChecker::checkPosition(const BookRecord &record)
 {
     qsizetype first = -1;
     int count = 0;
@@ -207,7 +214,7 @@ void BookChecker::checkPosition(const BookRecord &record)
         ++count;
     }
     if (first < 0)
-        return;
+        return checkChessPosition(record);
     QString message = QStringLiteral("the position holds \"%1\" on %2, which is none of the "
                                      "piece letters *cqrbkpCQRBKP")
                           .arg(visible(record.position.mid(first, 1)),
@@ -217,9 +224,83 @@ void BookChecker::checkPosition(const BookRecord &record)
     report(BookReader::advance(record.columns[BookRecord::PositionColumn],
                                QStringView(record.position).left(first)),
            message);
+    return false;
 }
 
-void BookChecker::checkMoves(const BookRecord &record)
+bool BookChecker::checkChessPosition(const BookRecord &record)
+{
+    const TrainerBoard board = TrainerBoard::fromPosition(record.position);
+    const auto squareAt = [&](int file, int rank) {
+        return BookReader::advance(record.columns[BookRecord::PositionColumn],
+                                   QStringView(record.position).left(8 * (rank - 1) + file - 1));
+    };
+    bool playable = true;
+    for (const bool white : {true, false}) {
+        const QString side = white ? QStringLiteral("white") : QStringLiteral("black");
+        const auto own = [&](char16_t letter) { return white ? letter : QChar(letter).toUpper(); };
+        int kings = 0;
+        int pieces = 0;
+        QMap<QChar, int> count;
+        for (int rank = 1; rank <= 8; ++rank) {
+            for (int file = 1; file <= 8; ++file) {
+                const QChar piece = board.at(file, rank);
+                if (piece == u'*' || TrainerBoard::isWhitePiece(piece) != white)
+                    continue;
+                ++pieces;
+                ++count[piece.toLower()];
+                if (piece == own(u'c') && ++kings == 2) {
+                    report(squareAt(file, rank), QStringLiteral("%1 has a second king on %2")
+                                                     .arg(side, squareName(file, rank)));
+                }
+                if (piece == own(u'p') && (rank == 1 || rank == 8)) {
+                    report(squareAt(file, rank),
+                           QStringLiteral("the %1 pawn on %2 stands on rank %3, where no pawn "
+                                          "can be")
+                               .arg(side, squareName(file, rank))
+                               .arg(rank));
+                    playable = false;
+                }
+            }
+        }
+        const TextPosition start = record.columns[BookRecord::PositionColumn];
+        if (kings == 0)
+            report(start, QStringLiteral("%1 has no king").arg(side));
+        playable = playable && kings == 1;
+        const int pawns = count.value(u'p');
+        // Every piece beyond the starting set is a promoted pawn.
+        const int promoted =
+            std::max(0, count.value(u'q') - 1) + std::max(0, count.value(u'r') - 2) +
+            std::max(0, count.value(u'b') - 2) + std::max(0, count.value(u'k') - 2);
+        if (pieces > 16) {
+            report(start, QStringLiteral("%1 has %2 pieces; a side has 16 at the most")
+                              .arg(side)
+                              .arg(pieces));
+        } else if (pawns > 8) {
+            report(
+                start,
+                QStringLiteral("%1 has %2 pawns; a side has 8 at the most").arg(side).arg(pawns));
+        } else if (promoted > 8 - pawns) {
+            report(start, QStringLiteral("%1 has %2 pieces beyond its starting set but only %3 "
+                                         "pawns missing to have become them")
+                              .arg(side)
+                              .arg(promoted)
+                              .arg(8 - pawns));
+        }
+    }
+    if (!playable)
+        return false;
+    chess::Position position = board.chessPosition();
+    const int blackKing = position.kingSquare(chess::Black);
+    if (position.isAttacked(blackKing, chess::White)) {
+        report(squareAt(chess::fileOf(blackKing) + 1, chess::rankOf(blackKing) + 1),
+               QStringLiteral("black's king on %1 is in check, but white is to move")
+                   .arg(chess::squareName(blackKing)));
+        return false;
+    }
+    return true;
+}
+
+void BookChecker::checkMoves(const BookRecord &record, bool playChess)
 {
     const QString &moves = record.moves;
     const auto entryText = [&](int n) { return moves.mid(SlotWidth * (n - 1), 4); };
@@ -231,12 +312,23 @@ void BookChecker::checkMoves(const BookRecord &record)
     // Walk the line as the trainer plays it: white's moves and black's replies by turns
     // until an entry whose leading number is 0 follows a move of white's.
     TrainerBoard board = TrainerBoard::fromPosition(record.position);
+    // The same line by the rules of chess, as long as it keeps to them.
+    std::optional<chess::Position> game;
+    if (playChess)
+        game = board.chessPosition();
     bool white = true;
     for (int n = 1;; ++n) {
         const QString text = entryText(n);
         const bool ends = ParseLeadingNumber(text) == 0;
-        if (!white && ends)
+        if (!white && ends) {
+            if (game && !game->isCheckmate()) {
+                report(entryAt(n),
+                       game->isStalemate() ? QStringLiteral("the line ends in stalemate, not mate")
+                                           : QStringLiteral("the line ends without mate"),
+                       true);
+            }
             return;
+        }
         const auto move = TrainerBoard::Move::parse(text);
         if (!move) {
             if (!ends) {
@@ -259,6 +351,15 @@ void BookChecker::checkMoves(const BookRecord &record)
         }
         const QChar piece = board.at(move->fromFile, move->fromRank);
         const QString from = squareName(move->fromFile, move->fromRank);
+        const bool ownPiece =
+            white ? TrainerBoard::isWhitePiece(piece) : TrainerBoard::isBlackPiece(piece);
+        const bool staysPut = move->fromFile == move->toFile && move->fromRank == move->toRank;
+        // The rules of chess have more to say only about a piece of the side to move that
+        // moves; past the first broken rule the line is no game any more.
+        if (game && ownPiece && !staysPut)
+            game = playChessMove(*game, *move, n, text, entryAt(n));
+        else
+            game.reset();
         if (!TrainerBoard::isWhitePiece(piece) && !TrainerBoard::isBlackPiece(piece)) {
             report(entryAt(n),
                    QStringLiteral("entry %1 (%2) moves from %3, where there is no piece")
@@ -272,7 +373,7 @@ void BookChecker::checkMoves(const BookRecord &record)
                             white ? QStringLiteral("black") : QStringLiteral("white"), piece,
                             from));
         }
-        if (move->fromFile == move->toFile && move->fromRank == move->toRank) {
+        if (staysPut) {
             report(entryAt(n), QStringLiteral("entry %1 (%2) moves a piece onto its own square, "
                                               "where the trainer makes it vanish")
                                    .arg(n)
@@ -295,6 +396,33 @@ void BookChecker::checkMoves(const BookRecord &record)
         }
         white = !white;
     }
+}
+
+std::optional<chess::Position> BookChecker::playChessMove(const chess::Position &game,
+                                                          const TrainerBoard::Move &move, int n,
+                                                          const QString &text, TextPosition at)
+{
+    const int from = TrainerBoard::chessSquare(move.fromFile, move.fromRank);
+    const int to = TrainerBoard::chessSquare(move.toFile, move.toRank);
+    // The trainer makes a queen of every pawn that reaches the last rank.
+    const bool promotes = chess::Position::typeOf(game.at(from)) == chess::Pawn &&
+                          (move.toRank == 1 || move.toRank == 8);
+    const auto legal = game.findMove(from, to, promotes ? chess::Queen : chess::NoType);
+    if (!legal) {
+        report(at, QStringLiteral("entry %1 (%2) breaks the rules: %3")
+                       .arg(n)
+                       .arg(text, game.whyIllegal(from, to)));
+        return std::nullopt;
+    }
+    if (legal->isEnPassant()) {
+        report(at, QStringLiteral("entry %1 (%2) takes en passant, but the trainer leaves the "
+                                  "taken pawn on %3")
+                       .arg(n)
+                       .arg(text, squareName(move.toFile, move.fromRank)));
+    }
+    chess::Position next = game;
+    next.play(*legal);
+    return next;
 }
 
 void BookChecker::checkOrder(const BookRecord &record, int book, int puzzle)
@@ -380,9 +508,9 @@ void BookChecker::checkLineFeeds(QStringView text, TextPosition at)
     }
 }
 
-void BookChecker::report(TextPosition at, const QString &message)
+void BookChecker::report(TextPosition at, const QString &message, bool note)
 {
-    m_problems.append(BookProblem{at, message});
+    m_problems.append(BookProblem{at, message, note});
 }
 
 } // namespace plv

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "book/textposition.h"
+#include "booktool/trainerboard.h"
+#include "chess/position.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,18 +15,22 @@ namespace plv {
 class BookReader;
 struct BookRecord;
 
-// One thing wrong with a book file, and where.
+// One thing wrong with a book file, and where. A note points at something that is worth
+// knowing but harms nobody: a record the trainer never plays, a line that ends without mate.
 struct BookProblem
 {
     TextPosition at;
     QString message;
+    bool note = false;
 };
 
 // Reads a book file with the trainer's own reader and finds what would make the trainer
 // fail, lose data or play a puzzle other than its author meant: records cut short or
 // shifted, numbers that are out of range, out of order or not numbers at all, positions
-// with other characters than piece letters, move lines the trainer cannot play to their
-// end, castling entries without their rook entry, score columns it would not keep.
+// with other characters than piece letters or that no game of chess can reach, move lines
+// the trainer cannot play to their end or whose moves break the rules of chess, castling
+// entries without their rook entry, score columns it would not keep. A file with more
+// records than the trainer can load is reported first.
 class BookChecker
 {
 public:
@@ -43,14 +49,21 @@ private:
     void checkRecord(const BookRecord &record);
     std::optional<int> checkNumber(const QString &column, TextPosition at, const QString &what,
                                    int highest);
-    void checkPosition(const BookRecord &record);
-    void checkMoves(const BookRecord &record);
+    // Whether the position is one the rules of chess can play on.
+    bool checkPosition(const BookRecord &record);
+    bool checkChessPosition(const BookRecord &record);
+    void checkMoves(const BookRecord &record, bool playChess);
+    // Plays entry `n` on `game`, or reports why the rules forbid it and gives nothing.
+    std::optional<chess::Position> playChessMove(const chess::Position &game,
+                                                 const TrainerBoard::Move &move, int n,
+                                                 const QString &text, TextPosition at);
     void checkOrder(const BookRecord &record, int book, int puzzle);
     void checkLineFeeds(QStringView text, TextPosition at);
-    void report(TextPosition at, const QString &message);
+    void report(TextPosition at, const QString &message, bool note = false);
 
     BookReader &m_reader;
     QList<BookProblem> m_problems;
+    std::optional<BookProblem> m_overCapacity;
     int m_records = 0;
     int m_lastBook = 0;
     int m_lastPuzzle = 0;

@@ -4,13 +4,22 @@
 #include "booktool/bookchecker.h"
 #include "booktool/bookstats.h"
 #include "booktool/puzzleimporter.h"
+#include "chess/perft.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +40,21 @@ QTextStream &err()
     return stream;
 }
 
+// The command's exit status, unless its output could not be written in full (a full disk,
+// a closed pipe): a result that silently went missing must not look like success.
+int finished(int status)
+{
+    errno = 0;
+    out().flush();
+    if (out().status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return status;
+    err() << "ploverly-book: writing to standard output failed"
+          << (errno != 0 ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno))
+                         : QString())
+          << '\n';
+    return Failure;
+}
+
 int usageError(const QCommandLineParser &parser, const QString &text)
 {
     err() << "ploverly-book: " << text << "\n\n" << parser.helpText();
@@ -44,8 +68,9 @@ int runCheck(const QStringList &files)
         try {
             for (const plv::BookProblem &problem : plv::BookChecker::check(file)) {
                 out() << file << ':' << problem.at.line << ':' << problem.at.column << ": "
-                      << problem.message << '\n';
-                status = std::max(status, Problems);
+                      << (problem.note ? "note: " : "") << problem.message << '\n';
+                if (!problem.note)
+                    status = std::max(status, Problems);
             }
         } catch (const plv::Error &error) {
             err() << "ploverly-book: " << error.text() << '\n';
@@ -55,32 +80,164 @@ int runCheck(const QStringList &files)
     return status;
 }
 
-int runImport(const QString &input, const QString &output)
+struct ImportRequest
 {
-    QFile file(input);
+    QString input;
+    QString output;
+    int install = 0;
+    plv::PuzzleImporter::Options options;
+};
+
+QString formatName(plv::PuzzleImporter::Format format)
+{
+    switch (format) {
+    case plv::PuzzleImporter::Format::Lichess:
+        return QStringLiteral("a Lichess puzzle CSV");
+    case plv::PuzzleImporter::Format::Epd:
+        return QStringLiteral("EPD lines");
+    default:
+        return QStringLiteral("FEN lines");
+    }
+}
+
+// The folder the trainer plays in when started from the desktop or with --play-folder: the
+// same place as the trainer's own PlayFolder, which this tool cannot link.
+QString playFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Ploverly");
+}
+
+// Replacing a book in use must not leave half a file behind.
+bool saveBook(const QString &path, const QByteArray &book)
+{
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        target.write(book) != book.size() || !target.commit()) {
+        err() << "ploverly-book: " << path << ": " << target.errorString() << '\n';
+        return false;
+    }
+    return true;
+}
+
+// The import options beyond the file names, or what is wrong with them.
+std::optional<QString> readImportOptions(const QCommandLineParser &parser, ImportRequest *request)
+{
+    using Format = plv::PuzzleImporter::Format;
+    auto &options = request->options;
+    const auto isSet = [&](const char *name) { return parser.isSet(QLatin1String(name)); };
+    const auto value = [&](const char *name) { return parser.value(QLatin1String(name)); };
+    if (isSet("format")) {
+        const QString format = value("format").toLower();
+        if (format == QLatin1String("lichess"))
+            options.format = Format::Lichess;
+        else if (format == QLatin1String("fen"))
+            options.format = Format::Fen;
+        else if (format == QLatin1String("epd"))
+            options.format = Format::Epd;
+        else
+            return QStringLiteral("--format is lichess, fen or epd");
+    }
+    if (isSet("rating")) {
+        static const QRegularExpression range(QStringLiteral("^(\\d{1,5})-(\\d{1,5})$"));
+        const auto match = range.match(value("rating"));
+        if (!match.hasMatch() || match.captured(1).toInt() > match.captured(2).toInt())
+            return QStringLiteral("--rating is a range such as 1200-1800");
+        options.rating = std::pair(match.captured(1).toInt(), match.captured(2).toInt());
+    }
+    if (isSet("themes")) {
+        for (const QString &theme : value("themes").split(u',', Qt::SkipEmptyParts))
+            options.themes.append(theme.trimmed().toUtf8());
+        if (options.themes.isEmpty())
+            return QStringLiteral("--themes names at least one theme");
+    }
+    if (isSet("count")) {
+        bool ok = false;
+        options.count = value("count").toInt(&ok);
+        if (!ok || options.count < 1 || options.count > plv::PuzzleImporter::MostPuzzles)
+            return QStringLiteral("--count is 1 to %1: what one book file holds")
+                .arg(plv::PuzzleImporter::MostPuzzles);
+    }
+    if (isSet("seed")) {
+        bool ok = false;
+        options.seed = value("seed").toULongLong(&ok);
+        if (!ok)
+            return QStringLiteral("--seed is a whole number of 0 or more");
+    }
+    if (isSet("install")) {
+        request->install = value("install").toInt();
+        if (value("install") != QLatin1String("1") && value("install") != QLatin1String("2"))
+            return QStringLiteral("--install is 1 or 2, for pieces1.txt or pieces2.txt");
+    }
+    return std::nullopt;
+}
+
+int runImport(const ImportRequest &request)
+{
+    QFile file(request.input);
     if (!file.open(QIODevice::ReadOnly)) {
-        err() << "ploverly-book: " << input << ": " << file.errorString() << '\n';
+        err() << "ploverly-book: " << request.input << ": " << file.errorString() << '\n';
         return Failure;
     }
-    plv::PuzzleImporter importer;
-    importer.read(file.readAll());
-    const auto print = [&](const plv::PuzzleImporter::Message &message) {
-        err() << input;
+    plv::PuzzleImporter importer(request.options);
+    // Only a person watching a terminal needs to see that a large input is moving.
+    const bool showProgress = isatty(STDERR_FILENO) && file.size() >= (qint64(64) << 20);
+    const auto progress = [&](qint64 bytes) {
+        err() << "\rploverly-book: reading " << request.input << ": "
+              << bytes * 100 / std::max<qint64>(file.size(), 1) << '%';
+        err().flush();
+    };
+    importer.read(file, showProgress ? std::function<void(qint64)>(progress) : nullptr);
+    if (showProgress)
+        err() << '\n';
+
+    const auto print = [&](const plv::PuzzleImporter::Message &message, const char *indent) {
+        err() << indent << request.input;
         if (message.line > 0)
             err() << ':' << message.line;
         err() << ": " << message.text << '\n';
     };
+    for (const auto &group : importer.leftOut()) {
+        err() << request.input << ": " << group.count << (group.count == 1 ? " puzzle" : " puzzles")
+              << " left out: " << group.reason << '\n';
+        for (const auto &example : group.examples)
+            print(example, "  ");
+        if (group.count > group.examples.size())
+            err() << "  ...\n";
+    }
     for (const auto &message : importer.errors())
-        print(message);
+        print(message, "");
     for (const auto &message : importer.notes())
-        print(message);
+        print(message, "");
     if (!importer.errors().isEmpty()) {
         err() << "ploverly-book: nothing written\n";
         return Problems;
     }
 
     const QByteArray book = importer.bookText();
-    if (output.isEmpty()) {
+    QString written;
+    if (request.install > 0) {
+        const QString folder = playFolder();
+        const QString name = QStringLiteral("pieces%1.txt").arg(request.install);
+        const QString path = QDir(folder).filePath(name);
+        if (!QDir().mkpath(folder)) {
+            err() << "ploverly-book: the play folder " << folder << " cannot be made\n";
+            return Failure;
+        }
+        // The old book keeps the user's progress; it stays beside the new one.
+        const QString backup = path + QStringLiteral(".bak");
+        if (QFile::exists(path)) {
+            QFile::remove(backup);
+            if (!QFile::copy(path, backup)) {
+                err() << "ploverly-book: " << path << " cannot be kept as " << backup << '\n';
+                return Failure;
+            }
+            err() << "ploverly-book: the old " << name << " is kept as " << backup << '\n';
+        }
+        if (!saveBook(path, book))
+            return Failure;
+        written = path;
+    } else if (request.output.isEmpty()) {
         out().flush();
         QFile standardOutput;
         if (!standardOutput.open(stdout, QIODevice::WriteOnly) ||
@@ -89,16 +246,19 @@ int runImport(const QString &input, const QString &output)
             return Failure;
         }
     } else {
-        // Replacing a book in use must not leave half a file behind.
-        QSaveFile target(output);
-        if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-            target.write(book) != book.size() || !target.commit()) {
-            err() << "ploverly-book: " << output << ": " << target.errorString() << '\n';
+        if (!saveBook(request.output, book))
             return Failure;
-        }
+        written = request.output;
     }
-    err() << "ploverly-book: " << importer.puzzleCount() << " puzzles written"
-          << (output.isEmpty() ? QString() : QStringLiteral(" to ") + output) << '\n';
+    err() << "ploverly-book: " << importer.puzzleCount()
+          << (importer.puzzleCount() == 1 ? " puzzle from " : " puzzles from ")
+          << formatName(importer.format()) << " written"
+          << (written.isEmpty() ? QString() : QStringLiteral(" to ") + written) << '\n';
+    if (request.install > 0) {
+        err() << "ploverly-book: to play it, start the trainer with \"ploverly --play-folder\" "
+                 "and choose \""
+              << (request.install == 1 ? "Ploverly I" : "Ploverly II") << "\" in its menu\n";
+    }
     return Clean;
 }
 
@@ -109,6 +269,34 @@ int runStats(const QString &file)
     } catch (const plv::Error &error) {
         err() << "ploverly-book: " << error.text() << '\n';
         return Failure;
+    }
+    return Clean;
+}
+
+int runPerft(QStringList arguments, bool divide)
+{
+    // The FEN may come as one argument or as its blank-separated fields.
+    bool ok = false;
+    const int depth = arguments.takeLast().toInt(&ok);
+    if (!ok || depth < 0) {
+        err() << "ploverly-book: the depth must be a whole number of 0 or more\n";
+        return Failure;
+    }
+    QString error;
+    const auto position = plv::chess::Position::fromFen(arguments.join(u' '), &error);
+    if (!position) {
+        err() << "ploverly-book: " << error << '\n';
+        return Failure;
+    }
+    if (divide) {
+        std::uint64_t total = 0;
+        for (const auto &[move, nodes] : plv::chess::perftDivide(*position, depth)) {
+            out() << move << ": " << nodes << '\n';
+            total += nodes;
+        }
+        out() << (depth == 0 ? 1 : total) << '\n';
+    } else {
+        out() << plv::chess::perft(*position, depth) << '\n';
     }
     return Clean;
 }
@@ -126,18 +314,55 @@ int main(int argc, char **argv)
         "Checks, builds and summarises Ploverly book files.\n\n"
         "  check FILE...                 report every problem as FILE:LINE:COLUMN: message\n"
         "                                (lines end at CR LF or CR; exit status 0 only when\n"
-        "                                every file is clean)\n"
-        "  import [--output FILE] INPUT  build a book file from FEN lines or a Lichess\n"
-        "                                puzzle CSV (to standard output without --output)\n"
-        "  stats FILE                    solved, missed and open puzzles per book"));
+        "                                every file is clean; notes do not count)\n"
+        "  import [OPTIONS] INPUT        build a book file from a Lichess puzzle CSV, FEN\n"
+        "                                lines or EPD (to standard output without --output\n"
+        "                                or --install)\n"
+        "  stats FILE                    solved, missed and open puzzles per book\n"
+        "  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the\n"
+        "                                count is the last line; --divide splits it by the\n"
+        "                                first move)"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("check, import or stats"));
+                                 QStringLiteral("check, import, stats or perft"));
     const QCommandLineOption outputOption(
         {QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("Write the book file to <file> (import only)."), QStringLiteral("file"));
     parser.addOption(outputOption);
+    const QCommandLineOption formatOption(
+        QStringLiteral("format"),
+        QStringLiteral("Read the input as <format>: lichess, fen or epd (import only; found "
+                       "from the content without it)."),
+        QStringLiteral("format"));
+    const QCommandLineOption ratingOption(
+        QStringLiteral("rating"),
+        QStringLiteral("Keep Lichess puzzles rated <min-max>, both included (import only)."),
+        QStringLiteral("min-max"));
+    const QCommandLineOption themesOption(
+        QStringLiteral("themes"),
+        QStringLiteral("Keep Lichess puzzles with one of the themes <a,b,...> (import only)."),
+        QStringLiteral("a,b"));
+    const QCommandLineOption countOption(
+        QStringLiteral("count"),
+        QStringLiteral("Keep <n> puzzles, 1 to 50 (import only; 50 without it)."),
+        QStringLiteral("n"));
+    const QCommandLineOption seedOption(
+        QStringLiteral("seed"),
+        QStringLiteral("Pick the puzzles at random from the whole input, the same for the same "
+                       "<n> (import only; the first ones without it)."),
+        QStringLiteral("n"));
+    const QCommandLineOption installOption(
+        QStringLiteral("install"),
+        QStringLiteral("Write the book as pieces<n>.txt, n 1 or 2, into the trainer's play "
+                       "folder, keeping the old one as a backup (import only)."),
+        QStringLiteral("n"));
+    parser.addOptions(
+        {formatOption, ratingOption, themesOption, countOption, seedOption, installOption});
+    const QCommandLineOption divideOption(
+        QStringLiteral("divide"),
+        QStringLiteral("Print the count below each first move (perft only)."));
+    parser.addOption(divideOption);
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser, parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -147,22 +372,40 @@ int main(int argc, char **argv)
 
     QStringList arguments = parser.positionalArguments();
     const QString command = arguments.isEmpty() ? QString() : arguments.takeFirst();
-    if (command != QLatin1String("import") && parser.isSet(outputOption))
-        return usageError(parser, QStringLiteral("--output belongs to import"));
+    for (const QCommandLineOption &option : {outputOption, formatOption, ratingOption, themesOption,
+                                             countOption, seedOption, installOption}) {
+        if (command != QLatin1String("import") && parser.isSet(option))
+            return usageError(
+                parser, QStringLiteral("--%1 belongs to import").arg(option.names().constLast()));
+    }
+    if (command != QLatin1String("perft") && parser.isSet(divideOption))
+        return usageError(parser, QStringLiteral("--divide belongs to perft"));
+    if (command == QLatin1String("perft")) {
+        if (arguments.size() < 2)
+            return usageError(parser, QStringLiteral("perft needs a FEN and a depth"));
+        return finished(runPerft(arguments, parser.isSet(divideOption)));
+    }
     if (command == QLatin1String("check")) {
         if (arguments.isEmpty())
             return usageError(parser, QStringLiteral("check needs at least one file"));
-        return runCheck(arguments);
+        return finished(runCheck(arguments));
     }
     if (command == QLatin1String("import")) {
         if (arguments.size() != 1)
             return usageError(parser, QStringLiteral("import needs one input file"));
-        return runImport(arguments.first(), parser.value(outputOption));
+        ImportRequest request;
+        request.input = arguments.first();
+        request.output = parser.value(outputOption);
+        if (const auto error = readImportOptions(parser, &request))
+            return usageError(parser, *error);
+        if (parser.isSet(installOption) && parser.isSet(outputOption))
+            return usageError(parser, QStringLiteral("--install and --output exclude each other"));
+        return finished(runImport(request));
     }
     if (command == QLatin1String("stats")) {
         if (arguments.size() != 1)
             return usageError(parser, QStringLiteral("stats needs one file"));
-        return runStats(arguments.first());
+        return finished(runStats(arguments.first()));
     }
     return usageError(parser, command.isEmpty()
                                   ? QStringLiteral("no command given")

@@ -1,39 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "booktool/puzzleimporter.h"
 
+#include "chess/position.h"
 #include "common/gamestate.h"
 #include "common/numbers.h"
 
+#include <QBuffer>
+#include <QFileDevice>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstring>
 
 namespace plv {
 
 namespace {
 
-constexpr int BookCount = 5;
 constexpr int PuzzlesPerBook = 10;
-constexpr int MostPuzzles = BookCount * PuzzlesPerBook;
 // The trainer is only sure to read the first 300 characters of a move line: 60 entries.
 constexpr int MostEntries = 60;
+// No text from the input is quoted longer than this.
+constexpr qsizetype LongestQuote = 200;
 
-// The trainer's letter for a piece in Forsyth-Edwards notation, or 0: white (upper case
-// in FEN) is lower case for the trainer, and its knight is "k", its king "c".
-QChar trainerLetter(QChar fen)
+QString quoted(QStringView text)
 {
-    static const QString fenLetters = QStringLiteral("KQRBNPkqrbnp");
-    static const QString trainerLetters = QStringLiteral("cqrbkpCQRBKP");
-    const qsizetype i = fenLetters.indexOf(fen);
-    return i < 0 ? QChar() : trainerLetters[i];
+    if (text.size() <= LongestQuote)
+        return text.toString();
+    return text.left(LongestQuote).toString() +
+           QStringLiteral("... (%1 characters)").arg(text.size());
+}
+
+// Qt 6.4's byte views cut only within their size.
+QByteArrayView leftOf(QByteArrayView text, qsizetype size)
+{
+    return text.first(std::min(size, text.size()));
+}
+
+QString quoted(QByteArrayView text)
+{
+    return quoted(QString::fromUtf8(leftOf(text, LongestQuote + 1))) +
+           (text.size() > LongestQuote + 1 ? QStringLiteral(" (%1 bytes)").arg(text.size())
+                                           : QString());
 }
 
 QChar ofSide(QChar letter, bool white)
 {
     return white ? letter.toLower() : letter.toUpper();
-}
-
-bool isOwn(QChar piece, bool white)
-{
-    return white ? TrainerBoard::isWhitePiece(piece) : TrainerBoard::isBlackPiece(piece);
 }
 
 QString pieceName(char16_t promotion)
@@ -50,6 +61,21 @@ QString pieceName(char16_t promotion)
     }
 }
 
+// The trainer's letters for a chess position.
+TrainerBoard trainerBoard(const chess::Position &position)
+{
+    static constexpr char16_t letters[] = u"*pkbrqc";
+    TrainerBoard board;
+    for (int square = 0; square < 64; ++square) {
+        const auto piece = position.at(square);
+        const QChar letter(letters[chess::Position::typeOf(piece)]);
+        board.set(chess::fileOf(square) + 1, chess::rankOf(square) + 1,
+                  piece && chess::Position::colourOf(piece) == chess::Black ? letter.toUpper()
+                                                                            : letter);
+    }
+    return board;
+}
+
 // Colours swapped and ranks turned over; files stay. A puzzle black solves becomes one
 // white solves, with castling still on the same wing.
 TrainerBoard mirrored(const TrainerBoard &board)
@@ -64,22 +90,371 @@ TrainerBoard mirrored(const TrainerBoard &board)
     return result;
 }
 
+QByteArrayView trimmed(QByteArrayView text)
+{
+    while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t'))
+        text = text.sliced(1);
+    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\t'))
+        text.chop(1);
+    return text;
+}
+
+// Field `index` of a comma-separated row, or nothing when the row is shorter.
+std::optional<QByteArrayView> field(QByteArrayView row, int index)
+{
+    qsizetype start = 0;
+    for (int i = 0; i < index; ++i) {
+        const qsizetype comma = row.indexOf(',', start);
+        if (comma < 0)
+            return std::nullopt;
+        start = comma + 1;
+    }
+    const qsizetype end = row.indexOf(',', start);
+    return row.sliced(start, end < 0 ? row.size() - start : end - start);
+}
+
+// Whether the blank-separated `list` holds one of `wanted`, whole.
+bool hasTheme(QByteArrayView list, const QList<QByteArray> &wanted)
+{
+    for (qsizetype i = 0; i < list.size();) {
+        qsizetype end = i;
+        while (end < list.size() && list[end] != ' ')
+            ++end;
+        const QByteArrayView theme(list.data() + i, end - i);
+        for (const QByteArray &w : wanted) {
+            if (theme == w)
+                return true;
+        }
+        i = end + 1;
+    }
+    return false;
+}
+
+const QRegularExpression &blanks()
+{
+    static const QRegularExpression expression(QStringLiteral("\\s+"));
+    return expression;
+}
+
 } // namespace
+
+PuzzleImporter::PuzzleImporter() : PuzzleImporter(Options()) {}
+
+PuzzleImporter::PuzzleImporter(Options options)
+    : m_options(std::move(options)), m_format(m_options.format),
+      m_random(m_options.seed.value_or(0))
+{
+    m_options.count = std::clamp(m_options.count, 1, MostPuzzles);
+}
 
 void PuzzleImporter::read(const QByteArray &input)
 {
-    const QList<QByteArray> lines = input.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        readLine(qint32(i + 1), QString::fromUtf8(lines[i]));
-    if (m_leftOut > 0) {
-        m_notes.append({m_firstLeftOut,
-                        QStringLiteral("%1 puzzles from this line on are left out: a book file "
-                                       "holds five books of ten")
-                            .arg(m_leftOut)});
+    QByteArray copy = input;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    read(buffer);
+}
+
+void PuzzleImporter::read(QIODevice &input, const std::function<void(qint64)> &progress)
+{
+    // Blocks of fixed size, cut into lines where they stand: a line longer than a block is
+    // counted to its end and left out, never held whole.
+    constexpr qsizetype BlockSize = 1 << 20;
+    static_assert(BlockSize > LongestLine);
+    QByteArray buffer(BlockSize, Qt::Uninitialized);
+    char *data = buffer.data();
+    qsizetype start = 0;
+    qsizetype filled = 0;
+    qint64 line = 0;
+    qint64 bytes = 0;
+    qint64 reported = 0;
+    // While the rest of an overlong line is skipped: its length so far and how it began.
+    qint64 skipped = -1;
+    QString skippedStart;
+    bool atEnd = false;
+    const auto lineRead = [&](QByteArrayView text) {
+        ++line;
+        if (skipped >= 0) {
+            leaveOutLongLine(line, skipped + text.size(), skippedStart);
+            skipped = -1;
+        } else {
+            readLine(line, text);
+        }
+    };
+    while (!m_enough) {
+        if (start > 0) {
+            std::memmove(data, data + start, size_t(filled - start));
+            filled -= start;
+            start = 0;
+        }
+        const qint64 count = input.read(data + filled, BlockSize - filled);
+        if (count <= 0) {
+            atEnd = true;
+        } else {
+            filled += count;
+            bytes += count;
+        }
+        while (!m_enough) {
+            const auto *end =
+                static_cast<const char *>(std::memchr(data + start, '\n', size_t(filled - start)));
+            if (!end)
+                break;
+            lineRead(QByteArrayView(data + start, end - data - start));
+            start = end - data + 1;
+        }
+        if (atEnd) {
+            if (!m_enough && (start < filled || skipped >= 0))
+                lineRead(QByteArrayView(data + start, filled - start));
+            break;
+        }
+        if (start == 0 && filled == BlockSize) {
+            if (skipped < 0) {
+                skippedStart = quoted(leftOf(QByteArrayView(data, filled), LongestQuote + 1));
+                skipped = 0;
+            }
+            skipped += filled;
+            start = filled;
+        }
+        if (progress && bytes - reported >= (1 << 24)) {
+            progress(bytes);
+            reported = bytes;
+        }
     }
-    if (m_puzzles.isEmpty() && m_errors.isEmpty())
+    if (progress)
+        progress(bytes);
+    if (const auto *file = qobject_cast<QFileDevice *>(&input);
+        file && file->error() != QFileDevice::NoError)
+        m_errors.append({0, QStringLiteral("reading stopped: %1").arg(file->errorString())});
+    finish();
+}
+
+void PuzzleImporter::leaveOutLongLine(qint64 line, qint64 length, const QString &start)
+{
+    leaveOut(line, QStringLiteral("a line longer than %1 characters").arg(LongestLine),
+             QStringLiteral("the line has %1 characters: %2").arg(length).arg(start));
+}
+
+void PuzzleImporter::readLine(qint64 line, QByteArrayView text)
+{
+    if (text.endsWith('\r'))
+        text.chop(1);
+    if (line == 1 && text.startsWith("\xef\xbb\xbf"))
+        text = text.sliced(3);
+    if (text.size() > LongestLine) {
+        leaveOutLongLine(line, text.size(), quoted(leftOf(text, LongestQuote + 1)));
+        return;
+    }
+    const QByteArrayView content = trimmed(text);
+    if (content.isEmpty() || content.startsWith('#'))
+        return;
+    if (m_format == Format::Detect)
+        detectFormat(content);
+    if (m_format != Format::Lichess && (m_options.rating || !m_options.themes.isEmpty())) {
+        // Only the Lichess rows have ratings and themes; filtering anything else by them
+        // would silently keep nothing.
+        m_errors.append({line, QStringLiteral("ratings and themes are read from a Lichess puzzle "
+                                              "CSV, and this input is %1")
+                                   .arg(m_format == Format::Epd ? QStringLiteral("EPD")
+                                                                : QStringLiteral("FEN lines"))});
+        m_enough = true;
+        return;
+    }
+    if (m_format == Format::Lichess) {
+        if (content.startsWith("PuzzleId,")) {
+            if (!readHeader(content))
+                m_enough = true;
+            return;
+        }
+        // Rating and themes are read from the bytes: most rows of a large file go no further.
+        std::optional<int> rating;
+        if (m_ratingColumn >= 0) {
+            if (const auto column = field(text, m_ratingColumn)) {
+                bool ok = false;
+                const int value = column->toInt(&ok);
+                if (ok)
+                    rating = value;
+            }
+        }
+        if (m_options.rating &&
+            (!rating || *rating < m_options.rating->first || *rating > m_options.rating->second))
+            return;
+        if (!m_options.themes.isEmpty()) {
+            const auto themes = m_themesColumn >= 0 ? field(text, m_themesColumn) : std::nullopt;
+            if (!themes)
+                return;
+            if (!hasTheme(*themes, m_options.themes))
+                return;
+        }
+        quint64 key = 0;
+        if (draw(&key))
+            keep(line, lichessRow(line, text), rating.value_or(0), key);
+        return;
+    }
+    quint64 key = 0;
+    if (draw(&key))
+        keep(line, fenLine(line, content), 0, key);
+}
+
+void PuzzleImporter::detectFormat(QByteArrayView text)
+{
+    if (text.startsWith("PuzzleId,")) {
+        m_format = Format::Lichess;
+        return;
+    }
+    // An EPD names its moves in operations such as "bm Qxf7+;" after four position fields.
+    static const QRegularExpression epd(
+        QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s+\\S+\\s+.*\\bbm\\s"));
+    m_format = epd.match(QString::fromUtf8(leftOf(text, LongestQuote * 4))).hasMatch()
+                   ? Format::Epd
+                   : Format::Fen;
+}
+
+bool PuzzleImporter::readHeader(QByteArrayView text)
+{
+    const QList<QByteArray> names = text.toByteArray().split(',');
+    const auto column = [&](const char *name) { return int(names.indexOf(QByteArray(name))); };
+    m_idColumn = column("PuzzleId");
+    m_fenColumn = column("FEN");
+    m_movesColumn = column("Moves");
+    m_ratingColumn = column("Rating");
+    m_themesColumn = column("Themes");
+    if (m_fenColumn < 0 || m_movesColumn < 0) {
+        m_errors.append({1, QStringLiteral("the CSV header names no FEN and Moves columns: %1")
+                                .arg(quoted(text))});
+        return false;
+    }
+    return true;
+}
+
+std::optional<PuzzleImporter::Candidate> PuzzleImporter::lichessRow(qint64 line,
+                                                                    QByteArrayView text)
+{
+    const auto fen = field(text, m_fenColumn);
+    const auto moves = field(text, m_movesColumn);
+    const auto id = m_idColumn >= 0 ? field(text, m_idColumn) : std::nullopt;
+    if (!fen || !moves) {
+        leaveOut(line, QStringLiteral("a CSV row without its FEN and Moves columns"),
+                 QStringLiteral("the row has %1 columns: %2")
+                     .arg(text.count(',') + 1)
+                     .arg(quoted(text)));
+        return std::nullopt;
+    }
+    Candidate candidate;
+    candidate.id = id ? quoted(QString::fromUtf8(trimmed(*id))) : QString();
+    candidate.fen = QString::fromUtf8(trimmed(*fen));
+    candidate.moves = QString::fromUtf8(*moves).split(u' ', Qt::SkipEmptyParts);
+    candidate.setUpMove = true;
+    return candidate;
+}
+
+std::optional<PuzzleImporter::Candidate> PuzzleImporter::fenLine(qint64, QByteArrayView text)
+{
+    QString content = QString::fromUtf8(text);
+    Candidate candidate;
+    if (m_format == Format::Epd) {
+        // Four position fields, then operations ending in ";": "bm" holds the best moves.
+        QStringList fields = content.split(blanks(), Qt::SkipEmptyParts);
+        candidate.fen = fields.mid(0, 4).join(u' ');
+        const QString operations = fields.mid(4).join(u' ');
+        for (const QString &operation : operations.split(u';', Qt::SkipEmptyParts)) {
+            const QStringList words = operation.split(blanks(), Qt::SkipEmptyParts);
+            if (words.size() >= 2 && words[0] == QLatin1String("bm"))
+                candidate.moves = {words[1]};
+            if (words.size() >= 2 && words[0] == QLatin1String("id"))
+                candidate.id = quoted(words.mid(1).join(u' ').remove(u'"'));
+        }
+        return candidate;
+    }
+    const QStringList tokens =
+        content.left(content.indexOf(u'#')).split(blanks(), Qt::SkipEmptyParts);
+    // Placement and side, then up to four more FEN fields; the moves begin after them: at the
+    // first token that is no castling, en passant or counter field.
+    static const QRegularExpression fenField(QStringLiteral("^(-|[KQkq]+|[a-h][36]|\\d+)$"));
+    qsizetype fenFields = std::min<qsizetype>(2, tokens.size());
+    while (fenFields < tokens.size() && fenFields < 6 &&
+           fenField.match(tokens[fenFields]).hasMatch())
+        ++fenFields;
+    candidate.fen = tokens.mid(0, fenFields).join(u' ');
+    candidate.moves = tokens.mid(fenFields);
+    return candidate;
+}
+
+bool PuzzleImporter::draw(quint64 *key)
+{
+    ++m_matching;
+    // With a seed every row draws a key and the puzzles with the smallest keys stay: a pick
+    // as likely for the last row as for the first, that reads each row only once and checks
+    // a row only when it would be kept.
+    if (!m_options.seed)
+        return true;
+    *key = m_random();
+    return m_puzzles.size() < m_options.count || *key < m_largestKey;
+}
+
+void PuzzleImporter::keep(qint64 line, const std::optional<Candidate> &candidate, int rating,
+                          quint64 key)
+{
+    if (!candidate)
+        return;
+    Puzzle puzzle;
+    if (const auto refusal = importPuzzle(*candidate, &puzzle)) {
+        leaveOut(line, refusal->reason,
+                 candidate->id.isEmpty()
+                     ? refusal->text
+                     : QStringLiteral("puzzle %1: %2").arg(candidate->id, refusal->text));
+        return;
+    }
+    puzzle.rating = rating;
+    puzzle.line = line;
+    puzzle.key = key;
+    const auto byKey = [](const Puzzle &a, const Puzzle &b) { return a.key < b.key; };
+    if (m_options.seed && m_puzzles.size() == m_options.count)
+        *std::max_element(m_puzzles.begin(), m_puzzles.end(), byKey) = puzzle;
+    else
+        m_puzzles.append(puzzle);
+    if (m_puzzles.size() == m_options.count) {
+        if (m_options.seed)
+            m_largestKey = std::max_element(m_puzzles.cbegin(), m_puzzles.cend(), byKey)->key;
+        else
+            m_enough = true;
+    }
+}
+
+void PuzzleImporter::leaveOut(qint64 line, const QString &reason, const QString &text)
+{
+    auto group = std::find_if(m_leftOut.begin(), m_leftOut.end(),
+                              [&](const LeftOut &l) { return l.reason == reason; });
+    if (group == m_leftOut.end()) {
+        m_leftOut.append({reason, 0, {}});
+        group = m_leftOut.end() - 1;
+    }
+    ++group->count;
+    if (group->examples.size() < ExamplesPerReason)
+        group->examples.append({line, text});
+}
+
+void PuzzleImporter::finish()
+{
+    if (!m_errors.isEmpty())
+        return;
+    if (m_puzzles.isEmpty()) {
         m_errors.append({0, QStringLiteral("the input holds no puzzle that can be stored")});
-    if (const int rest = puzzleCount() % PuzzlesPerBook; rest != 0 && m_errors.isEmpty()) {
+        return;
+    }
+    // Books from easy to hard; puzzles without a rating keep the input's order.
+    std::sort(m_puzzles.begin(), m_puzzles.end(), [](const Puzzle &a, const Puzzle &b) {
+        return a.rating != b.rating ? a.rating < b.rating : a.line < b.line;
+    });
+    if (m_enough) {
+        m_notes.append({0, QStringLiteral("the first %1 puzzles are kept and the rest of the "
+                                          "input is not read; --seed picks at random from all")
+                               .arg(m_options.count)});
+    } else if (m_options.seed && m_matching > m_options.count) {
+        m_notes.append({0, QStringLiteral("%1 puzzles picked at random from %2 rows")
+                               .arg(puzzleCount())
+                               .arg(m_matching)});
+    }
+    if (const int rest = puzzleCount() % PuzzlesPerBook; rest != 0) {
         // The trainer plays puzzles 1 to 10 of every book; those without a record come up
         // as empty boards, and such a book is never done.
         m_notes.append({0, QStringLiteral("book %1 holds %2 of ten puzzles; the trainer shows "
@@ -103,162 +478,95 @@ QByteArray PuzzleImporter::bookText() const
     return text;
 }
 
-void PuzzleImporter::readLine(qint32 line, const QString &rawText)
-{
-    QString text = rawText;
-    // Files saved by some editors begin with a byte-order mark.
-    if (line == 1 && text.startsWith(QChar(0xfeff)))
-        text.remove(0, 1);
-    if (text.endsWith(u'\r'))
-        text.chop(1);
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
-        return;
-
-    // Lichess rows name their puzzle; a FEN line is known by its line number alone.
-    QString id;
-    QString fen;
-    QStringList moves;
-    bool setUpMove = false;
-    if (text.contains(u',')) {
-        const QStringList fields = text.split(u',');
-        if (fields[0].trimmed() == QLatin1String("PuzzleId"))
-            return;
-        if (fields.size() < 3) {
-            m_errors.append({line, QStringLiteral("a CSV row needs the columns PuzzleId, FEN and "
-                                                  "Moves; this one has %1")
-                                       .arg(fields.size())});
-            return;
-        }
-        id = fields[0].trimmed();
-        fen = fields[1].trimmed();
-        moves = fields[2].split(u' ', Qt::SkipEmptyParts);
-        setUpMove = true;
-    } else {
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        const QStringList tokens = text.left(text.indexOf(u'#')).split(blanks, Qt::SkipEmptyParts);
-        // Placement and side, then up to four more FEN fields; the moves begin at the first
-        // token that reads as a move.
-        qsizetype fenFields = std::min<qsizetype>(2, tokens.size());
-        while (fenFields < tokens.size() && fenFields < 6 && !parseStep(tokens[fenFields]))
-            ++fenFields;
-        fen = tokens.mid(0, fenFields).join(u' ');
-        moves = tokens.mid(fenFields);
-    }
-
-    Puzzle puzzle;
-    if (const auto refusal = importPuzzle(fen, moves, setUpMove, &puzzle)) {
-        const QString name =
-            id.isEmpty() ? QStringLiteral("puzzle") : QStringLiteral("puzzle ") + id;
-        if (!refusal->error)
-            m_notes.append({line, name + QStringLiteral(" left out: ") + refusal->text});
-        else if (id.isEmpty())
-            m_errors.append({line, refusal->text});
-        else
-            m_errors.append({line, name + QStringLiteral(": ") + refusal->text});
-        return;
-    }
-    if (m_puzzles.size() == MostPuzzles) {
-        if (m_leftOut++ == 0)
-            m_firstLeftOut = line;
-        return;
-    }
-    m_puzzles.append(puzzle);
-}
-
-std::optional<PuzzleImporter::Refusal> PuzzleImporter::importPuzzle(const QString &fen,
-                                                                    const QStringList &moves,
-                                                                    bool setUpMove,
+std::optional<PuzzleImporter::Refusal> PuzzleImporter::importPuzzle(const Candidate &candidate,
                                                                     Puzzle *puzzle) const
 {
-    const auto error = [](const QString &text) { return Refusal{true, text}; };
-    const auto skip = [](const QString &text) { return Refusal{false, text}; };
-
-    const QStringList fields = fen.split(u' ', Qt::SkipEmptyParts);
-    if (fields.size() < 2 || fields.size() > 6) {
-        return error(QStringLiteral("a FEN needs the piece placement and the side to move, and "
-                                    "has at most six fields: \"%1\"")
-                         .arg(fen));
+    QString error;
+    const auto start = chess::Position::fromFen(candidate.fen, &error);
+    if (!start) {
+        return Refusal{QStringLiteral("a FEN that cannot be read"),
+                       QStringLiteral("%1: \"%2\"").arg(error, quoted(candidate.fen))};
     }
-    TrainerBoard board;
-    const QStringList ranks = fields[0].split(u'/');
-    if (ranks.size() != 8)
-        return error(
-            QStringLiteral("the piece placement \"%1\" does not have 8 ranks").arg(fields[0]));
-    for (int i = 0; i < 8; ++i) {
-        const int rank = 8 - i;
-        int file = 1;
-        for (const QChar c : ranks[i]) {
-            if (c >= u'1' && c <= u'8') {
-                file += c.unicode() - u'0';
-                continue;
+    // Every move in turn must be legal; afterwards they are all in coordinate notation.
+    chess::Position game = *start;
+    QStringList moves;
+    for (qsizetype i = 0; i < candidate.moves.size(); ++i) {
+        const QString &text = candidate.moves[i];
+        static const QRegularExpression uci(QStringLiteral("^[a-h][1-8][a-h][1-8][qrbn]?$"));
+        std::optional<chess::Move> move;
+        if (uci.match(text).hasMatch()) {
+            move = game.parseUci(text);
+            if (!move) {
+                const auto square = [&](int at) {
+                    return chess::squareOf(text[at].unicode() - u'a',
+                                           text[at + 1].unicode() - u'1');
+                };
+                QString why = game.whyIllegal(square(0), square(2));
+                if (why.isEmpty())
+                    why = QStringLiteral("a pawn that reaches the last rank names its piece (q, "
+                                         "r, b or n), and no other move does");
+                return Refusal{QStringLiteral("a move that breaks the rules"),
+                               QStringLiteral("move %1 (%2): %3").arg(i + 1).arg(text, why)};
             }
-            const QChar letter = trainerLetter(c);
-            if (letter.isNull())
-                return error(QStringLiteral("\"%1\" in the piece placement is no piece").arg(c));
-            if (file > 8)
-                break;
-            board.set(file++, rank, letter);
+        } else {
+            move = game.parseSan(text);
+            if (!move) {
+                return Refusal{QStringLiteral("a move that breaks the rules or cannot be read"),
+                               QStringLiteral("move %1 (%2) is no legal move here, in coordinate "
+                                              "notation (e2e4) or algebraic notation (Nf3)")
+                                   .arg(i + 1)
+                                   .arg(quoted(text))};
+            }
         }
-        if (file != 9) {
-            return error(QStringLiteral("rank %1 of the piece placement, \"%2\", does not hold 8 "
-                                        "squares")
-                             .arg(rank)
-                             .arg(ranks[i]));
+        moves.append(move->uci());
+        game.play(*move);
+    }
+    if (moves.isEmpty() && !candidate.setUpMove) {
+        // A position without moves: its mate in one, when there is exactly one.
+        chess::MoveList legal;
+        game.legalMoves(legal);
+        for (const chess::Move &move : legal) {
+            chess::Position after = game;
+            after.play(move);
+            if (after.isCheckmate())
+                moves.append(move.uci());
         }
-    }
-    if (fields[1] != QLatin1String("w") && fields[1] != QLatin1String("b"))
-        return error(
-            QStringLiteral("the side to move must be \"w\" or \"b\", not \"%1\"").arg(fields[1]));
-    bool white = fields[1] == QLatin1String("w");
-    static const QRegularExpression castlingField(QStringLiteral("^(-|[KQkqA-Ha-h]+)$"));
-    if (fields.size() > 2 && !castlingField.match(fields[2]).hasMatch())
-        return error(QStringLiteral("\"%1\" is no castling field of a FEN").arg(fields[2]));
-    std::optional<Step> enPassant;
-    if (fields.size() > 3 && fields[3] != QLatin1String("-")) {
-        static const QRegularExpression square(QStringLiteral("^[a-h][36]$"));
-        if (!square.match(fields[3]).hasMatch())
-            return error(QStringLiteral("\"%1\" is no en passant field of a FEN").arg(fields[3]));
-        enPassant = Step{
-            0, 0, fields[3][0].unicode() - u'a' + 1, fields[3][1].unicode() - u'0', 0, fields[3]};
-    }
-    for (qsizetype i = 4; i < fields.size(); ++i) {
-        static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-        if (!digits.match(fields[i]).hasMatch())
-            return error(QStringLiteral("\"%1\" is no move counter of a FEN").arg(fields[i]));
+        if (moves.size() != 1) {
+            return Refusal{QStringLiteral("a position without moves and without a single mate in "
+                                          "one"),
+                           QStringLiteral("there are %1 mates in one").arg(moves.size())};
+        }
     }
 
+    TrainerBoard board = trainerBoard(*start);
+    bool white = start->sideToMove() == chess::White;
     QList<Step> steps;
-    for (const QString &text : moves) {
-        const auto step = parseStep(text);
-        if (!step) {
-            return error(QStringLiteral("\"%1\" is no move in coordinate notation such as e2e4 "
-                                        "or e7e8q")
-                             .arg(text));
-        }
-        steps.append(*step);
-    }
+    for (const QString &text : moves)
+        steps.append(*parseStep(text));
     // Moves are counted as the input lists them, the set-up move included.
     int number = 1;
     const auto atMove = [&](const Step &step, const Refusal &refusal) {
-        return Refusal{refusal.error,
+        return Refusal{refusal.reason,
                        QStringLiteral("move %1 (%2): %3").arg(number).arg(step.text, refusal.text)};
     };
-    if (setUpMove) {
+    if (candidate.setUpMove) {
         if (steps.isEmpty())
-            return error(QStringLiteral("the Moves column is empty"));
-        if (const auto refusal = playStep(board, steps[0], white, enPassant, false, nullptr))
+            return Refusal{QStringLiteral("no move for the solver"),
+                           QStringLiteral("the Moves column is empty")};
+        if (const auto refusal = playStep(board, steps[0], white, nullptr))
             return atMove(steps[0], *refusal);
         steps.removeFirst();
         white = !white;
         ++number;
     }
     if (steps.isEmpty())
-        return error(QStringLiteral("there is no move for the solver"));
+        return Refusal{QStringLiteral("no move for the solver"),
+                       QStringLiteral("there is no move for the solver")};
     if (steps.size() % 2 == 0) {
-        return error(QStringLiteral("the solution has %1 moves; it must end with a move of the "
-                                    "solver's, so their number must be odd")
-                         .arg(steps.size()));
+        return Refusal{QStringLiteral("a solution that ends with the opponent's move"),
+                       QStringLiteral("the solution has %1 moves; it must end with a move of the "
+                                      "solver's, so their number must be odd")
+                           .arg(steps.size())};
     }
 
     if (!white) {
@@ -268,7 +576,7 @@ std::optional<PuzzleImporter::Refusal> PuzzleImporter::importPuzzle(const QStrin
             step.toRank = 9 - step.toRank;
         }
     }
-    const TrainerBoard start = board;
+    const TrainerBoard first = board;
     // The trainer replays the entries in its own way; after every move its board must be
     // the board of the real game, or the puzzle would not show what its author meant.
     TrainerBoard trainer = board;
@@ -276,27 +584,28 @@ std::optional<PuzzleImporter::Refusal> PuzzleImporter::importPuzzle(const QStrin
     for (qsizetype i = 0; i < steps.size(); ++i, ++number) {
         const bool whiteMove = i % 2 == 0;
         QStringList stepEntries;
-        if (const auto refusal =
-                playStep(board, steps[i], whiteMove, std::nullopt, true, &stepEntries)) {
+        if (const auto refusal = playStep(board, steps[i], whiteMove, &stepEntries))
             return atMove(steps[i], *refusal);
-        }
         const auto move = TrainerBoard::Move::parse(stepEntries.front());
         const auto rook = whiteMove ? trainer.playWhite(*move) : trainer.playBlack(*move);
         const bool rookAsStored =
             stepEntries.size() == 2 ? rook && rook->entry() == stepEntries[1] : !rook;
         if (!rookAsStored || trainer != board) {
-            return atMove(steps[i], skip(QStringLiteral("the trainer would not play this move "
-                                                        "as written")));
+            return atMove(steps[i],
+                          Refusal{QStringLiteral("a move the trainer would play otherwise"),
+                                  QStringLiteral("the trainer would not play this move as "
+                                                 "written")});
         }
         entries += stepEntries;
     }
     if (entries.size() > MostEntries) {
-        return skip(QStringLiteral("the solution needs %1 entries; the trainer is only sure to "
-                                   "read %2")
-                        .arg(entries.size())
-                        .arg(MostEntries));
+        return Refusal{QStringLiteral("a solution too long for the trainer"),
+                       QStringLiteral("the solution needs %1 entries; the trainer is only sure to "
+                                      "read %2")
+                           .arg(entries.size())
+                           .arg(MostEntries)};
     }
-    puzzle->position = start.position();
+    puzzle->position = first.position();
     // Five-character slots: each entry and a blank; the 0 entry ends the line.
     puzzle->moves = (entries + QStringList{QStringLiteral("0")}).join(u' ');
     return std::nullopt;
@@ -321,84 +630,53 @@ std::optional<PuzzleImporter::Step> PuzzleImporter::parseStep(const QString &tex
 }
 
 std::optional<PuzzleImporter::Refusal>
-PuzzleImporter::playStep(TrainerBoard &board, const Step &step, bool white,
-                         const std::optional<Step> &enPassant, bool stored, QStringList *entries)
+PuzzleImporter::playStep(TrainerBoard &board, const Step &step, bool white, QStringList *entries)
 {
-    const auto error = [](const QString &text) { return Refusal{true, text}; };
-    const auto skip = [](const QString &text) { return Refusal{false, text}; };
+    // The move is legal (checked before); what is left is how the trainer stores it.
+    const bool stored = entries != nullptr;
     const auto store = [&](int fromFile, int fromRank, int toFile, int toRank) {
         if (entries)
             entries->append(TrainerBoard::Move{fromFile, fromRank, toFile, toRank}.entry());
     };
-
     const QChar piece = board.at(step.fromFile, step.fromRank);
     const QChar target = board.at(step.toFile, step.toRank);
-    if (!isOwn(piece, white)) {
-        return error(QStringLiteral("the square it starts from holds no piece of the side to "
-                                    "move"));
-    }
     const bool king = piece.toLower() == u'c';
     const bool pawn = piece.toLower() == u'p';
     const int fileStep = step.toFile - step.fromFile;
 
-    // Castling: the king goes two files along its first rank, or onto its own rook in a
-    // corner of it.
-    const QChar rook = ofSide(u'r', white);
-    const int homeRank = white ? 1 : 8;
-    const bool alongHomeRank = king && step.fromRank == homeRank && step.toRank == homeRank;
-    const bool ontoOwnRook = target == rook && (step.toFile == 1 || step.toFile == 8);
-    if (alongHomeRank && (std::abs(fileStep) == 2 || ontoOwnRook)) {
-        if (step.fromFile != 5)
-            return skip(
-                QStringLiteral("castling by a king that is not on the e-file cannot be stored"));
+    // Castling: the king goes two files along its first rank, from the e-file in every FEN.
+    if (king && std::abs(fileStep) == 2) {
         const bool kingside = fileStep > 0;
         const int rank = step.fromRank;
         const int rookFrom = kingside ? 8 : 1;
         const int rookTo = kingside ? 6 : 4;
-        const int kingTo = kingside ? 7 : 3;
-        if (board.at(rookFrom, rank) != rook)
-            return error(QStringLiteral("the king castles, but no rook stands in the corner"));
+        const QChar rook = ofSide(u'r', white);
         board.set(5, rank, u'*');
         board.set(rookFrom, rank, u'*');
-        board.set(kingTo, rank, piece);
+        board.set(step.toFile, rank, piece);
         board.set(rookTo, rank, rook);
-        store(5, rank, kingTo, rank);
+        store(5, rank, step.toFile, rank);
         store(rookFrom, rank, rookTo, rank);
         return std::nullopt;
     }
-    if (isOwn(target, white))
-        return error(QStringLiteral("it takes a piece of its own side"));
-
-    const int lastRank = white ? 8 : 1;
     QChar placed = piece;
     if (step.promotion != 0) {
-        if (!pawn || step.toRank != lastRank)
-            return error(QStringLiteral("only a pawn reaching the last rank is promoted"));
         if (stored && step.promotion != u'q') {
-            return skip(QStringLiteral("a promotion to a %1 cannot be stored: the trainer always "
-                                       "makes a queen")
-                            .arg(pieceName(step.promotion)));
+            return Refusal{QStringLiteral("a promotion to another piece than a queen"),
+                           QStringLiteral("a promotion to a %1 cannot be stored: the trainer "
+                                          "always makes a queen")
+                               .arg(pieceName(step.promotion))};
         }
-        placed = ofSide(trainerLetter(QChar(step.promotion).toUpper()), white);
-    } else if (pawn && step.toRank == lastRank) {
-        return error(QStringLiteral("the pawn reaches the last rank, but the move names no piece "
-                                    "for it (q, r, b or n)"));
+        static const QString fenLetters = QStringLiteral("qrbn");
+        static const QString trainerLetters = QStringLiteral("qrbk");
+        placed = ofSide(trainerLetters[fenLetters.indexOf(QChar(step.promotion))], white);
     }
-
     // A pawn moving sideways onto an empty square takes en passant.
     if (pawn && fileStep != 0 && target == u'*') {
         if (stored) {
-            return skip(QStringLiteral("an en passant capture cannot be stored: the trainer would "
-                                       "leave the taken pawn on the board"));
-        }
-        const int forward = white ? 1 : -1;
-        const bool allowed = enPassant && enPassant->toFile == step.toFile &&
-                             enPassant->toRank == step.toRank && std::abs(fileStep) == 1 &&
-                             step.toRank - step.fromRank == forward &&
-                             board.at(step.toFile, step.fromRank) == ofSide(u'p', !white);
-        if (!allowed) {
-            return skip(QStringLiteral("it takes en passant, which the FEN's en passant field "
-                                       "does not allow"));
+            return Refusal{QStringLiteral("an en passant capture in the solution"),
+                           QStringLiteral("an en passant capture cannot be stored: the trainer "
+                                          "would leave the taken pawn on the board")};
         }
         board.set(step.toFile, step.fromRank, u'*');
     }

@@ -4,54 +4,104 @@
 #include "booktool/trainerboard.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <random>
+
+class QIODevice;
 
 namespace plv {
 
-// Builds a book file from puzzles in standard notation. The input holds one puzzle per
-// line, in either of two layouts:
+// Builds a book file from puzzles in standard notation, reading its input one line at a time
+// so that memory stays the same whatever the size of the input. The layout is found from the
+// content (or set with Options::format):
 //
-//   FEN line:  a position in Forsyth-Edwards notation (piece placement and side to move;
-//              castling rights, en passant square and move counters may follow), then the
-//              solution in coordinate notation, separated by blanks. The side to move is the
-//              solver and plays the first move; the solution ends with the solver's move.
-//              "#" starts a comment, to the end of the line.
-//                  6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1 d1d8   # back-rank mate
-//   CSV row:   any line with a comma, in the layout of the Lichess puzzle database:
-//              PuzzleId,FEN,Moves,... The first move is the opponent's and sets the
-//              position up; the solver plays the side to move after it. A header row
-//              starting "PuzzleId" is skipped; fields are not quoted.
+//   Lichess:  the puzzle database's CSV, known by its header row "PuzzleId,FEN,Moves,...";
+//             the columns are found by their names. The first move is the opponent's and
+//             sets the position up; the solver plays the side to move after it.
+//   FEN:      one puzzle per line: a position in Forsyth-Edwards notation (placement and side
+//             to move; castling, en passant and the counters may follow), then the solution
+//             in coordinate ("e2e4") or standard algebraic ("Nf3") notation. The side to move
+//             solves; the solution ends with the solver's move. "#" starts a comment, in which
+//             anything may stand, commas too. Without moves, a position with exactly one mate
+//             in one is stored with that move.
+//   EPD:      a position of four fields and operations; "bm" names the solver's move.
 //
-// Blank lines and lines starting with "#" are skipped. The trainer always shows white at
-// the bottom, so a puzzle that black solves is mirrored: colours swapped, ranks turned
-// over, files kept. Castling is stored as the king's entry followed by the rook's.
-// Puzzles the trainer cannot replay as written are skipped with a note: a promotion to
-// another piece than a queen, an en passant capture in the solution (or in the set-up move
-// when the position does not show it is allowed), a solution longer than 60 entries.
-// Up to five books of ten puzzles are filled, in input order.
+// Blank lines and lines starting with "#" are skipped. Every move must be legal in turn.
+// The trainer always shows white at the bottom, so a puzzle that black solves is mirrored:
+// colours swapped, ranks turned over, files kept. Castling is stored as the king's entry
+// followed by the rook's. A puzzle that breaks the rules, or that the trainer cannot replay
+// as written (a promotion to another piece than a queen, an en passant capture in the
+// solution, a solution longer than 60 entries), is left out and counted under its reason.
+//
+// Selection: ratings and themes (Lichess only) filter rows; Options::count puzzles are kept,
+// the first ones of the input, or with a seed a reproducible random pick over the whole
+// input. The book holds the puzzles kept in order of rating, ten to a book.
 class PuzzleImporter
 {
 public:
+    enum class Format
+    {
+        Detect,
+        Lichess,
+        Fen,
+        Epd
+    };
+
+    // What one book file holds: five books of ten puzzles.
+    static constexpr int MostPuzzles = 50;
+    // A longer line is left out unread; no puzzle needs a hundredth of it.
+    static constexpr qsizetype LongestLine = 65536;
+
+    struct Options
+    {
+        Format format = Format::Detect;
+        // Inclusive bounds of the Lichess rating, when set.
+        std::optional<std::pair<int, int>> rating;
+        // Lichess themes; a row must have one of them at least.
+        QList<QByteArray> themes;
+        int count = MostPuzzles;
+        std::optional<quint64> seed;
+    };
+
     // Where each message points: the input line, 0 for the input as a whole.
     struct Message
     {
-        qint32 line = 0;
+        qint64 line = 0;
         QString text;
     };
 
-    // Reads every line of `input`. Afterwards errors() lists what could not be read at all;
-    // notes() what was left out and why.
+    // Puzzles left out for one reason: how many, and the first few with their lines.
+    struct LeftOut
+    {
+        QString reason;
+        qint64 count = 0;
+        QList<Message> examples;
+    };
+    static constexpr int ExamplesPerReason = 3;
+
+    PuzzleImporter();
+    explicit PuzzleImporter(Options options);
+
+    // Reads `input` to its end (or until the puzzles wanted are found, without a seed).
+    // `progress`, when given, hears the bytes read so far now and then. Afterwards
+    // errors() says what made the import fail as a whole, leftOut() and notes() what was
+    // left out and why.
+    void read(QIODevice &input, const std::function<void(qint64)> &progress = {});
     void read(const QByteArray &input);
 
+    Format format() const { return m_format; }
     const QList<Message> &errors() const { return m_errors; }
     const QList<Message> &notes() const { return m_notes; }
+    const QList<LeftOut> &leftOut() const { return m_leftOut; }
     int puzzleCount() const { return int(m_puzzles.size()); }
 
-    // The book file: target line "80", then each puzzle kept as a record of book
-    // (n / 10 + 1), puzzle (n mod 10 + 1), score "x"; every line ends in CR LF.
+    // The book file: target line "80", then each puzzle kept, in order of rating, as a
+    // record of book (n / 10 + 1), puzzle (n mod 10 + 1), score "x"; lines end in CR LF.
     QByteArray bookText() const;
 
 private:
@@ -59,6 +109,9 @@ private:
     {
         QString position;
         QString moves;
+        int rating = 0;
+        qint64 line = 0;
+        quint64 key = 0;
     };
     // A move in coordinate notation: squares as file and rank 1..8, promotion letter or 0.
     struct Step
@@ -70,26 +123,55 @@ private:
         char16_t promotion = 0;
         QString text;
     };
-    // A reason to leave one puzzle out, or an error in the input.
+    // Why one puzzle is left out: the reason it is counted under, and the details.
     struct Refusal
     {
-        bool error = false;
+        QString reason;
         QString text;
     };
+    struct Candidate
+    {
+        QString id;
+        QString fen;
+        QStringList moves;
+        bool setUpMove = false;
+        int rating = 0;
+    };
 
-    void readLine(qint32 line, const QString &text);
-    std::optional<Refusal> importPuzzle(const QString &fen, const QStringList &moves,
-                                        bool setUpMove, Puzzle *puzzle) const;
+    void readLine(qint64 line, QByteArrayView text);
+    void detectFormat(QByteArrayView text);
+    bool readHeader(QByteArrayView text);
+    std::optional<Candidate> lichessRow(qint64 line, QByteArrayView text);
+    std::optional<Candidate> fenLine(qint64 line, QByteArrayView text);
+    // Whether the next row that passed the filters could be kept, and its key.
+    bool draw(quint64 *key);
+    void keep(qint64 line, const std::optional<Candidate> &candidate, int rating, quint64 key);
+    void leaveOutLongLine(qint64 line, qint64 length, const QString &start);
+    void leaveOut(qint64 line, const QString &reason, const QString &text);
+    void finish();
+
+    std::optional<Refusal> importPuzzle(const Candidate &candidate, Puzzle *puzzle) const;
     static std::optional<Step> parseStep(const QString &text);
     static std::optional<Refusal> playStep(TrainerBoard &board, const Step &step, bool white,
-                                           const std::optional<Step> &enPassant, bool stored,
                                            QStringList *entries);
 
+    Options m_options;
+    Format m_format = Format::Detect;
+    // Columns of the Lichess CSV by name, or -1.
+    int m_idColumn = 0;
+    int m_fenColumn = 1;
+    int m_movesColumn = 2;
+    int m_ratingColumn = 3;
+    int m_themesColumn = 7;
     QList<Puzzle> m_puzzles;
     QList<Message> m_errors;
     QList<Message> m_notes;
-    qint32 m_firstLeftOut = 0;
-    int m_leftOut = 0;
+    QList<LeftOut> m_leftOut;
+    qint64 m_matching = 0;
+    bool m_enough = false;
+    // With a seed and all puzzles found: the largest key among them.
+    quint64 m_largestKey = 0;
+    std::mt19937_64 m_random;
 };
 
 } // namespace plv

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chess/position.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -49,6 +51,12 @@ public:
 
     // The 64-character position column, rank 1 first, each rank from file 1.
     QString position() const;
+
+    // The same board for the rules of chess: white to move, castling allowed wherever a
+    // king and a rook stand at home (the king on the e- or d-file), no en passant.
+    chess::Position chessPosition() const;
+    // The chess square of file and rank 1..8.
+    static int chessSquare(int file, int rank) { return chess::squareOf(file - 1, rank - 1); }
 
     // Files and ranks count from 1.
     QChar at(int file, int rank) const { return m_squares[index(file, rank)]; }

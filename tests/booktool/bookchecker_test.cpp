@@ -14,15 +14,21 @@ using plv::test::RecordText;
 
 namespace {
 
+const QString NoMate = QStringLiteral("the line ends without mate");
+
 // "LINE:COLUMN: message" for each problem, as the tool prints them after the file name.
-QStringList problems(const QByteArray &content)
+// Most fixtures' lines end without mate; that note is left out unless asked for.
+QStringList problems(const QByteArray &content, bool withNoMate = false)
 {
     QStringList lines;
-    for (const BookProblem &problem : BookChecker::check(content, QStringLiteral("book.txt")))
-        lines << QStringLiteral("%1:%2: %3")
+    for (const BookProblem &problem : BookChecker::check(content, QStringLiteral("book.txt"))) {
+        if (problem.message == NoMate && !withNoMate)
+            continue;
+        lines << QStringLiteral("%1:%2: %3%4")
                      .arg(problem.at.line)
                      .arg(problem.at.column)
-                     .arg(problem.message);
+                     .arg(problem.note ? QStringLiteral("note: ") : QString(), problem.message);
+    }
     return lines;
 }
 
@@ -55,11 +61,12 @@ TEST(BookChecker, CleanFilesHaveNoProblems)
         {"no line end at the end", "80\r\n" + recordLine({})},
         {"bare CR line ends", "80\r" + recordLine({}) + "\r" + recordLine({.puzzle = "2"})},
         {"white castles",
-         bookText("80", {{.position = castling, .moves = "1517 1816 7565 1718 0"}})},
+         bookText("80", {{.position = castling, .moves = "1517 1816 7565 1727 0"}})},
         {"black castles",
          bookText("80", {{.position = castling, .moves = "1516 8587 8886 1615 0"}})},
         {"castling entry of a queen is a plain move",
-         bookText("80", {{.position = board({{"e1", 'q'}, {"e8", 'C'}}), .moves = "1517 0"}})},
+         bookText("80", {{.position = board({{"a1", 'c'}, {"e1", 'q'}, {"h8", 'C'}}),
+                          .moves = "1517 0"}})},
         {"numbers aligned either way",
          bookText("80", {{.book = "          1"}, {.book = " 1", .puzzle = "         2"}})},
         {"scores",
@@ -128,7 +135,7 @@ TEST(BookChecker, FindsEachProblemWhereItIs)
          {"2:12: the puzzle number 1.5 is not a whole number"}},
         {"numbered 0",
          bookText("80", {{.book = "0"}}),
-         {"2:1: the book number is 0: the trainer never plays this record"}},
+         {"2:1: note: the book number is 0: the trainer never plays this record"}},
         {"puzzle missing",
          bookText("80", {{}, {.puzzle = "3"}}),
          {"3:12: puzzle 2 of book 1 is missing"}},
@@ -168,7 +175,7 @@ TEST(BookChecker, FindsEachProblemWhereItIs)
          {"2:97: the line ends after black's reply; it must end with a move of white's and then "
           "a 0 entry"}},
         {"white castles without the rook's entry",
-         bookText("80", {{.position = board({{"e1", 'c'}, {"h1", 'r'}, {"e7", 'P'}}),
+         bookText("80", {{.position = board({{"e1", 'c'}, {"h1", 'r'}, {"a8", 'C'}, {"e7", 'P'}}),
                           .moves = "1517 7565 0"}}),
          {"2:92: entry 1 (1517) castles, so entry 2 must be the rook's move 1816, which the "
           "trainer skips; it is \"7565\""}},
@@ -191,6 +198,56 @@ TEST(BookChecker, FindsEachProblemWhereItIs)
          bookText("80", {{.position = board({{"e1", 'c'}, {"e8", 'C'}}), .moves = longLine}}),
          {"2:387: entry 61 lies beyond character 300 of the moves column, which the trainer may "
           "not read"}},
+        {"rook moves diagonally",
+         bookText("80", {{.position = board({{"e1", 'c'}, {"g1", 'r'}, {"e8", 'C'}}),
+                          .moves = "1726 0"}}),
+         {"2:87: entry 1 (1726) breaks the rules: the rook on g1 cannot reach f2"}},
+        {"rook takes its own king",
+         bookText("80", {{.position = board({{"g2", 'c'}, {"g1", 'r'}, {"e8", 'C'}}),
+                          .moves = "1727 0"}}),
+         {"2:87: entry 1 (1727) breaks the rules: the rook on g1 cannot take its own king on "
+          "g2"}},
+        {"pawn moves backwards",
+         bookText("80", {{.position = board({{"e1", 'c'}, {"e4", 'p'}, {"e8", 'C'}}),
+                          .moves = "4535 0"}}),
+         {"2:87: entry 1 (4535) breaks the rules: the pawn on e4 cannot reach e3"}},
+        {"black's reply breaks the rules",
+         bookText("80", {{.position = board({{"e1", 'c'}, {"a1", 'r'}, {"e8", 'C'}, {"h8", 'R'}}),
+                          .moves = "1121 8877 2131 0"}}),
+         {"2:92: entry 2 (8877) breaks the rules: the rook on h8 cannot reach g7"}},
+        {"en passant after the double step before it",
+         bookText("80", {{.position = board({{"e1", 'c'}, {"e5", 'p'}, {"e8", 'C'}, {"d7", 'P'}}),
+                          .moves = "1516 7454 5564 0"}}),
+         {"2:97: entry 3 (5564) takes en passant, but the trainer leaves the taken pawn on d5"}},
+        {"two white kings",
+         bookText("80", {{.position = board({{"e1", 'c'}, {"d1", 'c'}, {"e8", 'C'}}),
+                          .moves = "1424 0"}}),
+         {"2:27: white has a second king on e1"}},
+        {"no black king",
+         bookText("80", {{.position = board({{"e1", 'c'}, {"e2", 'p'}}), .moves = "2535 0"}}),
+         {"2:23: black has no king"}},
+        {"pawn on the last rank",
+         bookText("80", {{.position = board({{"e1", 'c'}, {"a8", 'p'}, {"e8", 'C'}}),
+                          .moves = "1516 0"}}),
+         {"2:79: the white pawn on a8 stands on rank 8, where no pawn can be"}},
+        {"black in check with white to move",
+         bookText("80", {{.position = board({{"e1", 'c'}, {"e2", 'r'}, {"e8", 'C'}}),
+                          .moves = "2535 0"}}),
+         {"2:83: black's king on e8 is in check, but white is to move"}},
+        {"nine pawns",
+         bookText("80", {{.position = board({{"e1", 'c'},
+                                             {"a2", 'p'},
+                                             {"b2", 'p'},
+                                             {"c2", 'p'},
+                                             {"d2", 'p'},
+                                             {"e2", 'p'},
+                                             {"f2", 'p'},
+                                             {"g2", 'p'},
+                                             {"h2", 'p'},
+                                             {"a3", 'p'},
+                                             {"e8", 'C'}}),
+                          .moves = "3141 0"}}),
+         {"2:23: white has 9 pawns; a side has 8 at the most"}},
         {"score character",
          bookText("80", {{.score = '0'}}),
          {"2:599: the score character \"0\" is none of \" \" (solved), \"X\" (missed) and \"x\" "
@@ -220,9 +277,35 @@ TEST(BookChecker, MoreRecordsThanTheTrainerLoads)
     for (int i = 0; i < 302; ++i)
         records.push_back(
             {.book = QByteArray::number(i / 10 % 5 + 1), .puzzle = QByteArray::number(i % 10 + 1)});
-    EXPECT_TRUE(problems(bookText("80", records))
-                    .contains(QStringLiteral(
-                        "303:1: more than 301 records: the trainer cannot load the file")));
+    // Said first, however many problems the records have before it.
+    records[5].puzzle = "11";
+    const QStringList found = problems(bookText("80", records));
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_EQ(found.front(), QStringLiteral("303:1: more than 301 records (this is record 302): "
+                                            "the trainer cannot load the file"));
+}
+
+TEST(BookChecker, ALineThatEndsWithoutMateIsANote)
+{
+    const QByteArray backRank =
+        board({{"g1", 'c'}, {"a1", 'r'}, {"g8", 'C'}, {"f7", 'P'}, {"g7", 'P'}, {"h7", 'P'}});
+    const QByteArray stalemate = board({{"g6", 'c'}, {"f1", 'q'}, {"h8", 'C'}});
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        QStringList expected;
+    } cases[] = {
+        {"mate", bookText("80", {{.position = backRank, .moves = "1181 0"}}), {}},
+        {"no mate",
+         bookText("80", {{.position = backRank, .moves = "1121 0"}}),
+         {"2:92: note: the line ends without mate"}},
+        {"stalemate",
+         bookText("80", {{.position = stalemate, .moves = "1676 0"}}),
+         {"2:92: note: the line ends in stalemate, not mate"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(problems(c.content, true), c.expected) << c.name;
 }
 
 TEST(BookChecker, BundledBooksAreClean)

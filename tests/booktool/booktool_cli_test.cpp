@@ -14,9 +14,17 @@ struct ToolRun
     QByteArray err;
 };
 
-ToolRun runTool(const QStringList &arguments)
+ToolRun runTool(const QStringList &arguments, const QString &standardOutput = QString(),
+                const QString &dataHome = QString())
 {
     QProcess process;
+    if (!dataHome.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        process.setProcessEnvironment(environment);
+    }
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
     process.start(QStringLiteral(PLOVERLY_BOOK), arguments);
     ToolRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
@@ -35,13 +43,15 @@ QString data(const char *name)
 TEST(BookTool, CheckPrintsOneLinePerProblem)
 {
     const QString bad = data("book-bad.txt");
-    const ToolRun run = runTool({QStringLiteral("check"), data("book-canonical.txt"), bad});
+    const ToolRun run =
+        runTool({QStringLiteral("check"), QStringLiteral(PLOVERLY_BOOKS_DIR "/pieces1.txt"), bad});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(QString::fromUtf8(run.out),
-              bad + QStringLiteral(":3:12: puzzle 2 of book 1 is missing\n") + bad +
+              bad + QStringLiteral(":2:102: note: the line ends without mate\n") + bad +
+                  QStringLiteral(":3:12: puzzle 2 of book 1 is missing\n") + bad +
                   QStringLiteral(":3:23: the position holds \"x\" on a1, which is none of the "
                                  "piece letters *cqrbkpCQRBKP\n") +
-                  bad +
+                  bad + QStringLiteral(":4:102: note: the line ends without mate\n") + bad +
                   QStringLiteral(":4:599: the score character \"0\" is none of \" \" (solved), "
                                  "\"X\" (missed) and \"x\" (open)\n"));
 }
@@ -79,8 +89,14 @@ TEST(BookTool, ImportWritesABookThatChecksClean)
     const QString book = dir.filePath(QStringLiteral("pieces1.txt"));
     const ToolRun import = runTool({"import", "--output", book, data("import-lichess.csv")});
     ASSERT_EQ(import.status, 0) << import.err.constData();
-    EXPECT_TRUE(import.err.contains("puzzle un001 left out"));
-    EXPECT_TRUE(import.err.endsWith(QByteArray("5 puzzles written to " + book.toUtf8() + "\n")));
+    const QByteArray input = data("import-lichess.csv").toUtf8();
+    EXPECT_TRUE(import.err.startsWith(QByteArray(
+        input + ": 1 puzzle left out: a promotion to another piece than a queen\n  " + input +
+        ":6: puzzle un001: move 2 (e7e8n): a promotion to a knight cannot be stored: the trainer "
+        "always makes a queen\n")))
+        << import.err.constData();
+    EXPECT_TRUE(import.err.endsWith(
+        QByteArray("5 puzzles from a Lichess puzzle CSV written to " + book.toUtf8() + "\n")));
 
     const ToolRun check = runTool({"check", book});
     EXPECT_EQ(check.status, 0) << check.out.constData();
@@ -92,6 +108,41 @@ TEST(BookTool, ImportWritesABookThatChecksClean)
     EXPECT_EQ(toStdout.out, written.readAll());
 }
 
+TEST(BookTool, InstallIntoThePlayFolderKeepsTheOldBook)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Ploverly"));
+    const QStringList arguments = {"import", "--install", "2", data("import-fen.txt")};
+    const ToolRun first = runTool(arguments, QString(), home.path());
+    ASSERT_EQ(first.status, 0) << first.err.constData();
+    EXPECT_TRUE(first.err.contains("choose \"Ploverly II\" in its menu")) << first.err.constData();
+    QFile installed(folder + QStringLiteral("/pieces2.txt"));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    const QByteArray book = installed.readAll();
+    installed.close();
+    EXPECT_TRUE(book.startsWith("80\r\n1          1 "));
+
+    const ToolRun second =
+        runTool({"import", "--install", "2", "--count", "1", data("import-fen.txt")}, QString(),
+                home.path());
+    ASSERT_EQ(second.status, 0) << second.err.constData();
+    EXPECT_TRUE(second.err.contains(
+        QByteArray("pieces2.txt is kept as " + (folder + "/pieces2.txt.bak").toUtf8())));
+    QFile backup(folder + QStringLiteral("/pieces2.txt.bak"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), book);
+
+    for (const QStringList &bad :
+         {QStringList{"import", "--install", "3", data("import-fen.txt")},
+          QStringList{"import", "--count", "51", data("import-fen.txt")},
+          QStringList{"import", "--rating", "1800-1200", data("import-fen.txt")},
+          QStringList{"import", "--format", "pgn", data("import-fen.txt")},
+          QStringList{"import", "--install", "1", "--output", "x.txt", data("import-fen.txt")},
+          QStringList{"check", "--seed", "1", data("book-canonical.txt")}})
+        EXPECT_EQ(runTool(bad, QString(), home.path()).status, 2) << bad.join(u' ').toStdString();
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/pieces1.txt")));
+}
+
 TEST(BookTool, StatsCountsPerBook)
 {
     const ToolRun run = runTool({"stats", data("book-canonical.txt")});
@@ -99,6 +150,86 @@ TEST(BookTool, StatsCountsPerBook)
     EXPECT_EQ(run.out, QByteArray("book 1: 2 solved, 2 missed, 6 open\n"
                                   "book 2: 1 solved, 0 missed, 1 open\n"
                                   "all books: 3 solved, 2 missed, 7 open\n"));
+}
+
+TEST(BookTool, PerftPrintsTheCountLast)
+{
+    const QString kiwipete =
+        QStringLiteral("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    const ToolRun plain = runTool({"perft", kiwipete, "2"});
+    EXPECT_EQ(plain.status, 0) << plain.err.constData();
+    EXPECT_EQ(plain.out, QByteArray("2039\n"));
+
+    // The FEN's fields may also come as separate arguments.
+    QStringList arguments = {"perft", "--divide"};
+    arguments += kiwipete.split(u' ');
+    arguments += "2";
+    const ToolRun divided = runTool(arguments);
+    EXPECT_EQ(divided.status, 0) << divided.err.constData();
+    const QList<QByteArray> lines = divided.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 49);
+    EXPECT_TRUE(lines.contains("e1g1: 43"));
+    EXPECT_EQ(lines.last(), "2039");
+
+    for (const QStringList &bad :
+         {QStringList{"perft", "8/8 w", "1"}, QStringList{"perft", kiwipete, "two"},
+          QStringList{"perft", "1"}})
+        EXPECT_EQ(runTool(bad).status, 2) << bad.join(u' ').toStdString();
+}
+
+TEST(BookTool, NotesAloneLeaveACleanStatus)
+{
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("zero.txt"));
+    QFile file(book);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QFile canonical(data("book-canonical.txt"));
+    ASSERT_TRUE(canonical.open(QIODevice::ReadOnly));
+    // The last record renumbered as puzzle 0, which the trainer loads and never plays.
+    QByteArray content = canonical.readAll();
+    const qsizetype record = content.lastIndexOf("\r\n", content.size() - 3) + 2;
+    content.replace(record + 11, 11, QByteArray("0").leftJustified(11));
+    file.write(content);
+    file.close();
+    const ToolRun run = runTool({"check", book});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.contains(
+        QByteArray(book.toUtf8() + ":13:12: note: the puzzle number is 0: the trainer never plays "
+                                   "this record\n")))
+        << run.out.constData();
+}
+
+TEST(BookTool, FileNamesAndFailedOutput)
+{
+    QTemporaryDir dir;
+    // An absolute name needs no folder repeated; a "%1" in a name stays as it is.
+    const QString missing = dir.filePath(QStringLiteral("gone/%1.txt"));
+    const ToolRun gone = runTool({"check", missing});
+    EXPECT_EQ(gone.status, 2);
+    EXPECT_EQ(gone.err, QByteArray("ploverly-book: " + missing.toUtf8() +
+                                   ": no such file: the "
+                                   "folder " +
+                                   dir.filePath("gone").toUtf8() + " does not exist\n"));
+    const QString cut = dir.filePath(QStringLiteral("cut%1.txt"));
+    QFile file(cut);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("80\r\n1");
+    file.close();
+    const ToolRun stats = runTool({"stats", cut});
+    EXPECT_EQ(stats.status, 2);
+    EXPECT_TRUE(stats.err.startsWith(QByteArray("ploverly-book: " + cut.toUtf8() + ", line 2")))
+        << stats.err.constData();
+
+    // Output that cannot be written is a failure, never a quiet success.
+    for (const QStringList &arguments :
+         {QStringList{"stats", data("book-canonical.txt")},
+          QStringList{"check", data("book-bad.txt")},
+          QStringList{"perft", "8/8/8/8/8/8/8/K6k w - - 0 1", "1"}}) {
+        const ToolRun full = runTool(arguments, QStringLiteral("/dev/full"));
+        EXPECT_EQ(full.status, 2) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(full.err, "ploverly-book: writing to standard output failed: No space left on "
+                            "device\n");
+    }
 }
 
 } // namespace
