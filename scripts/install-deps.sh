@@ -8,12 +8,15 @@
 set -eu
 
 # Compilers and Qt for building the trainer and the book tool; help2man writes their
-# manual pages from --help when the whole project is built.
-build="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev help2man"
+# manual pages from --help when the whole project is built. The Progress window draws with
+# Qt Charts, whose CMake files look for Qt OpenGL's, which Debian does not pull in.
+build="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev help2man qt6-charts-dev
+libqt6opengl6-dev"
 
 # What the trainer needs at run time beyond the Qt libraries its build packages bring.
-# Liberation Sans: the face with the proportions the windows were laid out for.
-runtime="fonts-dejavu-core fonts-liberation2"
+# Liberation Sans: the face with the proportions the windows were laid out for; Qt's SQLite
+# driver: the practice history.
+runtime="fonts-dejavu-core fonts-liberation2 libqt6sql6-sqlite"
 
 # The unit tests and the benchmarks.
 unit="libgtest-dev libbenchmark-dev"

@@ -3,10 +3,13 @@
 
 #include "board/boarddescription.h"
 #include "common/error.h"
+#include "common/numbers.h"
 #include "common/platform.h"
 #include "desktop/basdozu.h"
 #include "desktop/designfont.h"
 #include "desktop/frmabout.h"
+#include "history/practicehistory.h"
+#include "history/ui/progresswindow.h"
 #include "render/boardrenderer.h"
 #include "render/boardwidget.h"
 #include "render/raster.h"
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
@@ -74,9 +78,13 @@ frmPloverly::frmPloverly(plv::Platform &platform, QWidget *parent)
       m_renderer(std::make_unique<plv::BoardRenderer>(m_state, platform)),
       m_store(std::make_unique<plv::SettingsStore>()),
       m_preferences(std::make_unique<plv::Preferences>(m_state, *m_store, *this, platform)),
+      // Beside the book files, which are found in the working directory.
+      m_history(std::make_unique<plv::PracticeHistory>(
+          QDir::currentPath(), [&platform](const QString &text) { platform.showMessage(text); })),
       m_game(std::make_unique<plv::Game>(m_state, m_panel, *this, platform)),
       m_tray(std::make_unique<basDozu>())
 {
+    m_game->setPracticeLog(m_history.get());
     m_game->setSpeedSaver([this](float pause) { m_preferences->SaveSpeedOption(pause); });
     setWindowTitle(Caption);
     setFont(windowFont(true));
@@ -191,6 +199,8 @@ void frmPloverly::buildMenu()
                     [this] { playBookFile(QStringLiteral("pieces1")); });
     file->addAction(QStringLiteral("Ploverly II"), this,
                     [this] { playBookFile(QStringLiteral("pieces2")); });
+    file->addAction(QStringLiteral("Progress…"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
+                    &frmPloverly::showProgress);
     // The keys are named, not taken from the platform's standard ones: on some platforms
     // "Quit" has no key at all.
     file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
@@ -406,6 +416,35 @@ void frmPloverly::sendToTray()
     hide();
 }
 
+void frmPloverly::showProgress()
+{
+    // Built on first use, so that the charts cost nothing at start-up.
+    if (!m_progress) {
+        m_progress = std::make_unique<ProgressWindow>(*m_history, [this] {
+            return ProgressWindow::Scope{m_state.BookFile,
+                                         plv::ParseLeadingNumber(m_state.TargetScore),
+                                         m_state.BoardColor, m_state.ChessSet};
+        });
+        connect(m_progress.get(), &ProgressWindow::puzzleChosen, this, &frmPloverly::playPuzzle);
+    }
+    m_progress->show();
+    m_progress->raise();
+    m_progress->activateWindow();
+}
+
+void frmPloverly::playPuzzle(const QString &bookFile, int book, int puzzle)
+{
+    guarded([&] {
+        if (bookFile != m_state.BookFile)
+            m_game->PlayBookFile(bookFile);
+        if (bookFile == m_state.BookFile)
+            m_game->playPuzzle(book, puzzle);
+    });
+    show();
+    raise();
+    activateWindow();
+}
+
 void frmPloverly::restoreFromTray()
 {
     show();
@@ -416,6 +455,8 @@ void frmPloverly::restoreFromTray()
 void frmPloverly::closeEvent(QCloseEvent *event)
 {
     m_closing = true;
+    if (m_progress)
+        m_progress->close();
     m_tray->RemoveTrayIcons(m_state.TrayIconId);
     m_tray->UnhookWindow(this);
     event->accept();

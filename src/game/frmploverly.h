@@ -12,6 +12,7 @@
 #include <memory>
 
 class BoardWidget;
+class ProgressWindow;
 class QLabel;
 class QPushButton;
 class ScoreBarWidget;
@@ -23,6 +24,7 @@ namespace plv {
 class BoardRenderer;
 class Error;
 class Platform;
+class PracticeHistory;
 class Preferences;
 class SettingsStore;
 } // namespace plv
@@ -53,6 +55,9 @@ public:
     ScoreGridWidget *scoreGrid() const { return m_grid; }
     ScoreBarWidget *scoreBar() const { return m_scoreBar; }
     basDozu *tray() const { return m_tray.get(); }
+    plv::PracticeHistory &history() const { return *m_history; }
+    // The Progress window once it was opened, else nullptr.
+    ProgressWindow *progressWindow() const { return m_progress.get(); }
     QLabel *label(const char *name) const;
 
     // plv::Screen
@@ -75,6 +80,9 @@ public:
     void showAbout();
     // Hides the window to the tray; where the desktop has no tray, minimizes it.
     void sendToTray();
+    void showProgress();
+    // Plays a puzzle chosen in the Progress window, switching book file first if needed.
+    void playPuzzle(const QString &bookFile, int book, int puzzle);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -102,8 +110,11 @@ private:
     std::unique_ptr<plv::BoardRenderer> m_renderer;
     std::unique_ptr<plv::SettingsStore> m_store;
     std::unique_ptr<plv::Preferences> m_preferences;
+    // Before the game, which reports to it, and the Progress window, which reads it.
+    std::unique_ptr<plv::PracticeHistory> m_history;
     std::unique_ptr<plv::Game> m_game;
     std::unique_ptr<basDozu> m_tray;
+    std::unique_ptr<ProgressWindow> m_progress;
 
     BoardWidget *m_board = nullptr;
     ScoreBarWidget *m_scoreBar = nullptr;

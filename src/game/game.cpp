@@ -8,6 +8,7 @@
 #include "common/platform.h"
 #include "common/screen.h"
 #include "game/speedcalibration.h"
+#include "history/practicelog.h"
 #include "score/scorepanel.h"
 
 #include <QFile>
@@ -24,6 +25,19 @@ const QString NoRecord = QStringLiteral("0");
 bool isOpen(const QString &status)
 {
     return status != Solved && status != NoRecord;
+}
+
+// What the practice log keeps of a click, taken before judging changes the board.
+PracticeAttempt attemptAt(const GameState &state, GridSquare square, qint64 millis)
+{
+    QString position;
+    for (int rank = 1; rank <= 8; ++rank) {
+        for (int file = 1; file <= 8; ++file)
+            position += state.Board[file][rank];
+    }
+    const QString name = QChar(u'a' + square.col - 1) + QString::number(9 - square.row);
+    return {state.BookFile, state.BookNo, state.PuzzleNo, state.MoveNo,    position,
+            false,          name,         millis,         state.Pausetime, state.ChessSet};
 }
 
 } // namespace
@@ -45,6 +59,7 @@ void Game::SetGame()
     m_player.LoadChess();
     m_panel.SetGameGrid();
     m_screen.showScores();
+    positionShown();
 }
 
 void Game::ActivateGame()
@@ -74,6 +89,11 @@ void Game::Activate()
     UpdateScoreBar();
 }
 
+void Game::positionShown()
+{
+    m_positionShownAt = m_platform.clockSeconds();
+}
+
 void Game::OpenGameRecordSet()
 {
     LoadBookRS(m_state);
@@ -100,6 +120,8 @@ void Game::PlayBookFile(const QString &bookFile)
     keepPlayingOnError([&] {
         m_state.BookFile = bookFile;
         ChangeBook();
+        if (m_log)
+            m_log->bookChanged(m_state.BookFile, m_state.BookNo);
     });
     m_platform.processPendingEvents();
     UpdateScoreBar();
@@ -243,17 +265,24 @@ void Game::BoardMouseDown(double x, double y)
 
     if (m_state.PuzzleOver) {
         moveOnToNextPuzzle();
+        positionShown();
         return;
     }
     const auto square = BoardGeometry::squareAt(x, y);
     if (!square)
         return;
+    PracticeAttempt attempt = attemptAt(
+        m_state, *square, qRound64((m_platform.clockSeconds() - m_positionShownAt) * 1000.0));
     m_state.MoveMark.clear();
     m_state.ClickCol = square->col;
     m_state.ClickRow = square->row;
     CountAttempt();
-    for (;;) {
+    for (bool judged = false;; judged = true) {
         m_player.dochessmove();
+        if (!judged && m_log) {
+            attempt.hit = m_state.MoveMark != u"X";
+            m_log->attemptJudged(attempt);
+        }
         m_screen.showCBoard();
         if (m_state.PuzzleOver)
             DrawBox();
@@ -268,6 +297,7 @@ void Game::BoardMouseDown(double x, double y)
     }
     m_state.MoveMark.clear();
     UpdateScoreBar();
+    positionShown();
 }
 
 void Game::moveOnToNextPuzzle()
@@ -377,6 +407,44 @@ void Game::GridMouseDown(int row)
         m_panel.gridCurrentRow = m_state.BookNo;
         m_panel.gridCurrentCol = m_state.PuzzleNo;
         m_screen.showScores();
+        positionShown();
+        if (m_log)
+            m_log->bookChanged(m_state.BookFile, m_state.BookNo);
+    });
+}
+
+void Game::playPuzzle(int book, int puzzle)
+{
+    if (book < 1 || book > 5 || puzzle < 1 || puzzle > 10)
+        return;
+    if (m_clickInProgress || m_state.Floating || m_state.PieceMoving || m_state.ResetBusy)
+        return;
+    keepPlayingOnError([&] {
+        // A finished puzzle is only written as solved by the click after it; leaving it
+        // from here must not lose that.
+        if (m_state.PuzzleOver && !m_state.AnswerShown)
+            SaveScoreToFile(m_state, Solved);
+        m_state.PuzzleOver = false;
+        m_state.BookNo = qint16(book);
+        LoadBookRS(m_state);
+        if (puzzle >= m_state.PuzzleSlot) {
+            throw Error(Error::Kind::IndexOutOfRange,
+                        QStringLiteral("Book %1 of %2 has no puzzle %3.")
+                            .arg(book)
+                            .arg(m_state.BookPath)
+                            .arg(puzzle));
+        }
+        m_panel.ClearCounters(m_state);
+        m_state.PuzzleNo = qint16(puzzle);
+        m_state.MoveNo = 0;
+        m_player.LoadChess();
+        LoadScores();
+        m_panel.gridCurrentRow = m_state.BookNo;
+        m_panel.gridCurrentCol = m_state.PuzzleNo;
+        m_panel.FillStatusRow(m_state);
+        SayGo();
+        UpdateScoreBar();
+        positionShown();
     });
 }
 
@@ -403,6 +471,8 @@ void Game::ResetAllScores()
     m_state.ResetBusy = true;
     m_screen.bSay(QStringLiteral("Re-setting all moves. Please wait..."));
     ResetScoresInFile(m_state);
+    if (m_log)
+        m_log->scoresReset(m_state.BookFile);
     StartAfterReset();
 }
 

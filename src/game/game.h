@@ -10,6 +10,7 @@
 namespace plv {
 
 class Platform;
+class PracticeLog;
 class ScorePanel;
 class Screen;
 struct GameState;
@@ -28,6 +29,10 @@ public:
     void setSpeedSaver(std::function<void(float)> saver) { m_saveSpeed = std::move(saver); }
 
     PuzzlePlayer &player() { return m_player; }
+
+    // Where judged clicks, resets and book changes are reported; none by default. The log
+    // must outlive the game or be unset first.
+    void setPracticeLog(PracticeLog *log) { m_log = log; }
 
     // Start-up and activation
     void SetGame();
@@ -68,6 +73,12 @@ public:
     // A press on row `row` of the score grid (1..5 for the books). When the book file
     // cannot be read, shows the error and keeps playing what was in play.
     void GridMouseDown(int row);
+    // Plays puzzle `puzzle` of book `book` of the current book file at once, as asked from
+    // the Progress window. A finished puzzle is recorded first as the click after it would;
+    // the counters start again. Ignored while a click, an animation or a reset is under way.
+    // When the book file cannot be read or has no such puzzle, shows why and keeps playing
+    // what was in play.
+    void playPuzzle(int book, int puzzle);
 
     // Reset
     void ResetCommand();
@@ -91,6 +102,8 @@ private:
     // Runs a book change; on a book-file error restores the state and panel as they were
     // before, redraws, and shows the error.
     void keepPlayingOnError(const std::function<void()> &change);
+    // The position awaiting the user's click is on the board from now on.
+    void positionShown();
 
     GameState &m_state;
     ScorePanel &m_panel;
@@ -99,6 +112,8 @@ private:
     PuzzlePlayer m_player;
     std::function<void(float)> m_saveSpeed;
     bool m_clickInProgress = false;
+    PracticeLog *m_log = nullptr;
+    double m_positionShownAt = 0.0;
     bool m_calibrating = false;
 };
 

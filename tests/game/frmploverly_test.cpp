@@ -74,7 +74,7 @@ TEST(MainWindow, MenuBarAsDesigned)
     for (QAction *action : w.window->menuBar()->actions().front()->menu()->actions())
         file << action->text();
     EXPECT_EQ(file, (QStringList{QStringLiteral("Ploverly I"), QStringLiteral("Ploverly II"),
-                                 QStringLiteral("E&xit")}));
+                                 QStringLiteral("Progress…"), QStringLiteral("E&xit")}));
     EXPECT_EQ(w.window->windowTitle(), u"Ploverly");
     w.window->show();
     EXPECT_EQ(w.window->centralWidget()->size(), QSize(220, 265));

@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The practice history's costs, each printed against a floor measured in the same run:
+// what recording adds to a judged board click (median, against the same click with the
+// history off), and how long the Progress window takes to open over 100,000 recorded
+// attempts, against a bare chart showing as many points.
+#include "common/gamestate.h"
+#include "common/platform.h"
+#include "common/screen.h"
+#include "game/game.h"
+#include "history/practicehistory.h"
+#include "history/practicestats.h"
+#include "history/ui/progresswindow.h"
+#include "score/scorepanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// The game's seams with nothing behind them, so that a click costs only the game's own work
+// and, where it is on, the recording.
+class QuietPlatform : public plv::Platform
+{
+public:
+    void processPendingEvents() override {}
+    void waitForEvents(double) override {}
+    double clockSeconds() const override { return secondsSince(m_start); }
+    void showMessage(const QString &text) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    bool confirm(const QString &) override { return false; }
+    bool isSystemTrayAvailable() const override { return true; }
+
+private:
+    Clock::time_point m_start = Clock::now();
+};
+
+class QuietScreen : public plv::Screen
+{
+public:
+    explicit QuietScreen(plv::GameState &state) : m_state(state) {}
+    void showCBoard() override {}
+    void redrawBoard() override {}
+    void setBoardSize() override {}
+    void drawRollUpBoard() override {}
+    // A move is over at once; like the renderer, it leaves no piece floating.
+    void movePiece(qint16, qint16, qint16, qint16, QChar) override
+    {
+        m_state.Floating = false;
+        m_state.PieceMoving = false;
+    }
+    void drawBox(qint16, qint16) override {}
+    void bSay(const QString &) override {}
+    void showScores() override {}
+    void setScoreBarVisible(bool) override {}
+
+private:
+    plv::GameState &m_state;
+};
+
+// One book of one long puzzle: the white rook goes a1-a2-a1... and the black rook h8-h7-h8...
+// so that every click on the rook's next square is a hit that plays two moves.
+QByteArray longPuzzleBook()
+{
+    QString position(64, u'*');
+    position[0] = u'r';  // a1
+    position[63] = u'R'; // h8
+    QString moves;
+    const char *cycle[] = {"2111", "7888", "1121", "8878"};
+    for (int i = 0; i < 100; ++i)
+        moves += QString::fromLatin1(cycle[(i + 2) % 4]) + u' ';
+    moves += u"0    "_qs;
+    const QString record = QStringLiteral("%1%2%3%4%5")
+                               .arg(u"1"_qs, -11)
+                               .arg(u"1"_qs, -11)
+                               .arg(position, -64)
+                               .arg(moves.left(512), -512)
+                               .arg(u"x"_qs, -50);
+    return "80\r\n" + record.toLatin1() + "\r\n";
+}
+
+// Median seconds of a hit click, with `log` receiving the attempts (or none).
+double clickMedian(plv::PracticeLog *log, int clicks)
+{
+    plv::GameState state;
+    plv::ScorePanel panel;
+    QuietScreen screen(state);
+    QuietPlatform platform;
+    plv::Game game(state, panel, screen, platform);
+    game.setPracticeLog(log);
+    state.BookFile = u"pieces1"_qs;
+    state.ChessSet = u"Standard"_qs;
+    game.SetGame();
+
+    std::vector<double> times;
+    bool atA2 = false; // where the white rook's next move goes
+    while (int(times.size()) < clicks) {
+        if (state.PuzzleOver) {
+            game.player().LoadChess();
+            atA2 = false;
+        }
+        // Column 1; row 7 is a2, row 8 a1.
+        const double y = 24 * ((atA2 ? 8 : 7) - 1) + 13;
+        const auto start = Clock::now();
+        const qint16 tries = state.TryCount;
+        game.BoardMouseDown(13, y);
+        times.push_back(secondsSince(start));
+        if (state.TryCount != tries + 1 || state.MissCount != 0) {
+            std::fprintf(stderr, "a click was not judged a hit; the timing means nothing\n");
+            return 0.0;
+        }
+        atA2 = !atA2;
+    }
+    game.setPracticeLog(nullptr);
+    return median(times);
+}
+
+std::map<std::string, double> g_results;
+
+void BM_ClickWithoutHistory(benchmark::State &bench)
+{
+    for (auto _ : bench)
+        g_results["click"] = clickMedian(nullptr, 400);
+    bench.counters["median_ms"] = g_results["click"] * 1000.0;
+}
+BENCHMARK(BM_ClickWithoutHistory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ClickWithHistory(benchmark::State &bench)
+{
+    const QString folder = QDir::currentPath();
+    for (auto _ : bench) {
+        plv::PracticeHistory history(folder, [](const QString &text) {
+            std::fprintf(stderr, "history: %s\n", qPrintable(text));
+        });
+        history.open();
+        g_results["recorded click"] = clickMedian(&history, 400);
+    }
+    bench.counters["median_ms"] = g_results["recorded click"] * 1000.0;
+}
+BENCHMARK(BM_ClickWithHistory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 100,000 attempts of "pieces1" over the year before `today`, in one transaction.
+void fillHistory(const QString &folder, const QDateTime &today)
+{
+    plv::PracticeHistory history(folder, {});
+    history.setWallClock([today] { return today; });
+    history.open();
+    QSqlDatabase db = history.database();
+    db.transaction();
+    QSqlQuery query(db);
+    query.prepare(u"INSERT INTO attempts (at_ms, day, session, book_file, book, puzzle, move,"
+                  " position, hit, square, millis, speed, piece_set)"
+                  " VALUES (?, ?, ?, 'pieces1', ?, ?, ?, ?, ?, 'e4', ?, 0.01, 'Standard')"_qs);
+    const QString position = u"rkbqcbkrpppppppp********************************PPPPPPPPRKBQCBKR"_qs;
+    const int attempts = 100000;
+    for (int i = 0; i < attempts; ++i) {
+        // Spread over 365 days, three sessions a day.
+        const QDateTime at = today.addSecs(-qint64(365) * 86400 + qint64(i) * 315);
+        const qint64 session = at.toMSecsSinceEpoch() / (8 * 3600 * 1000);
+        for (const QVariant &value :
+             {QVariant(at.toMSecsSinceEpoch()), QVariant(at.date().toString(Qt::ISODate)),
+              QVariant(session), QVariant(1 + i % 5), QVariant(1 + (i / 5) % 10),
+              QVariant(2 * (i % 3)), QVariant(position), QVariant(i % 4 != 0 ? 1 : 0),
+              QVariant(500 + (i * 37) % 4000)})
+            query.addBindValue(value);
+        query.exec();
+    }
+    db.commit();
+}
+
+// Seconds from creating a window to its first paint having run.
+double openSeconds(const std::function<std::unique_ptr<QWidget>()> &make)
+{
+    const auto start = Clock::now();
+    std::unique_ptr<QWidget> window = make();
+    window->resize(960, 700);
+    window->show();
+    QApplication::processEvents();
+    window->grab(); // the paint, even where the platform has not asked for one yet
+    return secondsSince(start);
+}
+
+void BM_ProgressWindowOpen(benchmark::State &bench)
+{
+    QTemporaryDir dir;
+    const QDateTime today(QDate(2026, 6, 30), QTime(18, 0));
+    fillHistory(dir.path(), today);
+    plv::PracticeHistory history(dir.path(), {});
+    history.setWallClock([today] { return today; });
+    history.open();
+    int points = 0;
+    std::vector<double> progress, bare, figuresOnly;
+    for (auto _ : bench) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(plv::PracticeStats::figures(
+            history.database(), u"pieces1"_qs, plv::PracticePeriod::All, today.date()));
+        figuresOnly.push_back(secondsSince(start));
+        progress.push_back(openSeconds([&] {
+            auto window = std::make_unique<ProgressWindow>(history, [] {
+                return ProgressWindow::Scope{u"pieces1"_qs, 80.0, 0, u"Standard"_qs};
+            });
+            window->setPeriod(plv::PracticePeriod::All);
+            return window;
+        }));
+        const plv::PracticeFigures figures = plv::PracticeStats::figures(
+            history.database(), u"pieces1"_qs, plv::PracticePeriod::All, today.date());
+        points = int(figures.perDay.size() + figures.firstClickPerDay.size() + 2);
+        // The floor: one bare chart with as many points, over a date axis.
+        bare.push_back(openSeconds([points] {
+            auto *series = new QLineSeries;
+            QList<QPointF> data;
+            for (int i = 0; i < points; ++i)
+                data.append({qreal(qint64(i) * 86400000), qreal(i % 100)});
+            series->replace(data);
+            auto *chart = new QChart;
+            chart->addSeries(series);
+            auto *x = new QDateTimeAxis;
+            auto *y = new QValueAxis;
+            chart->addAxis(x, Qt::AlignBottom);
+            chart->addAxis(y, Qt::AlignLeft);
+            series->attachAxis(x);
+            series->attachAxis(y);
+            return std::make_unique<QChartView>(chart);
+        }));
+    }
+    g_results["progress open"] = median(progress);
+    g_results["bare chart open"] = median(bare);
+    g_results["points"] = points;
+    bench.counters["progress_ms"] = g_results["progress open"] * 1000.0;
+    bench.counters["figures_ms"] = median(figuresOnly) * 1000.0;
+    bench.counters["bare_chart_ms"] = g_results["bare chart open"] * 1000.0;
+}
+BENCHMARK(BM_ProgressWindowOpen)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The game finds its book in the working directory; the history goes beside it.
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QFile book(u"pieces1.txt"_qs);
+    if (!book.open(QIODevice::WriteOnly) || book.write(longPuzzleBook()) < 0)
+        return 1;
+    book.close();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    const auto &r = g_results;
+    if (r.count("click") && r.count("recorded click"))
+        std::printf("recording adds %.3f ms to a click (median %.3f ms against %.3f ms with the "
+                    "history off; target at most 1 ms)\n",
+                    (r.at("recorded click") - r.at("click")) * 1000.0,
+                    r.at("recorded click") * 1000.0, r.at("click") * 1000.0);
+    if (r.count("progress open") && r.count("bare chart open"))
+        std::printf("Progress window over 100000 attempts / bare chart of %d points: %.2f "
+                    "(%.1f ms against %.1f ms; target at most 3)\n",
+                    int(r.at("points")), r.at("progress open") / r.at("bare chart open"),
+                    r.at("progress open") * 1000.0, r.at("bare chart open") * 1000.0);
+    return 0;
+}

@@ -1,0 +1,473 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/ui/progresswindow.h"
+
+#include "history/practicehistory.h"
+#include "history/ui/boardthumbnail.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+
+using plv::PracticePeriod;
+using plv::PracticeStats;
+
+namespace {
+
+constexpr qint64 HalfDayMs = 12 * 3600 * 1000;
+constexpr int ThumbnailSize = 72;
+constexpr int MarkedPoints = 60;
+constexpr int BookRole = Qt::UserRole;
+constexpr int PuzzleRole = Qt::UserRole + 1;
+constexpr int PositionRole = Qt::UserRole + 2;
+
+qint64 midnight(QDate day)
+{
+    return QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
+}
+
+QChart *makeChart()
+{
+    auto *chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    return chart;
+}
+
+// A colour between `from` (share 0) and `to` (share 1).
+QColor blend(const QColor &from, const QColor &to, double share)
+{
+    const auto mix = [share](double a, double b) { return a + (b - a) * share; };
+    return QColor::fromRgbF(float(mix(from.redF(), to.redF())),
+                            float(mix(from.greenF(), to.greenF())),
+                            float(mix(from.blueF(), to.blueF())));
+}
+
+QString missText(int misses, int attempts)
+{
+    return ProgressWindow::tr("%1 misses in %2 attempts").arg(misses).arg(attempts);
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(plv::PracticeHistory &history, std::function<Scope()> scope,
+                               QWidget *parent)
+    : QWidget(parent, Qt::Window), m_history(history), m_scope(std::move(scope))
+{
+    setWindowTitle(tr("Progress"));
+    buildControls();
+    applyPalette();
+    // Several records in one go (a click, then a book change) make one refresh.
+    m_refreshSoon.setSingleShot(true);
+    m_refreshSoon.setInterval(0);
+    connect(&m_refreshSoon, &QTimer::timeout, this, &ProgressWindow::refresh);
+    m_drawPicturesSoon.setSingleShot(true);
+    m_drawPicturesSoon.setInterval(0);
+    connect(&m_drawPicturesSoon, &QTimer::timeout, this, &ProgressWindow::drawPictures);
+    connect(&m_history, &plv::PracticeHistory::recorded, this, [this] {
+        if (isVisible())
+            m_refreshSoon.start();
+    });
+    resize(960, 700);
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::buildControls()
+{
+    auto *layout = new QVBoxLayout(this);
+
+    auto *bar = new QHBoxLayout;
+    m_periodChoice = new QComboBox(this);
+    m_periodChoice->addItems({tr("Last 7 days"), tr("Last 30 days"), tr("All")});
+    m_periodChoice->setCurrentIndex(1);
+    connect(m_periodChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setPeriod(PracticePeriod(index)); });
+    m_perChoice = new QComboBox(this);
+    m_perChoice->addItems({tr("Per day"), tr("Per session")});
+    connect(m_perChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setPerSession(index == 1); });
+    auto *exportPlots = new QPushButton(tr("Export plots…"), this);
+    connect(exportPlots, &QPushButton::clicked, this, &ProgressWindow::onExportPlots);
+    auto *exportAttempts = new QPushButton(tr("Export attempts…"), this);
+    connect(exportAttempts, &QPushButton::clicked, this, &ProgressWindow::onExportAttempts);
+    auto *periodLabel = new QLabel(tr("&Period:"), this);
+    periodLabel->setBuddy(m_periodChoice);
+    auto *perLabel = new QLabel(tr("&Hits:"), this);
+    perLabel->setBuddy(m_perChoice);
+    bar->addWidget(periodLabel);
+    bar->addWidget(m_periodChoice);
+    bar->addSpacing(12);
+    bar->addWidget(perLabel);
+    bar->addWidget(m_perChoice);
+    bar->addStretch();
+    bar->addWidget(exportPlots);
+    bar->addWidget(exportAttempts);
+    layout->addLayout(bar);
+
+    m_notice = new QLabel(this);
+    m_notice->setWordWrap(true);
+    m_notice->hide();
+    layout->addWidget(m_notice);
+
+    m_plots = new QWidget(this);
+    auto *plots = new QGridLayout(m_plots);
+    plots->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_plots, 1);
+
+    m_hitChart = makeChart();
+    m_hitSeries = new QLineSeries;
+    m_hitSeries->setName(tr("hits (%)"));
+    m_targetSeries = new QLineSeries;
+    m_targetSeries->setName(tr("target"));
+    m_hitChart->addSeries(m_hitSeries);
+    m_hitChart->addSeries(m_targetSeries);
+    m_hitAxisX = new QDateTimeAxis;
+    m_hitAxisY = new QValueAxis;
+    m_hitAxisY->setRange(0, 100);
+    m_hitAxisY->setLabelFormat(QStringLiteral("%d"));
+    m_hitChart->addAxis(m_hitAxisX, Qt::AlignBottom);
+    m_hitChart->addAxis(m_hitAxisY, Qt::AlignLeft);
+    for (QLineSeries *series : {m_hitSeries, m_targetSeries}) {
+        series->attachAxis(m_hitAxisX);
+        series->attachAxis(m_hitAxisY);
+    }
+    auto *hitView = new QChartView(m_hitChart, m_plots);
+    hitView->setMinimumSize(320, 220);
+
+    m_timeChart = makeChart();
+    m_timeChart->setTitle(tr("Median time to the first click per day (seconds)"));
+    m_timeSeries = new QLineSeries;
+    m_timeSeries->setName(tr("median"));
+    m_timeChart->addSeries(m_timeSeries);
+    m_timeChart->legend()->hide();
+    m_timeAxisX = new QDateTimeAxis;
+    m_timeAxisX->setFormat(QStringLiteral("d MMM"));
+    m_timeAxisY = new QValueAxis;
+    m_timeAxisY->setLabelFormat(QStringLiteral("%.1f"));
+    m_timeChart->addAxis(m_timeAxisX, Qt::AlignBottom);
+    m_timeChart->addAxis(m_timeAxisY, Qt::AlignLeft);
+    m_timeSeries->attachAxis(m_timeAxisX);
+    m_timeSeries->attachAxis(m_timeAxisY);
+    auto *timeView = new QChartView(m_timeChart, m_plots);
+    timeView->setMinimumSize(320, 220);
+
+    auto *gridBox = new QGroupBox(tr("Misses by book and puzzle"), m_plots);
+    auto *gridLayout = new QVBoxLayout(gridBox);
+    m_grid = new QTableWidget(5, 10, gridBox);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    QStringList books, puzzles;
+    for (int book = 1; book <= 5; ++book)
+        books << tr("Book %1").arg(book);
+    for (int puzzle = 1; puzzle <= 10; ++puzzle)
+        puzzles << QString::number(puzzle);
+    m_grid->setVerticalHeaderLabels(books);
+    m_grid->setHorizontalHeaderLabels(puzzles);
+    for (int book = 0; book < 5; ++book) {
+        for (int puzzle = 0; puzzle < 10; ++puzzle) {
+            auto *cell = new QTableWidgetItem;
+            cell->setTextAlignment(Qt::AlignCenter);
+            m_grid->setItem(book, puzzle, cell);
+        }
+    }
+    gridLayout->addWidget(m_grid);
+
+    auto *missedBox = new QGroupBox(tr("Most missed (double-click one to play it)"), m_plots);
+    auto *missedLayout = new QVBoxLayout(missedBox);
+    m_mostMissed = new QListWidget(missedBox);
+    m_mostMissed->setIconSize(QSize(ThumbnailSize, ThumbnailSize));
+    m_mostMissed->setSpacing(2);
+    connect(m_mostMissed, &QListWidget::itemActivated, this, &ProgressWindow::onItemActivated);
+    missedLayout->addWidget(m_mostMissed);
+
+    plots->addWidget(hitView, 0, 0);
+    plots->addWidget(timeView, 0, 1);
+    plots->addWidget(gridBox, 1, 0);
+    plots->addWidget(missedBox, 1, 1);
+    plots->setRowStretch(0, 3);
+    plots->setRowStretch(1, 2);
+}
+
+void ProgressWindow::setPeriod(PracticePeriod period)
+{
+    m_period = period;
+    if (m_periodChoice->currentIndex() != int(period))
+        m_periodChoice->setCurrentIndex(int(period));
+    // A hidden window reads the figures when it is shown.
+    if (isVisible())
+        refresh();
+}
+
+void ProgressWindow::setPerSession(bool perSession)
+{
+    m_perSession = perSession;
+    if (m_perChoice->currentIndex() != int(perSession))
+        m_perChoice->setCurrentIndex(int(perSession));
+    showHits();
+}
+
+void ProgressWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void ProgressWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyPalette();
+        showGrid();
+    }
+}
+
+void ProgressWindow::refresh()
+{
+    m_refreshSoon.stop();
+    m_shown = m_scope ? m_scope() : Scope{};
+    m_figures = {};
+    QString notice;
+    if (!m_history.open()) {
+        notice = tr("The practice history is not available, so there is nothing to show.");
+    } else {
+        QString error;
+        m_figures = PracticeStats::figures(m_history.database(), m_shown.bookFile, m_period,
+                                           m_history.now().date(), &error);
+        if (!error.isEmpty())
+            notice = tr("The practice history could not be read: %1").arg(error);
+        else if (m_figures.perDay.isEmpty())
+            notice = tr("No attempts at %1 in this period yet.").arg(m_shown.bookFile);
+    }
+    m_notice->setText(notice);
+    m_notice->setVisible(!notice.isEmpty());
+    showHits();
+    showFirstClicks();
+    showGrid();
+    showMostMissed();
+}
+
+namespace {
+
+// The time axis covers the whole period where it has an end, else the points shown.
+std::pair<qint64, qint64> timeRange(PracticePeriod period, QDate today, const QList<qint64> &xs)
+{
+    qint64 from = midnight(today), to = midnight(today.addDays(1));
+    const QDate first = PracticeStats::firstDay(period, today);
+    if (first.isValid()) {
+        from = midnight(first);
+    } else if (!xs.isEmpty()) {
+        const auto [low, high] = std::minmax_element(xs.begin(), xs.end());
+        from = *low;
+        to = *high;
+    }
+    if (to <= from) {
+        from -= HalfDayMs;
+        to += HalfDayMs;
+    }
+    return {from, to};
+}
+
+} // namespace
+
+void ProgressWindow::showHits()
+{
+    const QList<plv::HitCount> &counts = m_perSession ? m_figures.perSession : m_figures.perDay;
+    QList<QPointF> points;
+    QList<qint64> xs;
+    for (const plv::HitCount &count : counts) {
+        xs.append(count.start.toMSecsSinceEpoch());
+        points.append({qreal(xs.back()), count.percent()});
+    }
+    const auto [from, to] = timeRange(m_period, m_history.now().date(), xs);
+    // Markers show single days among few; among hundreds they only cost drawing time.
+    m_hitSeries->setPointsVisible(points.size() <= MarkedPoints);
+    m_hitSeries->replace(points);
+    m_targetSeries->replace({{qreal(from), m_shown.target}, {qreal(to), m_shown.target}});
+    m_hitAxisX->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
+    m_hitAxisX->setFormat(m_perSession ? QStringLiteral("d MMM hh:mm") : QStringLiteral("d MMM"));
+    m_hitChart->setTitle(m_perSession ? tr("Hits per session (%)") : tr("Hits per day (%)"));
+}
+
+void ProgressWindow::showFirstClicks()
+{
+    QList<QPointF> points;
+    QList<qint64> xs;
+    double highest = 0.0;
+    for (const plv::FirstClickTime &time : m_figures.firstClickPerDay) {
+        xs.append(midnight(time.day));
+        points.append({qreal(xs.back()), time.medianMillis / 1000.0});
+        highest = std::max(highest, time.medianMillis / 1000.0);
+    }
+    const auto [from, to] = timeRange(m_period, m_history.now().date(), xs);
+    m_timeSeries->setPointsVisible(points.size() <= MarkedPoints);
+    m_timeSeries->replace(points);
+    m_timeAxisX->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
+    m_timeAxisY->setRange(0.0, std::max(1.0, highest * 1.15));
+}
+
+void ProgressWindow::showGrid()
+{
+    int mostMisses = 0;
+    for (const auto &book : m_figures.grid) {
+        for (const plv::PuzzleMisses &puzzle : book)
+            mostMisses = std::max(mostMisses, puzzle.misses);
+    }
+    const QColor base = palette().color(QPalette::Base);
+    const QColor missed(214, 39, 40);
+    // One repaint for the fifty cells, not one per change.
+    m_grid->setUpdatesEnabled(false);
+    for (int book = 0; book < 5; ++book) {
+        for (int puzzle = 0; puzzle < 10; ++puzzle) {
+            const plv::PuzzleMisses &counts = m_figures.grid[book][puzzle];
+            QTableWidgetItem *cell = m_grid->item(book, puzzle);
+            const double share = mostMisses == 0 ? 0.0 : double(counts.misses) / mostMisses;
+            const QColor shade = blend(base, missed, share);
+            cell->setBackground(shade);
+            cell->setForeground(shade.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
+            cell->setText(counts.attempts == 0 ? QString() : QString::number(counts.misses));
+            cell->setToolTip(tr("Book %1, puzzle %2: %3")
+                                 .arg(book + 1)
+                                 .arg(puzzle + 1)
+                                 .arg(missText(counts.misses, counts.attempts)));
+        }
+    }
+    m_grid->setUpdatesEnabled(true);
+}
+
+void ProgressWindow::showMostMissed()
+{
+    m_mostMissed->clear();
+    for (const plv::PuzzleMisses &puzzle : m_figures.mostMissed) {
+        auto *item = new QListWidgetItem(tr("Book %1, puzzle %2\n%3")
+                                             .arg(puzzle.book)
+                                             .arg(puzzle.puzzle)
+                                             .arg(missText(puzzle.misses, puzzle.attempts)),
+                                         m_mostMissed);
+        item->setData(BookRole, puzzle.book);
+        item->setData(PuzzleRole, puzzle.puzzle);
+        item->setData(PositionRole, puzzle.position);
+    }
+    if (!m_figures.mostMissed.isEmpty())
+        m_drawPicturesSoon.start();
+}
+
+void ProgressWindow::drawPictures()
+{
+    // The board's colour or piece set may have changed since the pictures were drawn.
+    if (!m_thumbnails || m_thumbnailsFor != std::pair(m_shown.boardColor, m_shown.chessSet)) {
+        m_thumbnails = std::make_unique<BoardThumbnail>(m_shown.boardColor, m_shown.chessSet);
+        m_thumbnailsFor = {m_shown.boardColor, m_shown.chessSet};
+        m_pictures.clear();
+    }
+    for (int i = 0; i < m_mostMissed->count(); ++i) {
+        QListWidgetItem *item = m_mostMissed->item(i);
+        const QString position = item->data(PositionRole).toString();
+        auto picture = m_pictures.find(position);
+        if (picture == m_pictures.end())
+            picture = m_pictures.insert(position, m_thumbnails->picture(position, ThumbnailSize));
+        item->setIcon(QIcon(*picture));
+    }
+}
+
+void ProgressWindow::applyPalette()
+{
+    const QPalette colours = palette();
+    const bool dark = colours.color(QPalette::Window).lightness() < 128;
+    const QColor text = colours.color(QPalette::WindowText);
+    for (QChart *chart : {m_hitChart, m_timeChart}) {
+        // A new chart is in the light theme already; setting a theme restyles everything.
+        const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+        if (chart->theme() != theme)
+            chart->setTheme(theme);
+        chart->setBackgroundBrush(colours.color(QPalette::Base));
+        chart->setTitleBrush(text);
+        chart->legend()->setLabelColor(text);
+        for (QAbstractAxis *axis : chart->axes()) {
+            axis->setLabelsBrush(text);
+            axis->setGridLineColor(colours.color(QPalette::Mid));
+        }
+    }
+    QPen target(colours.color(QPalette::Highlight));
+    target.setStyle(Qt::DashLine);
+    target.setWidth(2);
+    m_targetSeries->setPen(target);
+}
+
+void ProgressWindow::onItemActivated(QListWidgetItem *item)
+{
+    Q_EMIT puzzleChosen(m_shown.bookFile, item->data(BookRole).toInt(),
+                        item->data(PuzzleRole).toInt());
+}
+
+bool ProgressWindow::exportPlots(const QString &path, QString *error) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !m_plots->grab().save(&file, "PNG") || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ProgressWindow::exportAttempts(const QString &path, QString *error) const
+{
+    if (!m_history.open()) {
+        *error = tr("the practice history is not available");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (!PracticeStats::writeAttemptsCsv(m_history.database(), m_shown.bookFile, m_period,
+                                         m_history.now().date(), file, error))
+        return false;
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void ProgressWindow::onExportPlots()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export plots"),
+                                                      QStringLiteral("ploverly-progress.png"),
+                                                      tr("PNG pictures (*.png)"));
+    QString error;
+    if (!path.isEmpty() && !exportPlots(path, &error))
+        QMessageBox::warning(this, QStringLiteral("Ploverly"),
+                             tr("The plots could not be saved to %1: %2").arg(path, error));
+}
+
+void ProgressWindow::onExportAttempts()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export attempts"),
+                                                      QStringLiteral("ploverly-attempts.csv"),
+                                                      tr("CSV files (*.csv)"));
+    QString error;
+    if (!path.isEmpty() && !exportAttempts(path, &error))
+        QMessageBox::warning(this, QStringLiteral("Ploverly"),
+                             tr("The attempts could not be saved to %1: %2").arg(path, error));
+}

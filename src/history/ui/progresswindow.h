@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "history/practicestats.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class BoardThumbnail;
+class QChart;
+class QChartView;
+class QComboBox;
+class QDateTimeAxis;
+class QLabel;
+class QLineSeries;
+class QListWidget;
+class QListWidgetItem;
+class QTableWidget;
+class QValueAxis;
+
+namespace plv {
+class PracticeHistory;
+}
+
+// The Progress window: the practice history of the book file in play as plots (hit
+// percentage per day or per session against the book's target, the median time to the
+// first click per day), a grid of the five books by ten puzzles shaded by misses, and the
+// most missed puzzles with a picture of each, over a chosen period. It follows the
+// history while the user plays, and exports the plots as PNG and the attempts as CSV.
+// A normal, resizable top-level window in the desktop's palette.
+class ProgressWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // What the figures are about; asked again at every refresh, so that the window follows
+    // a change of book file.
+    struct Scope
+    {
+        QString bookFile;
+        double target = 0.0; // the book's target hit percentage
+        qint32 boardColor = 0;
+        QString chessSet;
+    };
+
+    // `history` must outlive the window.
+    ProgressWindow(plv::PracticeHistory &history, std::function<Scope()> scope,
+                   QWidget *parent = nullptr);
+    ~ProgressWindow() override;
+
+    // Reads the figures again and shows them.
+    void refresh();
+
+    plv::PracticePeriod period() const { return m_period; }
+    void setPeriod(plv::PracticePeriod period);
+    bool perSession() const { return m_perSession; }
+    void setPerSession(bool perSession);
+
+    const plv::PracticeFigures &figures() const { return m_figures; }
+    QLineSeries *hitSeries() const { return m_hitSeries; }
+    QLineSeries *targetSeries() const { return m_targetSeries; }
+    QLineSeries *firstClickSeries() const { return m_timeSeries; }
+    QTableWidget *missGrid() const { return m_grid; }
+    QListWidget *mostMissedList() const { return m_mostMissed; }
+
+    // Saves the plots, as they are shown, as a PNG picture; replaces `path` whole or not
+    // at all. False with `error` set on failure.
+    bool exportPlots(const QString &path, QString *error) const;
+    // Saves the attempts of the book file over the period as CSV, whole or not at all.
+    bool exportAttempts(const QString &path, QString *error) const;
+
+Q_SIGNALS:
+    // The user asked to play this puzzle now (a double click in the most missed list).
+    void puzzleChosen(const QString &bookFile, int book, int puzzle);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void showHits();
+    void showFirstClicks();
+    void showGrid();
+    void showMostMissed();
+    // Gives the most missed puzzles their board pictures, from the cache where it can.
+    void drawPictures();
+    void applyPalette();
+    void onItemActivated(QListWidgetItem *item);
+    void onExportPlots();
+    void onExportAttempts();
+
+    plv::PracticeHistory &m_history;
+    std::function<Scope()> m_scope;
+    Scope m_shown;
+    plv::PracticePeriod m_period = plv::PracticePeriod::LastMonth;
+    bool m_perSession = false;
+    plv::PracticeFigures m_figures;
+    QTimer m_refreshSoon;
+    // The pictures come just after the window shows, so that they do not hold it up.
+    QTimer m_drawPicturesSoon;
+    std::unique_ptr<BoardThumbnail> m_thumbnails;
+    std::pair<qint32, QString> m_thumbnailsFor;
+    QHash<QString, QPixmap> m_pictures; // by position, for m_thumbnails' colour and set
+
+    QComboBox *m_periodChoice = nullptr;
+    QComboBox *m_perChoice = nullptr;
+    QLabel *m_notice = nullptr;
+    QWidget *m_plots = nullptr;
+    QChart *m_hitChart = nullptr;
+    QLineSeries *m_hitSeries = nullptr;
+    QLineSeries *m_targetSeries = nullptr;
+    QDateTimeAxis *m_hitAxisX = nullptr;
+    QValueAxis *m_hitAxisY = nullptr;
+    QChart *m_timeChart = nullptr;
+    QLineSeries *m_timeSeries = nullptr;
+    QDateTimeAxis *m_timeAxisX = nullptr;
+    QValueAxis *m_timeAxisY = nullptr;
+    QTableWidget *m_grid = nullptr;
+    QListWidget *m_mostMissed = nullptr;
+};

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "history/practicehistory.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QVariant>
+#include <vector>
+
+namespace plv::test {
+
+inline QDateTime utc(int month, int day, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2026, month, day), QTime(hour, minute), Qt::UTC);
+}
+
+// The day the known history is looked at from.
+inline QDateTime knownToday()
+{
+    return utc(3, 10, 18);
+}
+
+// A judged click at a given time; the position names the puzzle and whether it was the
+// first click, so that tests can tell which one was kept.
+struct Click
+{
+    QDateTime at;
+    int book;
+    int puzzle;
+    int move;
+    bool hit;
+    qint64 millis;
+    QString bookFile = QStringLiteral("pieces1");
+};
+
+inline QString positionOf(const Click &click)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(click.book)
+        .arg(click.puzzle)
+        .arg(click.move == 0 ? QStringLiteral("start") : QStringLiteral("later"));
+}
+
+// Records `clicks` as one run of the trainer, hence one session, into the history file in
+// `folder`.
+inline void recordRun(const QString &folder, const std::vector<Click> &clicks)
+{
+    QDateTime now;
+    PracticeHistory history(folder, {});
+    history.setWallClock([&now] { return now; });
+    for (const Click &click : clicks) {
+        now = click.at;
+        history.attemptJudged({click.bookFile, click.book, click.puzzle, click.move,
+                               positionOf(click), click.hit, QStringLiteral("e4"), click.millis,
+                               0.01, QStringLiteral("Standard")});
+    }
+}
+
+// Four runs: 1 February and 20 February (outside the last week, the first outside the
+// last month too), 5 March and 10 March (within the last week of 10 March). One click of
+// "pieces2" that no figure of "pieces1" may count.
+inline void recordKnownHistory(const QString &folder)
+{
+    recordRun(folder,
+              {{utc(2, 1, 9), 1, 1, 0, false, 4000}, {utc(2, 1, 9, 1), 1, 1, 2, true, 1000}});
+    recordRun(folder,
+              {{utc(2, 20, 9), 1, 3, 0, false, 1000}, {utc(2, 20, 9, 1), 1, 3, 2, true, 500}});
+    recordRun(folder, {{utc(3, 5, 9), 1, 2, 0, true, 2000},
+                       {utc(3, 5, 9, 1), 1, 3, 0, false, 6000},
+                       {utc(3, 5, 9, 2), 2, 5, 0, false, 3000},
+                       {utc(3, 5, 9, 3), 2, 5, 0, false, 5000},
+                       {utc(3, 5, 9, 4), 2, 5, 0, false, 100, QStringLiteral("pieces2")}});
+    recordRun(folder, {{utc(3, 10, 9), 3, 1, 0, true, 1500}});
+}
+
+// The first column of every row a query gives, as text.
+inline QStringList column(const QSqlDatabase &db, const QString &sql)
+{
+    QStringList values;
+    QSqlQuery query(db);
+    query.exec(sql);
+    while (query.next())
+        values << query.value(0).toString();
+    return values;
+}
+
+} // namespace plv::test
