@@ -57,12 +57,13 @@ run:
 test: test-deps build sanitize
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j 2
 
-# The model's tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit tests again, the model's and the GUI's (on the offscreen platform, as ctest sets
+# it), built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLOVERLY_SANITIZE=ON \
-		-DPLOVERLY_MODEL_TESTS_ONLY=ON -DPLOVERLY_BUILD_BENCHMARKS=OFF > /dev/null
-	@cmake --build $(SANITIZE_DIR) --target model_tests
-	@cd $(SANITIZE_DIR) && ctest --output-on-failure -j 2 -L model
+		-DPLOVERLY_BUILD_BENCHMARKS=OFF > /dev/null
+	@cmake --build $(SANITIZE_DIR) --target unit_tests
+	@cd $(SANITIZE_DIR) && ctest --output-on-failure -j 2 -L 'model|gui'
 
 # Every fuzz target for FUZZ_SECONDS, under AddressSanitizer and UndefinedBehaviorSanitizer.
 # The seeds stay as they are: new inputs go to $(FUZZ_DIR)/corpus/<target>, where the next

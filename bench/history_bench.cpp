@@ -56,6 +56,8 @@ class QuietPlatform : public plv::Platform
 public:
     void processPendingEvents() override {}
     void waitForEvents(double) override {}
+    // Nothing here ends the program.
+    void quit() override {}
     double clockSeconds() const override { return secondsSince(m_start); }
     void showMessage(const QString &text) override
     {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -26,6 +27,13 @@ void setOpening(plv::GameState &state)
     for (int i = 0; i < 64; ++i)
         state.Board[i % 8 + 1][i / 8 + 1] = QLatin1Char(OpeningPosition[i]);
 }
+
+// A board at 400 % on a screen of two device pixels per logical one: 8 device pixels a
+// board pixel, the whole widget 2952 x 2936 device pixels.
+constexpr qreal BigZoom = 4.0, BigRatio = 2.0;
+const size_t BigSurfaceBytes =
+    size_t(std::ceil(plv::BoardRenderer::BoardWidth * BigZoom * BigRatio)) *
+    size_t(std::ceil(plv::BoardRenderer::BoardHeight * BigZoom * BigRatio)) * 4;
 
 // What one ShowCBoard moves: two whole-surface copies, and two blocks of the drawn part of
 // a standard picture (25 x 31) per piece.
@@ -70,12 +78,13 @@ double processSeconds()
 
 // Ten moves as the game plays them (lift, glide, put down), with the board widget shown and
 // repainted on a real event loop, at a frame pause of 0.03 seconds.
-void BM_AnimationCpuShare(benchmark::State &bench)
+void animationCpuShare(benchmark::State &bench, qreal zoom, const char *counter)
 {
     plv::GameState state;
     DesktopPlatform platform;
     plv::BoardRenderer renderer(state, platform);
     BoardWidget widget(renderer);
+    widget.setZoom(zoom);
     widget.show();
     state.BoardColor = plv::DefaultBoardColor;
     state.ChessSet = QStringLiteral("Standard");
@@ -104,11 +113,72 @@ void BM_AnimationCpuShare(benchmark::State &bench)
         }
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-        bench.counters["cpu_per_wall"] = (processSeconds() - cpu0) / wall;
+        bench.counters[counter] = (processSeconds() - cpu0) / wall;
         setOpening(state);
     }
 }
+
+void BM_AnimationCpuShare(benchmark::State &bench)
+{
+    animationCpuShare(bench, 1.0, "cpu_per_wall");
+}
 BENCHMARK(BM_AnimationCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same at 400 % on a 2x screen. The offscreen screen has one device pixel per logical
+// one, so the widget is zoomed 8 times: the same device pixels, drawn the same way.
+void BM_BigAnimationCpuShare(benchmark::State &bench)
+{
+    animationCpuShare(bench, BigZoom * BigRatio, "big_cpu_per_wall");
+}
+BENCHMARK(BM_BigAnimationCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One animation frame at that size, as the screen gets it: the renderer composes the frame
+// and the widget paints what changed into a surface of the screen's device pixels. Timed
+// over the frames of one long move.
+void BM_BigFrame(benchmark::State &bench)
+{
+    plv::GameState state;
+    DesktopPlatform platform;
+    plv::BoardRenderer renderer(state, platform);
+    BoardWidget widget(renderer);
+    widget.setZoom(BigZoom);
+    QImage surface(widget.width() * BigRatio, widget.height() * BigRatio, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(BigRatio);
+    state.BoardColor = plv::DefaultBoardColor;
+    state.ChessSet = QStringLiteral("Standard");
+    state.Pausetime = 0; // frames back to back
+    renderer.DrawRollUpBoard();
+    setOpening(state);
+    renderer.ShowCBoard();
+    widget.render(&surface); // the pictures of the pieces at this size, once
+    int frames = 0;
+    QObject::connect(&renderer, &plv::BoardRenderer::picBoardChanged, &widget, [&] {
+        const QRect area = renderer.changedArea();
+        const QRect logical(int(area.x() * BigZoom) - 1, int(area.y() * BigZoom) - 1,
+                            int(area.width() * BigZoom) + 2, int(area.height() * BigZoom) + 2);
+        widget.render(&surface, logical.topLeft(), QRegion(logical));
+        ++frames;
+    });
+    for (auto _ : bench) {
+        // The queen along the empty fourth rank and back: 16 frames each way.
+        renderer.MovePiece(1, 5, 8, 5, u'q');
+        renderer.MovePiece(8, 5, 1, 5, u'q');
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+    bench.counters["frames_per_iteration"] = double(frames) / double(bench.iterations());
+}
+BENCHMARK(BM_BigFrame);
+
+void BM_BigSurfaceCopy(benchmark::State &bench)
+{
+    std::vector<char> from(BigSurfaceBytes, 'x'), to(BigSurfaceBytes);
+    for (auto _ : bench) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BigSurfaceCopy);
 
 // Keeps each run's processor time per iteration and counters for the ratios printed at the end.
 class RecordingReporter : public benchmark::ConsoleReporter
@@ -148,6 +218,17 @@ int main(int argc, char **argv)
     if (s.count("BM_ShowCBoard") && s.count("BM_PlainCopy"))
         std::printf("ShowCBoard / copy of %zu bytes: %.2f (target at most 3)\n", ShowCBoardBytes,
                     s.at("BM_ShowCBoard") / s.at("BM_PlainCopy"));
+    if (s.count("BM_BigFrame") && s.count("BM_BigSurfaceCopy") &&
+        reporter.counters.count("frames_per_iteration"))
+        std::printf("one frame at 400 %% on a 2x screen / copy of its %zu-byte surface: %.2f "
+                    "(target at most 3)\n",
+                    BigSurfaceBytes,
+                    s.at("BM_BigFrame") / reporter.counters.at("frames_per_iteration") /
+                        s.at("BM_BigSurfaceCopy"));
+    if (reporter.counters.count("big_cpu_per_wall"))
+        std::printf("CPU time / wall time while ten moves animate at 400 %% on a 2x screen: %.3f "
+                    "(target at most 0.05)\n",
+                    reporter.counters.at("big_cpu_per_wall"));
     if (reporter.counters.count("cpu_per_wall"))
         std::printf("CPU time / wall time while ten moves animate: %.3f (target at most 0.05)\n",
                     reporter.counters.at("cpu_per_wall"));

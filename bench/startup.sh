@@ -52,7 +52,16 @@ measure() {
     start=$(now_ms)
     (cd "$work/play" && exec "$1") >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name '^Ploverly$' >/dev/null 2>&1; do sleep 0.005; done
+    # Bounded: a program that never shows (no tray, another X server on our display) must
+    # fail the run rather than hang it.
+    until xdotool search --onlyvisible --name '^Ploverly$' >/dev/null 2>&1; do
+        if [ $(( $(now_ms) - start )) -gt 30000 ] || ! kill -0 "$pid" 2>/dev/null; then
+            echo "startup.sh: $1 did not show its window within 30 s" >&2
+            kill "$pid" 2>/dev/null || true
+            exit 1
+        fi
+        sleep 0.005
+    done
     shown=$(now_ms)
     sleep 1
     ticks0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
@@ -79,5 +88,5 @@ for name in bare ploverly; do
     echo "$name: start to shown ${time[$name]} ms, peak memory ${mem[$name]} kB, idle CPU ${idle[$name]} %"
 done
 awk -v a="${time[ploverly]}" -v b="${time[bare]}" 'BEGIN {printf "start-up ratio: %.2f (target at most 1.3)\n", a / b}'
-awk -v a="${mem[ploverly]}" -v b="${mem[bare]}" 'BEGIN {printf "peak memory ratio: %.2f (target at most 1.3)\n", a / b}'
+awk -v a="${mem[ploverly]}" -v b="${mem[bare]}" 'BEGIN {printf "peak memory ratio: %.2f (target at most 1.2)\n", a / b}'
 echo "idle CPU: ${idle[ploverly]} % (target 0)"

@@ -5,6 +5,14 @@
 
 namespace plv {
 
+// Raised by Platform::processPendingEvents() and waitForEvents() once the program is
+// ending. It is no Error, so no error handler of the game stops it: every handler that
+// was waiting in the middle of a sequence unwinds without another step. Whoever calls the
+// game from the event loop catches it there.
+struct ProgramEnding
+{
+};
+
 // Everything the game needs from the desktop besides drawing: the event loop, the
 // clock, message boxes and the notification area. The main window implements it with
 // Qt; tests implement it with a virtual clock and scripted answers.
@@ -13,12 +21,17 @@ class Platform
 public:
     virtual ~Platform() = default;
 
-    // Runs the window and input events that are waiting, then returns.
+    // Runs the window and input events that are waiting, then returns. Raises
+    // ProgramEnding once quit() was called, also when quit() runs among those events.
     virtual void processPendingEvents() = 0;
 
     // Handles events as they arrive, for at most `seconds`, without spinning the CPU.
-    // May return early; callers loop on the clock.
+    // May return early; callers loop on the clock. Raises ProgramEnding as above.
     virtual void waitForEvents(double seconds) = 0;
+
+    // The user chose to end the program: the event loop stops, and from now on the two
+    // calls above raise ProgramEnding instead of handling events.
+    virtual void quit() = 0;
 
     // Monotonic seconds from an arbitrary origin, so a wait across midnight still ends.
     virtual double clockSeconds() const = 0;

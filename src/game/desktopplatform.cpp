@@ -17,13 +17,25 @@ DesktopPlatform::DesktopPlatform()
     m_clock.start();
 }
 
+void DesktopPlatform::stopWhenEnding() const
+{
+    // Once the event loops are told to stop, each wait returns at once: a handler that
+    // went on waiting on the clock would spin a core until its deadline, and a calibration
+    // would still go on to store its result.
+    if (m_ending)
+        throw plv::ProgramEnding();
+}
+
 void DesktopPlatform::processPendingEvents()
 {
+    stopWhenEnding();
     QCoreApplication::processEvents();
+    stopWhenEnding();
 }
 
 void DesktopPlatform::waitForEvents(double seconds)
 {
+    stopWhenEnding();
     if (seconds <= 0.0)
         return;
     // A nested loop sleeps in the event dispatcher until an event or the timer comes:
@@ -37,6 +49,13 @@ void DesktopPlatform::waitForEvents(double seconds)
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(std::chrono::milliseconds(qMax<qint64>(1, qint64(seconds * 1000.0 + 0.5))));
     loop.exec();
+    stopWhenEnding();
+}
+
+void DesktopPlatform::quit()
+{
+    m_ending = true;
+    QCoreApplication::quit();
 }
 
 double DesktopPlatform::clockSeconds() const

@@ -20,12 +20,16 @@ public:
 
     void processPendingEvents() override;
     void waitForEvents(double seconds) override;
+    void quit() override;
     double clockSeconds() const override;
     void showMessage(const QString &text) override;
     bool confirm(const QString &text) override;
     bool isSystemTrayAvailable() const override;
 
 private:
+    void stopWhenEnding() const;
+
     QElapsedTimer m_clock;
+    bool m_ending = false;
     QPointer<QWidget> m_window;
 };

@@ -8,6 +8,7 @@
 #include "desktop/basdozu.h"
 #include "desktop/designfont.h"
 #include "desktop/frmabout.h"
+#include "game/clientzoom.h"
 #include "history/practicehistory.h"
 #include "history/ui/progresswindow.h"
 #include "render/boardrenderer.h"
@@ -19,7 +20,9 @@
 #include "settings/preferences.h"
 #include "settings/settingsstore.h"
 #include "settings/ui/frmgetoptions.h"
+#include "settings/zoomlevels.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,7 +32,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QWindow>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -86,6 +91,7 @@ frmPloverly::frmPloverly(plv::Platform &platform, QWidget *parent)
 {
     m_game->setPracticeLog(m_history.get());
     m_game->setSpeedSaver([this](float pause) { m_preferences->SaveSpeedOption(pause); });
+    m_game->setBusyListener([this](bool busy) { onGameBusyChanged(busy); });
     setWindowTitle(Caption);
     setFont(windowFont(true));
     // A sizable border without a maximize button.
@@ -93,6 +99,7 @@ frmPloverly::frmPloverly(plv::Platform &platform, QWidget *parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildControls();
     buildMenu();
+    buildZoomActions();
     resize(220, 265 + menuBar()->sizeHint().height());
 
     connect(m_tray.get(), &basDozu::leftButtonPressed, this, &frmPloverly::restoreFromTray);
@@ -126,12 +133,17 @@ void frmPloverly::buildControls()
     goToTray->setGeometry(8, 232, 201, 29);
     connect(goToTray, &QPushButton::clicked, this, &frmPloverly::sendToTray);
     m_scoreBar->showPanel(m_panel);
+    m_clientZoom = std::make_unique<ClientZoom>(client);
 }
 
 void frmPloverly::buildOutOfSightControls()
 {
     QWidget *client = centralWidget();
+    // The controls already there keep their visibility: the score bar stays hidden when
+    // the stored choice hides it.
+    const QList<QWidget *> inSight = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     m_grid = new ScoreGridWidget(client);
+    m_grid->setEnabled(!m_game->isBusy());
     m_grid->move(500, 52);
     connect(m_grid, &ScoreGridWidget::bookPressed, this,
             [this](int row) { guarded([&] { m_game->GridMouseDown(row); }); });
@@ -174,7 +186,7 @@ void frmPloverly::buildOutOfSightControls()
     }
     SetGridPic();
     for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (control != m_imgMiss && control != m_imgGood)
+        if (!inSight.contains(control) && control != m_imgMiss && control != m_imgGood)
             control->show();
     }
     // The tray picture serves small sizes; the larger drawing of it the rest.
@@ -195,18 +207,20 @@ void frmPloverly::buildMenu()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuEdit"));
-    file->addAction(QStringLiteral("Ploverly I"), this,
-                    [this] { playBookFile(QStringLiteral("pieces1")); });
-    file->addAction(QStringLiteral("Ploverly II"), this,
-                    [this] { playBookFile(QStringLiteral("pieces2")); });
+    m_gameCommands.push_back(file->addAction(QStringLiteral("Ploverly I"), this,
+                                             [this] { playBookFile(QStringLiteral("pieces1")); }));
+    m_gameCommands.push_back(file->addAction(QStringLiteral("Ploverly II"), this,
+                                             [this] { playBookFile(QStringLiteral("pieces2")); }));
     file->addAction(QStringLiteral("Progress…"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
                     &frmPloverly::showProgress);
     // The keys are named, not taken from the platform's standard ones: on some platforms
     // "Quit" has no key at all.
     file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                     &QWidget::close);
-    menuBar()->addAction(QStringLiteral("&Options"), this, &frmPloverly::showOptions);
-    menuBar()->addAction(QStringLiteral("&Reset"), this, &frmPloverly::resetScores);
+    m_gameCommands.push_back(
+        menuBar()->addAction(QStringLiteral("&Options"), this, &frmPloverly::showOptions));
+    m_gameCommands.push_back(
+        menuBar()->addAction(QStringLiteral("&Reset"), this, &frmPloverly::resetScores));
     QAction *help = menuBar()->addAction(QStringLiteral("&Help"), this, &frmPloverly::showHelp);
     // On the bar itself the key shows nowhere, but F1 is where a user looks for help.
     help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -215,6 +229,61 @@ void frmPloverly::buildMenu()
     // bold the titles do not fit the window's first width and "&About" would go behind
     // the overflow button.
     menuBar()->setFont(windowFont(false));
+}
+
+void frmPloverly::buildZoomActions()
+{
+    // Window-wide keys without a menu item: the menu bar keeps its designed commands.
+    const auto addZoomAction = [this](const QList<QKeySequence> &keys, auto zoomTo) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, zoomTo] { setZoom(zoomTo(m_zoom)); });
+        addAction(action);
+    };
+    addZoomAction({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                  &plv::ZoomLevels::larger);
+    addZoomAction({QKeySequence::ZoomOut}, &plv::ZoomLevels::smaller);
+    addZoomAction({QKeySequence(Qt::CTRL | Qt::Key_0)},
+                  [](int) { return plv::ZoomLevels::Normal; });
+    qApp->installEventFilter(this);
+}
+
+void frmPloverly::setZoom(int percent)
+{
+    if (percent == m_zoom)
+        return;
+    m_zoom = percent;
+    applyZoom();
+    try {
+        m_preferences->SaveZoom(percent);
+    } catch (const plv::Error &error) {
+        // The window shows the new size all the same; only the next start will not.
+        m_platform.showMessage(error.text());
+    }
+}
+
+void frmPloverly::applyZoom()
+{
+    const qreal zoom = m_zoom / 100.0;
+    m_clientZoom->apply(zoom);
+    if (isVisible() || m_zoom != plv::ZoomLevels::Normal)
+        resize(int(std::lround(220 * zoom)),
+               int(std::lround(265 * zoom)) + menuBar()->sizeHint().height());
+}
+
+bool frmPloverly::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const int steps = wheel->angleDelta().y();
+        if (widget && widget->window() == this && (wheel->modifiers() & Qt::ControlModifier) &&
+            steps != 0) {
+            setZoom(steps > 0 ? plv::ZoomLevels::larger(m_zoom) : plv::ZoomLevels::smaller(m_zoom));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QLabel *frmPloverly::label(const char *name) const
@@ -235,6 +304,8 @@ bool frmPloverly::StartUp()
         m_preferences->GetChessSet();
         m_preferences->GetTalkSetting();
         m_preferences->SetTalkDisplay();
+        m_zoom = m_preferences->GetZoom();
+        applyZoom();
         m_state.BookFile = QStringLiteral("pieces1");
         m_game->SetGame();
     } catch (const plv::Error &error) {
@@ -261,6 +332,9 @@ void frmPloverly::Activate()
     // A tray host may have come or gone since the tips were last set.
     showTrayButtonTips();
     m_statusRow->SetStatusGrid();
+    // Again at every activation: the controls built at the first one, and the status
+    // row's widths, which SetStatusGrid has just set to their designed values.
+    m_clientZoom->apply(m_zoom / 100.0);
     guarded([this] { m_game->Activate(); });
     setWindowTitle(Caption);
     m_activating = false;
@@ -294,7 +368,18 @@ void frmPloverly::guarded(const std::function<void()> &command)
         command();
     } catch (const plv::Error &error) {
         fail(error);
+    } catch (const plv::ProgramEnding &) {
+        // The user chose to end the program in the middle of this command: nothing more
+        // of it runs, and the event loop is already stopping.
     }
+}
+
+void frmPloverly::onGameBusyChanged(bool busy)
+{
+    for (QAction *command : m_gameCommands)
+        command->setEnabled(!busy);
+    if (m_grid)
+        m_grid->setEnabled(!busy);
 }
 
 void frmPloverly::fail(const plv::Error &error)
@@ -371,12 +456,17 @@ void frmPloverly::playBookFile(const QString &bookFile)
 
 void frmPloverly::showOptions()
 {
+    // Its calibration would play test moves into a move being played.
+    if (m_game->isBusy())
+        return;
     frmGetOptions options(
         m_state, *m_preferences, m_platform,
         [this] { guarded([this] { m_game->SetGameSpeed(); }); }, this);
     options.exec();
-    drawRollUpBoard();
-    showCBoard();
+    guarded([this] {
+        drawRollUpBoard();
+        showCBoard();
+    });
 }
 
 void frmPloverly::resetScores()
@@ -386,7 +476,12 @@ void frmPloverly::resetScores()
 
 void frmPloverly::showHelp()
 {
-    m_platform.showMessage(QStringLiteral("Click on the square where white should move."));
+    m_platform.showMessage(
+        QStringLiteral("Click on the square where white should move.\n\n"
+                       "Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the window "
+                       "larger or smaller; Ctrl+0 gives it its normal size.\n\n"
+                       "Without a mouse: the arrow keys move a square cursor over the board, and "
+                       "Enter or Space clicks the square under it."));
 }
 
 void frmPloverly::showAbout()
@@ -448,8 +543,10 @@ void frmPloverly::playPuzzle(const QString &bookFile, int book, int puzzle)
 void frmPloverly::restoreFromTray()
 {
     show();
-    m_platform.processPendingEvents();
-    redrawBoard();
+    guarded([this] {
+        m_platform.processPendingEvents();
+        redrawBoard();
+    });
 }
 
 void frmPloverly::closeEvent(QCloseEvent *event)
@@ -460,5 +557,5 @@ void frmPloverly::closeEvent(QCloseEvent *event)
     m_tray->RemoveTrayIcons(m_state.TrayIconId);
     m_tray->UnhookWindow(this);
     event->accept();
-    QCoreApplication::quit();
+    m_platform.quit();
 }

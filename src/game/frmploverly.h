@@ -10,8 +10,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class BoardWidget;
+class ClientZoom;
 class ProgressWindow;
 class QLabel;
 class QPushButton;
@@ -80,12 +82,17 @@ public:
     void showAbout();
     // Hides the window to the tray; where the desktop has no tray, minimizes it.
     void sendToTray();
+    // Shows the client area at `percent` of its designed size (100 to 400) and stores it.
+    void setZoom(int percent);
+    int zoom() const { return m_zoom; }
     void showProgress();
     // Plays a puzzle chosen in the Progress window, switching book file first if needed.
     void playPuzzle(const QString &bookFile, int book, int puzzle);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Ctrl and the mouse wheel over any part of the window zoom it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The controls in sight at the window's first size.
@@ -95,13 +102,18 @@ private:
     void buildOutOfSightControls();
     const QPixmap &trayPicture();
     void buildMenu();
+    void buildZoomActions();
+    void applyZoom();
     void SetGridPic();
     void restoreFromTray();
     // The tray buttons say in their tips when they minimize instead.
     void showTrayButtonTips();
     void onFocusWindowChanged(QWindow *window);
     // Runs a command; a book-file error nothing handled ends the program after a message.
+    // A command cut short because the program is ending just stops.
     void guarded(const std::function<void()> &command);
+    // Shows the commands that would change the game as disabled while it is busy.
+    void onGameBusyChanged(bool busy);
     void fail(const plv::Error &error);
 
     plv::Platform &m_platform;
@@ -114,6 +126,8 @@ private:
     std::unique_ptr<plv::PracticeHistory> m_history;
     std::unique_ptr<plv::Game> m_game;
     std::unique_ptr<basDozu> m_tray;
+    std::unique_ptr<ClientZoom> m_clientZoom;
+    int m_zoom = 100;
     std::unique_ptr<ProgressWindow> m_progress;
 
     BoardWidget *m_board = nullptr;
@@ -124,6 +138,8 @@ private:
            *m_lblStatus = nullptr;
     QLabel *m_imgTry = nullptr, *m_imgMiss = nullptr, *m_imgGood = nullptr;
     std::array<QLabel *, 10> m_imgGrid{};
+    // "Ploverly I", "Ploverly II", "&Options" and "&Reset".
+    std::vector<QAction *> m_gameCommands;
     QPixmap m_imgIcon;
 
     bool m_backFromOtherWindow = false;

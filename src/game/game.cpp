@@ -48,6 +48,21 @@ Game::Game(GameState &state, ScorePanel &panel, Screen &screen, Platform &platfo
 {
 }
 
+Game::BusyScope::BusyScope(Game &game) : m_game(game)
+{
+    Q_ASSERT(!game.m_busy);
+    m_game.m_busy = true;
+    if (m_game.m_busyChanged)
+        m_game.m_busyChanged(true);
+}
+
+Game::BusyScope::~BusyScope()
+{
+    m_game.m_busy = false;
+    if (m_game.m_busyChanged)
+        m_game.m_busyChanged(false);
+}
+
 void Game::SetGame()
 {
     m_screen.drawRollUpBoard();
@@ -79,6 +94,11 @@ void Game::CheckForTolvanVersion()
 
 void Game::Activate()
 {
+    // Coming back from the About box while a move is played must not draw the board or
+    // start a calibration in its middle.
+    if (m_busy)
+        return;
+    BusyScope busy(*this);
     CheckForTolvanVersion();
     m_screen.setBoardSize();
     ActivateGame();
@@ -117,6 +137,9 @@ void Game::keepPlayingOnError(const std::function<void()> &change)
 
 void Game::PlayBookFile(const QString &bookFile)
 {
+    if (m_busy)
+        return;
+    BusyScope busy(*this);
     keepPlayingOnError([&] {
         m_state.BookFile = bookFile;
         ChangeBook();
@@ -192,8 +215,9 @@ void Game::CheckForAllDone()
     try {
         ResetAllScores();
     } catch (const Error &error) {
+        // A reset that failed is not run again at once: it would fail the same way, and
+        // nothing would catch the second error.
         m_platform.showMessage(error.text());
-        ResetAllScores();
     }
 }
 
@@ -253,15 +277,11 @@ void Game::BoardMouseDown(double x, double y)
         return;
     // Between white's move and black's reply neither flag is set, yet the board is being
     // redrawn with events running; a click judged then would be compared with black's
-    // entry. No click is judged while another is handled.
-    if (m_clickInProgress)
+    // entry. No click is judged while another is handled, nor during a reset's wait or
+    // the calibration's test moves.
+    if (m_busy)
         return;
-    m_clickInProgress = true;
-    struct Release
-    {
-        bool &flag;
-        ~Release() { flag = false; }
-    } release{m_clickInProgress};
+    BusyScope busy(*this);
 
     if (m_state.PuzzleOver) {
         moveOnToNextPuzzle();
@@ -390,8 +410,9 @@ void Game::UpdateScoreBar()
 
 void Game::GridMouseDown(int row)
 {
-    if (row < 1 || row > 5)
+    if (m_busy || row < 1 || row > 5)
         return;
+    BusyScope busy(*this);
     keepPlayingOnError([&] {
         m_state.BookNo = qint16(row);
         m_state.PuzzleNo = 0;
@@ -417,8 +438,9 @@ void Game::playPuzzle(int book, int puzzle)
 {
     if (book < 1 || book > 5 || puzzle < 1 || puzzle > 10)
         return;
-    if (m_clickInProgress || m_state.Floating || m_state.PieceMoving || m_state.ResetBusy)
+    if (m_busy || m_state.Floating || m_state.PieceMoving || m_state.ResetBusy)
         return;
+    BusyScope busy(*this);
     keepPlayingOnError([&] {
         // A finished puzzle is only written as solved by the click after it; leaving it
         // from here must not lose that.
@@ -450,6 +472,9 @@ void Game::playPuzzle(int book, int puzzle)
 
 void Game::ResetCommand()
 {
+    if (m_busy)
+        return;
+    BusyScope busy(*this);
     if (Confirm(QStringLiteral("Reset?")) == u"No") {
         m_platform.showMessage(QStringLiteral("Reset Cancelled"));
         return;
@@ -469,6 +494,13 @@ void Game::ResetAllScores()
     if (m_state.ResetBusy)
         return;
     m_state.ResetBusy = true;
+    // A reset that fails (the book cannot be written) must not leave the flag set, or
+    // every later reset would return at once.
+    struct Clear
+    {
+        bool &flag;
+        ~Clear() { flag = false; }
+    } clear{m_state.ResetBusy};
     m_screen.bSay(QStringLiteral("Re-setting all moves. Please wait..."));
     ResetScoresInFile(m_state);
     if (m_log)

@@ -28,6 +28,18 @@ public:
     // Stores a calibrated animation pause (the settings' SaveSpeedOption).
     void setSpeedSaver(std::function<void(float)> saver) { m_saveSpeed = std::move(saver); }
 
+    // True while a board click, a grid press, a book change, a reset or an activation
+    // (with its speed calibration) is handled, waits and animations included. These
+    // commands let pending events run in their middle; one that arrives meanwhile takes
+    // no effect, so two puzzles never mix on the board.
+    bool isBusy() const { return m_busy; }
+    // Called with true when the game becomes busy and with false when it is free again,
+    // so that the window can show the commands that would be refused as disabled.
+    void setBusyListener(std::function<void(bool)> listener)
+    {
+        m_busyChanged = std::move(listener);
+    }
+
     PuzzlePlayer &player() { return m_player; }
 
     // Where judged clicks, resets and book changes are reported; none by default. The log
@@ -40,13 +52,14 @@ public:
     void CheckForTolvanVersion();
     // The activation steps that belong to the game, in order: the marker file, surface
     // sizes, the grid's current cell, "Go", the calibration while no speed is stored,
-    // the board and the score bar.
+    // the board and the score bar. Does nothing while the game is busy.
     void Activate();
 
     // Books and puzzles
     void OpenGameRecordSet();
     // "Ploverly I" / "Ploverly II": plays `bookFile` from book 1. When the file cannot be
-    // read, shows the error and keeps playing what was in play, state unchanged.
+    // read, shows the error and keeps playing what was in play, state unchanged. Does
+    // nothing while the game is busy.
     void PlayBookFile(const QString &bookFile);
     void ChangeBook();
     void SetNextPuzzle();
@@ -55,8 +68,8 @@ public:
     void CheckForAllDone();
     void StartAfterReset();
 
-    // The board click, in board pixels. A click that arrives while an earlier one is
-    // still being handled is ignored.
+    // The board click, in board pixels. Ignored while the game is busy, for instance
+    // while an earlier click is still being handled.
     void BoardMouseDown(double x, double y);
     void DrawBox();
 
@@ -71,18 +84,22 @@ public:
     void LoadScores();
     void UpdateScoreBar();
     // A press on row `row` of the score grid (1..5 for the books). When the book file
-    // cannot be read, shows the error and keeps playing what was in play.
+    // cannot be read, shows the error and keeps playing what was in play. Does nothing
+    // while the game is busy.
     void GridMouseDown(int row);
     // Plays puzzle `puzzle` of book `book` of the current book file at once, as asked from
     // the Progress window. A finished puzzle is recorded first as the click after it would;
-    // the counters start again. Ignored while a click, an animation or a reset is under way.
+    // the counters start again. Ignored while the game is busy (a click, an animation, a
+    // reset).
     // When the book file cannot be read or has no such puzzle, shows why and keeps playing
     // what was in play.
     void playPuzzle(int book, int puzzle);
 
     // Reset
+    // The "&Reset" command; does nothing while the game is busy.
     void ResetCommand();
     QString Confirm(const QString &InMsg);
+    // Clears ResetBusy when it ends, also by an error.
     void ResetAllScores();
 
     // Shows the calibration banner, finds the lowest pause step whose test move takes half
@@ -93,6 +110,20 @@ public:
     bool isCalibrating() const { return m_calibrating; }
 
 private:
+    // Marks the game busy for its lifetime and tells the listener. Only taken while the
+    // game is free: every command returns at once while it is busy.
+    class BusyScope
+    {
+    public:
+        explicit BusyScope(Game &game);
+        ~BusyScope();
+        BusyScope(const BusyScope &) = delete;
+        BusyScope &operator=(const BusyScope &) = delete;
+
+    private:
+        Game &m_game;
+    };
+
     void moveOnToNextPuzzle();
     // CheckForAllDone's move to the first book with an open puzzle. When that book cannot
     // be read, shows the error and leaves the book and puzzle in play as they were.
@@ -111,7 +142,8 @@ private:
     Platform &m_platform;
     PuzzlePlayer m_player;
     std::function<void(float)> m_saveSpeed;
-    bool m_clickInProgress = false;
+    std::function<void(bool)> m_busyChanged;
+    bool m_busy = false;
     PracticeLog *m_log = nullptr;
     double m_positionShownAt = 0.0;
     bool m_calibrating = false;

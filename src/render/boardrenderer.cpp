@@ -79,6 +79,7 @@ void BoardRenderer::ShowCBoard()
 {
     const int width = m_picBoard.width(), height = m_picBoard.height();
     BitBlt(m_picWork, 0, 0, width, height, m_picBack, 0, 0, SRCCOPY);
+    m_workScene = m_backScene;
 
     const PieceSet &set = pieceSet();
     for (int file = 1; file <= 8; ++file) {
@@ -94,6 +95,10 @@ void BoardRenderer::ShowCBoard()
                    picture->mask, 1, 1, SRCAND);
             BitBlt(m_picWork, m_state.WorkX, m_state.WorkY, PieceBlockWidth, PieceBlockHeight,
                    picture->image, 1, 1, SRCINVERT);
+            // The block starts at picture pixel (1, 1).
+            m_workScene.addPiece(
+                m_state.ChessSet, letter, QPoint(m_state.WorkX - 1, m_state.WorkY - 1),
+                QRect(m_state.WorkX, m_state.WorkY, PieceBlockWidth, PieceBlockHeight));
         }
     }
 
@@ -102,7 +107,11 @@ void BoardRenderer::ShowCBoard()
 
 void BoardRenderer::RedrawBoard()
 {
-    BitBlt(m_picBoard, 0, 0, m_picBoard.width(), m_picBoard.height(), m_picWork, 0, 0, SRCCOPY);
+    // A new composition or animation frame mostly differs from the board shown in a square
+    // or two (a piece lifted, put down, or moved on): a view redraws only that much, which
+    // counts on a large screen.
+    m_changedArea = CopyChanges(m_picBoard, m_picWork);
+    m_boardScene = m_workScene;
     Q_EMIT picBoardChanged();
 }
 
@@ -127,9 +136,14 @@ void BoardRenderer::DrawRollUpBoard()
             const QRgb shade = ToRgb(m_state.SquareShade);
             for (QImage *surface : {&m_picBoard, &m_picWorkBoard, &m_picWork, &m_picBack})
                 FillBox(*surface, x0, y0, x0 + SquareSize, y0 + SquareSize, shade);
+            m_shades[size_t((column - 1) * 8 + row - 1)] = shade;
         }
     }
     DrawDottedLines();
+    for (BoardScene *scene : {&m_boardScene, &m_workBoardScene, &m_workScene})
+        scene->addSquares(m_shades, false);
+    m_backScene.addSquares(m_shades, true);
+    m_changedArea = m_picBoard.rect();
     Q_EMIT picBoardChanged();
 }
 
@@ -171,6 +185,11 @@ void BoardRenderer::BSay(const QString &TextToSay)
         painter.setPen(ToRgb(Palette16[Black]));
         painter.drawText(5, 20 + QFontMetrics(m_boardFont).ascent(), TextToSay);
     }
+    m_boardScene.addBox(5, 5, 210, 55, ToRgb(Palette16[Black]));
+    m_boardScene.addBox(0, 0, 220, 50, ToRgb(Palette16[LightCyan]));
+    m_boardScene.addBox(5, 20, 5, 20, ToRgb(Palette16[White]));
+    m_boardScene.addText(TextToSay, QPoint(5, 20), ToRgb(Palette16[Black]), m_boardFont);
+    m_changedArea = m_picBoard.rect();
     Q_EMIT picBoardChanged();
     m_platform.processPendingEvents();
 }
@@ -185,6 +204,11 @@ void BoardRenderer::DrawBox(qint16 col, qint16 row)
     FillBox(m_picBoard, left, bottom, right, bottom, grey);
     FillBox(m_picBoard, left, top, left, bottom, grey);
     FillBox(m_picBoard, right, top, right, bottom, grey);
+    m_boardScene.addBox(left, top, right, top, grey);
+    m_boardScene.addBox(left, bottom, right, bottom, grey);
+    m_boardScene.addBox(left, top, left, bottom, grey);
+    m_boardScene.addBox(right, top, right, bottom, grey);
+    m_changedArea = m_picBoard.rect();
     Q_EMIT picBoardChanged();
 }
 
@@ -219,6 +243,7 @@ void BoardRenderer::MovePiece(qint16 StartX, qint16 StartY, qint16 endx, qint16 
     FloatPiece();
     BitBlt(m_picWorkBoard, 0, 0, m_picBoard.width(), m_picBoard.height(), m_picBoard, 0, 0,
            SRCCOPY);
+    m_workBoardScene = m_boardScene;
     s.PieceMoving = false;
 }
 
@@ -261,6 +286,8 @@ void BoardRenderer::CopyPieceToClip(QChar chrPiece)
            SRCCOPY);
     BitBlt(m_picPieceClip[0], 1, 1, PieceBlockWidth, PieceBlockHeight, picture->image, 1, 1,
            SRCCOPY);
+    m_clipSet = m_state.ChessSet;
+    m_clipLetter = chrPiece;
 }
 
 void BoardRenderer::FloatPiece()
@@ -270,6 +297,7 @@ void BoardRenderer::FloatPiece()
     const int width = m_picBoard.width(), height = m_picBoard.height();
     // The board as shown, without the moving piece, is the background of every frame.
     BitBlt(m_picWorkBoard, 0, 0, width, height, m_picBoard, 0, 0, SRCCOPY);
+    m_workBoardScene = m_boardScene;
 
     const int count = s.PathCount;
     for (s.PathIndex = 0; s.PathIndex <= count; s.PathIndex = qint16(s.PathIndex + 5)) {
@@ -280,7 +308,7 @@ void BoardRenderer::FloatPiece()
                    1, SRCAND);
             BitBlt(m_picWork, x - 4, y - 2, FrameBlockWidth, FrameBlockHeight, m_picPieceClip[0], 1,
                    1, SRCINVERT);
-            RedrawBoard();
+            showFrame(QRect(x - 4, y - 2, FrameBlockWidth, FrameBlockHeight), QPoint(x - 5, y - 3));
             // With the step after the wait, only every tenth point is drawn.
             s.PathIndex = qint16(s.PathIndex + 5);
         }
@@ -289,6 +317,15 @@ void BoardRenderer::FloatPiece()
         Delay(m_platform, s.Pausetime);
     }
     s.Floating = false;
+}
+
+void BoardRenderer::showFrame(const QRect &block, QPoint pieceOrigin)
+{
+    m_workScene = m_workBoardScene;
+    // The clip holds no piece before the first move; its square is not drawn in outline.
+    if (!m_clipLetter.isNull())
+        m_workScene.addPiece(m_clipSet, m_clipLetter, pieceOrigin, block);
+    RedrawBoard();
 }
 
 } // namespace plv

@@ -3,6 +3,7 @@
 
 #include "common/gamestate.h"
 #include "common/platform.h"
+#include "render/boardscene.h"
 #include "render/pieceset.h"
 
 #include <QFont>
@@ -42,6 +43,13 @@ public:
     const QImage &picWork() const { return m_picWork; }
     const QImage &picWorkBoard() const { return m_picWorkBoard; }
     const QImage &picPieceClip(int element) const { return m_picPieceClip.at(element); }
+    // What PicBoard shows, as drawing steps that can be drawn at any size; it changes
+    // together with PicBoard's pixels.
+    const BoardScene &boardScene() const { return m_boardScene; }
+    // The board pixels the last change of PicBoard touched: all of it, or after a
+    // composition or an animation frame the smallest rectangle around the pixels that
+    // changed (empty when none did).
+    QRect changedArea() const { return m_changedArea; }
     // The font banners are written in.
     const QFont &boardFont() const { return m_boardFont; }
 
@@ -84,6 +92,9 @@ private:
     void getnew();
     void CopyPieceToClip(QChar chrPiece);
     void FloatPiece();
+    // Shows the frame composed in picWork, whose moving piece covers `block` with its
+    // picture's pixel (0, 0) at `pieceOrigin`.
+    void showFrame(const QRect &block, QPoint pieceOrigin);
 
     GameState &m_state;
     Platform &m_platform;
@@ -92,6 +103,16 @@ private:
     QImage m_picWork;
     QImage m_picWorkBoard;
     std::array<QImage, 2> m_picPieceClip;
+    // Beside each surface what it shows as drawing steps (see BoardScene).
+    BoardScene m_boardScene;
+    BoardScene m_backScene;
+    BoardScene m_workScene;
+    BoardScene m_workBoardScene;
+    BoardScene::Shades m_shades{};
+    // The piece the clip surfaces hold, by set and letter; no letter before the first.
+    QString m_clipSet;
+    QChar m_clipLetter;
+    QRect m_changedArea{0, 0, BoardWidth, BoardHeight};
     std::optional<PieceSet> m_standardPieces;
     std::optional<PieceSet> m_vistaglenPieces;
     bool m_lightShade = true;

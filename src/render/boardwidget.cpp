@@ -3,15 +3,16 @@
 
 #include "common/palette.h"
 #include "render/boardrenderer.h"
+#include "render/boardscale.h"
 #include "render/raster.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -22,72 +23,105 @@ const QString BoardName = QStringLiteral("Chess board");
 BoardWidget::BoardWidget(const plv::BoardRenderer &renderer, QWidget *parent)
     : QWidget(parent), m_renderer(renderer)
 {
-    setFixedSize(plv::BoardRenderer::BoardWidth, plv::BoardRenderer::BoardHeight);
-    // The image covers the whole widget; nothing underneath needs painting.
+    setZoom(1.0);
+    // The board covers the whole widget; nothing underneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(BoardName);
-    connect(&renderer, &plv::BoardRenderer::picBoardChanged, this, qOverload<>(&QWidget::update));
+    connect(&renderer, &plv::BoardRenderer::picBoardChanged, this, &BoardWidget::onChanged);
+}
+
+void BoardWidget::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    setFixedSize(int(std::lround(plv::BoardRenderer::BoardWidth * zoom)),
+                 int(std::lround(plv::BoardRenderer::BoardHeight * zoom)));
+    update();
 }
 
 QPointF BoardWidget::boardPixelAt(QPointF position, qreal devicePixelRatio)
 {
-    // A press arrives as its device pixel divided by the ratio; multiplying back may fall
-    // a hair short of the whole number.
-    const auto device = [devicePixelRatio](qreal logical) {
-        return int(std::floor(logical * devicePixelRatio + 1e-6));
-    };
-    return {qreal(boardPixelOf(device(position.x()), devicePixelRatio)),
-            qreal(boardPixelOf(device(position.y()), devicePixelRatio))};
+    return plv::BoardScale(devicePixelRatio).boardPixelAt(position, devicePixelRatio);
 }
 
 int BoardWidget::boardPixelOf(int device, qreal devicePixelRatio)
 {
-    return int(std::floor((device + 0.5) / devicePixelRatio));
+    return plv::BoardScale(devicePixelRatio).boardPixelOf(device);
 }
 
-QImage BoardWidget::scaledBoard(const QImage &board, qreal devicePixelRatio)
+void BoardWidget::onChanged()
 {
-    // Scaled here rather than by QPainter so that the pixel shown and the pixel a press
-    // names come from the same function; Qt's own nearest-neighbour sampling rounds the
-    // ties of a ratio such as 1.5 its own way.
-    const int width = int(std::ceil(board.width() * devicePixelRatio));
-    const int height = int(std::ceil(board.height() * devicePixelRatio));
-    QImage scaled(width, height, QImage::Format_RGB32);
-    std::vector<int> columns(size_t(width), 0);
-    for (int x = 0; x < width; ++x)
-        columns[size_t(x)] = std::min(boardPixelOf(x, devicePixelRatio), board.width() - 1);
-    for (int y = 0; y < height; ++y) {
-        const int row = std::min(boardPixelOf(y, devicePixelRatio), board.height() - 1);
-        const auto *from = reinterpret_cast<const QRgb *>(board.constScanLine(row));
-        auto *to = reinterpret_cast<QRgb *>(scaled.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            to[x] = from[columns[size_t(x)]];
+    const QRect area = m_renderer.changedArea();
+    if (area.isEmpty())
+        return;
+    // A piece drawn from its outline may reach a little past its picture's pixels; two
+    // board pixels around, and logical pixels rounded outwards, cover that.
+    const QRect around = area.adjusted(-2, -2, 2, 2);
+    update(QRectF(around.x() * m_zoom, around.y() * m_zoom, around.width() * m_zoom,
+                  around.height() * m_zoom)
+               .toAlignedRect());
+}
+
+QImage BoardWidget::pieceImage(const QString &set, QChar letter)
+{
+    using plv::PieceOutlines;
+    const PieceOutlines *outlines = nullptr;
+    // Loaded on first use: a board shown pixel for pixel never needs them.
+    if (set == QLatin1String("Standard")) {
+        if (!m_standardOutlines)
+            m_standardOutlines =
+                PieceOutlines::load(QStringLiteral(":/pieces/standard"), PieceOutlines::Look::Flat);
+        outlines = &*m_standardOutlines;
+    } else if (set == QLatin1String("Vistaglen")) {
+        if (!m_vistaglenOutlines)
+            m_vistaglenOutlines = PieceOutlines::load(QStringLiteral(":/pieces/vistaglen"),
+                                                      PieceOutlines::Look::Shaded);
+        outlines = &*m_vistaglenOutlines;
     }
-    scaled.setDevicePixelRatio(devicePixelRatio);
-    return scaled;
+    if (!outlines)
+        return {};
+    const QString key = set + letter;
+    auto found = m_pieceImages.constFind(key);
+    if (found == m_pieceImages.constEnd())
+        found = m_pieceImages.insert(key, outlines->render(letter, m_imageScale));
+    return *found;
 }
 
-void BoardWidget::paintEvent(QPaintEvent *)
+void BoardWidget::paintEvent(QPaintEvent *event)
 {
-    // Paints the kept PicBoard image and does not compose the board again. PicBoard keeps
-    // its pixels, so an uncovered window shows what it showed; composing here instead would
+    // Paints the kept PicBoard and does not compose the board again. PicBoard keeps its
+    // pixels, so an uncovered window shows what it showed; composing here instead would
     // wipe a banner, a framed square or an animation frame at every update() we ask for.
     QPainter painter(this);
     // The painter's own scale is the device pixel ratio of what is painted on: the
     // screen's, or that of an image the widget is rendered into.
     const qreal ratio = painter.deviceTransform().m11();
-    if (ratio == 1.0)
+    const plv::BoardScale scale(m_zoom * ratio);
+    if (scale.scale() == 1.0) {
         painter.drawImage(0, 0, m_renderer.picBoard());
-    else
-        painter.drawImage(QPointF(0, 0), scaledBoard(m_renderer.picBoard(), ratio));
-    // Over the image, not on PicBoard: the cursor is no part of what the game draws and
+    } else {
+        if (scale.scale() != m_imageScale) {
+            m_imageScale = scale.scale();
+            m_pieceImages.clear();
+        }
+        const QRect clip =
+            QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio)
+                .toAlignedRect();
+        // From here on one unit is one device pixel, so that edges land where the scale
+        // puts them and piece pictures are copied without resampling.
+        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.fillRect(clip, QColor(plv::ToRgb(plv::Palette16[plv::LightGrey])));
+        m_renderer.boardScene().paint(
+            painter, scale, clip,
+            [this](const QString &set, QChar letter) { return pieceImage(set, letter); });
+    }
+    // Over the board, not on PicBoard: the cursor is no part of what the game draws and
     // must not stay behind in a banner or an animation frame.
     if (m_cursorShown && hasFocus())
-        paintCursor(painter);
+        paintCursor(painter, scale);
 }
 
-void BoardWidget::paintCursor(QPainter &painter) const
+void BoardWidget::paintCursor(QPainter &painter, const plv::BoardScale &scale) const
 {
     // The marks lie on the square's outer edge lines and the lines just outside them,
     // where no piece draws, and stop short of the middle of each edge.
@@ -102,19 +136,28 @@ void BoardWidget::paintCursor(QPainter &painter) const
         const int y = corner.y() == outer.top() ? outer.top() : outer.bottom() - Arm + 1;
         const int edgeX = corner.x() == outer.left() ? outer.left() : outer.right() - Thick + 1;
         const int edgeY = corner.y() == outer.top() ? outer.top() : outer.bottom() - Thick + 1;
-        painter.fillRect(QRect(x, edgeY, Arm, Thick), colour);
-        painter.fillRect(QRect(edgeX, y, Thick, Arm), colour);
+        painter.fillRect(scale.toDevice(QRect(x, edgeY, Arm, Thick)), colour);
+        painter.fillRect(scale.toDevice(QRect(edgeX, y, Thick, Arm)), colour);
     }
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent *event)
 {
-    const QPointF pixel = boardPixelAt(event->position(), devicePixelRatioF());
+    const qreal ratio = devicePixelRatioF();
+    const QPointF pixel = plv::BoardScale(m_zoom * ratio).boardPixelAt(event->position(), ratio);
     if (const auto square = plv::BoardGeometry::squareAt(pixel.x(), pixel.y()))
         m_cursor = *square;
     if (std::exchange(m_cursorShown, false))
         update();
     Q_EMIT pressed(pixel.x(), pixel.y());
+}
+
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Qt delivers the second press of a double click as this event alone, and QWidget's
+    // own handler would pass it on as a press. A quick second click after a finished
+    // puzzle would then be judged on the next puzzle before the user has seen it.
+    event->accept();
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent *event)
@@ -148,6 +191,10 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+    // A held Enter repeats; like the second press of a double click, a repeat must not be
+    // judged on the puzzle that the first press moved on to.
+    if (press && event->isAutoRepeat())
+        return;
     if (!m_cursorShown) {
         // The first key only shows where the cursor is, so that nothing is pressed on a
         // square the user has not seen.

@@ -2,19 +2,25 @@
 #pragma once
 
 #include "board/boardgeometry.h"
+#include "render/pieceoutlines.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+#include <optional>
 
 namespace plv {
 class BoardRenderer;
-}
+class BoardScale;
+} // namespace plv
 class QPainter;
 
-// The visible board: shows the renderer's PicBoard at 369 x 367 logical pixels, without
-// a border, scaled as a whole and without smoothing on high-density screens, and reports
-// mouse presses in board pixels. The renderer must outlive the widget.
+// The visible board: shows the renderer's PicBoard at 369 x 367 board pixels, without a
+// border, and reports mouse presses in board pixels. At a zoom of 1 on a screen of one
+// device pixel per logical pixel it paints PicBoard's pixels as they are; at any other
+// size it draws what PicBoard shows (its BoardScene) for the device pixels it covers, the
+// pieces from their outlines. The renderer must outlive the widget.
 //
 // It can also be played from the keyboard: the arrow keys move a square cursor, and Enter
 // or Space (with or without Shift) press the square under it, reported like a mouse press
@@ -29,13 +35,15 @@ class BoardWidget : public QWidget
 public:
     explicit BoardWidget(const plv::BoardRenderer &renderer, QWidget *parent = nullptr);
 
-    // The board pixel shown under a press at `position` (logical pixels of the widget) on
-    // a screen with `devicePixelRatio` device pixels per logical one: the one the board's
-    // scaled copy shows in the device pixel pressed. Whole numbers.
+    // Shows the board `zoom` times as large (1 to 4), in logical pixels.
+    void setZoom(qreal zoom);
+
+    // The board pixel shown under a press at `position` (logical pixels of the widget) at
+    // a zoom of 1 on a screen with `devicePixelRatio` device pixels per logical one.
     static QPointF boardPixelAt(QPointF position, qreal devicePixelRatio);
 
-    // The board pixel (column or row) that device pixel `device` shows: the one under the
-    // device pixel's centre.
+    // The board pixel (column or row) that device pixel `device` shows at a zoom of 1:
+    // the one under the device pixel's centre.
     static int boardPixelOf(int device, qreal devicePixelRatio);
 
     // Says `words` to a screen reader: they follow the board's name until the next ones.
@@ -53,20 +61,29 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // The second press of a double click: no move click.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // The board scaled to device pixels by boardPixelOf, with the ratio set.
-    static QImage scaledBoard(const QImage &board, qreal devicePixelRatio);
+    // Asks for a repaint of what the renderer's last change touched.
+    void onChanged();
+    // The picture of a piece for the scale last painted, drawn once and kept.
+    QImage pieceImage(const QString &set, QChar letter);
 
-    // Corner marks around the cursor's square, in board pixels, clear of the pieces and of
-    // the middle of the square's edges.
-    void paintCursor(QPainter &painter) const;
+    // Corner marks around the cursor's square, clear of the pieces and of the middle of
+    // the square's edges: board pixels placed by `scale`, on a painter in device pixels.
+    void paintCursor(QPainter &painter, const plv::BoardScale &scale) const;
     void moveCursor(int columns, int rows);
 
     const plv::BoardRenderer &m_renderer;
+    qreal m_zoom = 1.0;
+    qreal m_imageScale = 0.0;
+    QHash<QString, QImage> m_pieceImages;
+    std::optional<plv::PieceOutlines> m_standardOutlines;
+    std::optional<plv::PieceOutlines> m_vistaglenOutlines;
     plv::GridSquare m_cursor{1, 1};
     bool m_cursorShown = false;
 };

@@ -98,4 +98,30 @@ void SetPoint(QImage &surface, int x, int y, QRgb color)
         surface.setPixel(x, y, color);
 }
 
+QRect CopyChanges(QImage &dest, const QImage &source)
+{
+    const int width = source.width();
+    const size_t rowBytes = size_t(width) * sizeof(QRgb);
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        if (std::memcmp(dest.constScanLine(y), from, rowBytes) == 0)
+            continue;
+        auto *to = reinterpret_cast<QRgb *>(dest.scanLine(y));
+        int first = 0;
+        while (to[first] == from[first])
+            ++first;
+        int last = width - 1;
+        while (to[last] == from[last])
+            --last;
+        std::memcpy(to + first, from + first, size_t(last - first + 1) * sizeof(QRgb));
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace plv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 
@@ -37,6 +38,11 @@ void BitBlt(QImage &dest, int x, int y, int width, int height, const QImage &sou
 // Fills the rectangle with corners (x1, y1) and (x2, y2), both included, clipped to the
 // surface.
 void FillBox(QImage &surface, int x1, int y1, int x2, int y2, QRgb color);
+
+// Makes `dest` a copy of `source`, two Format_RGB32 surfaces of the same size, and
+// returns the smallest rectangle holding every pixel that changed (empty when none did).
+// Rows that are already equal are only read, not written.
+QRect CopyChanges(QImage &dest, const QImage &source);
 
 // Sets one pixel; a point outside the surface is ignored.
 void SetPoint(QImage &surface, int x, int y, QRgb color);

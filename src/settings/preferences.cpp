@@ -9,6 +9,7 @@
 #include "settings/settingsstore.h"
 #include "settings/settingtext.h"
 #include "settings/speednumbers.h"
+#include "settings/zoomlevels.h"
 
 #include <exception>
 
@@ -20,6 +21,7 @@ const QString ColorKey = QStringLiteral("color");
 const QString SpeedKey = QStringLiteral("speed");
 const QString PiecesKey = QStringLiteral("pieces");
 const QString TalkKey = QStringLiteral("talk");
+const QString ZoomKey = QStringLiteral("zoom");
 
 const QString DefaultSpeedText = QStringLiteral("0");
 const QString DefaultPiecesText = QStringLiteral("Standard");
@@ -107,6 +109,16 @@ void Preferences::SaveTalkSetting(qint16 value)
 void Preferences::SaveSetOption()
 {
     m_store.write(PiecesKey, m_state.ChessSet);
+}
+
+int Preferences::GetZoom() const
+{
+    return ZoomLevels::fromText(readKey(ZoomKey, IntegerText(ZoomLevels::Normal)));
+}
+
+void Preferences::SaveZoom(int percent)
+{
+    m_store.write(ZoomKey, IntegerText(percent));
 }
 
 } // namespace plv

@@ -17,6 +17,7 @@ class SettingsStore;
 //   "speed"  DragSpeed, Pausetime   shortest single-precision text    "0"
 //   "pieces" ChessSet               "Standard" or "Vistaglen"         "Standard"
 //   "talk"   TalkFlag               "0" (bar shown) or "1" (hidden)   "0"
+//   "zoom"   (the window's)         percent, 100 to 400               "100"
 //
 // A missing key and a key stored as the empty text both read as the default. The readers
 // run once at start-up, in the order GetBoardColor, GetDragSpeed, GetChessSet,
@@ -57,6 +58,12 @@ public:
     // Stores "pieces" = ChessSet. Raises Error::Kind::FileAccess when the store cannot be
     // written.
     void SaveSetOption();
+
+    // The size of the window's client area in percent, from "zoom" (ZoomLevels::fromText).
+    int GetZoom() const;
+    // Stores "zoom" = `percent`. Raises Error::Kind::FileAccess when the store cannot be
+    // written.
+    void SaveZoom(int percent);
 
 private:
     QString readKey(const QString &key, const QString &defaultText) const;

@@ -148,16 +148,20 @@ TEST(Dochessmove, BlackCastlingMovesTheRookAndSkipsItsEntry)
 {
     struct Case
     {
-        const char *king, *rookEntry, *kingTo, *rookFrom, *rookTo, *rookMove;
+        const char *king, *rookEntry, *kingFrom, *kingTo, *rookFrom, *rookTo, *rookMove;
     };
+    // The king on the d-file castles as on a board seen from black's side.
     const Case cases[] = {
-        {"8587", "8886", "g8", "h8", "f8", "movePiece 8,1 6,1 R"},
-        {"8583", "8184", "c8", "a8", "d8", "movePiece 1,1 4,1 R"},
+        {"8587", "8886", "e8", "g8", "h8", "f8", "movePiece 8,1 6,1 R"},
+        {"8583", "8184", "e8", "c8", "a8", "d8", "movePiece 1,1 4,1 R"},
+        {"8486", "8885", "d8", "f8", "h8", "e8", "movePiece 8,1 5,1 R"},
+        {"8482", "8183", "d8", "b8", "a8", "c8", "movePiece 1,1 3,1 R"},
     };
     for (const auto &c : cases) {
-        Table t(test::PositionText({{"e8", 'C'}, {"a8", 'R'}, {"h8", 'R'}, {"a2", 'p'}}),
+        Table t(test::PositionText({{c.kingFrom, 'C'}, {"a8", 'R'}, {"h8", 'R'}, {"a2", 'p'}}),
                 test::MoveText({"2131", c.king, c.rookEntry, "3141", "0"}));
         t.click("a3");
+        EXPECT_EQ(t.at(c.kingFrom), u'*') << c.king;
         EXPECT_EQ(t.at(c.kingTo), u'C') << c.king;
         EXPECT_EQ(t.at(c.rookTo), u'R') << c.king;
         EXPECT_EQ(t.at(c.rookFrom), u'*') << c.king;

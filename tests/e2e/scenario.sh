@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # One user's session with the real trainer, on a private X server with a system tray:
-# start-up, a right and a wrong move, the tray and its menu, reset, the score bar option,
-# exit, a puzzle played from the keyboard alone, a start without a tray, and a start
-# outside a book folder. The program is driven from outside with xdotool and read back
-# from screenshots and from its book and settings files, as a user would see them.
+# start-up, a right and a wrong move, a double click, the tray and its menu, reset, the
+# score bar option, exit, a puzzle played from the keyboard alone, exit in the middle of the
+# speed calibration, a start without a tray, and a start outside a book folder. The program
+# is driven from outside with xdotool and read back from screenshots and from its book and
+# settings files, as a user would see them.
 #
 # Usage: scenario.sh PATH-TO-PLOVERLY
 # Needs: Xvfb, trayer, xdotool, xwininfo, ImageMagick (scripts/install-deps.sh).
@@ -224,6 +225,14 @@ click_square() {
     local x y
     read -r x y <<< "$(square_middle "$1" "$2")"
     xdotool mousemove "$x" "$y" click 1
+}
+
+# Two clicks 150 ms apart, well inside the double-click time, and long enough for the
+# first one to be handled before the second arrives.
+double_click_square() {
+    local x y
+    read -r x y <<< "$(square_middle "$1" "$2")"
+    xdotool mousemove "$x" "$y" click --repeat 2 --delay 150 1
 }
 
 # The part of a 24 x 24 square that only its piece draws on, clear of the grid dots and
@@ -453,9 +462,16 @@ expect "a right click on the piece plays white's last move and frames its square
     screen_shows_finished "$P1_END" 8 2
 expect "playing the moves leaves the book file as it was" 0 book_is x x X ' ' ' ' x
 
-click_square 3 6
-expect "the click after the end shows the next puzzle" 10 screen_shows "$P2_START"
-expect "and writes \" \" for the solved puzzle, every other byte unchanged" 0 \
+# A double click after the end, on c3, which is a wrong square of the next puzzle: its
+# first press moves on, its second press is no board click.
+double_click_square 3 6
+expect "the first press of a double click after the end shows the next puzzle" 10 \
+    screen_shows "$P2_START"
+# Its second press has long been handled by now: had it been judged, "X" would be in the
+# file at once and the rook on its way.
+sleep 0.5
+expect "its second press leaves the next puzzle as it was" 0 screen_shows "$P2_START"
+expect "and \" \" is written for the solved puzzle, every other byte unchanged" 0 \
     book_is ' ' x X ' ' ' ' x
 
 # ---------------------------------------------------------------------------------------
@@ -613,6 +629,8 @@ book_bytes x x X ' ' ' ' x > "$BOOK"
 start_ploverly
 expect "started again, the main window maps" 10 main_window
 expect "and shows the first open puzzle" 5 find_board
+window_geometry -id "$MAIN"
+expect "the stored \"talk=1\" keeps the score bar hidden from the start" 5 no_score_bar
 expect "with its pieces" 5 screen_shows "$P1_START"
 focus_main
 expect "no cursor shows before a key is used" 0 no_cursor
@@ -639,6 +657,38 @@ xdotool key x
 expect "\"E&xit\" ends the program" 5 process_ended "$PLOVERLY_PID"
 wait "$PLOVERLY_PID" || fail "the program ended with status $?"
 PLOVERLY_PID=''
+
+# ---------------------------------------------------------------------------------------
+# Exit in the middle of the speed calibration, at a start with no speed stored
+
+cp "$SETTINGS" "$WORK/settings.kept"
+printf '[Startup]\ntalk=1\n' > "$SETTINGS"
+start_ploverly
+expect "a start without a stored speed maps the main window" 10 main_window
+expect "the calibration shows its banner" 10 banner_shown
+# The calibration takes a second or two: Ctrl+Q, the key of "E&xit", chooses it at once.
+focus_main
+xdotool key ctrl+q
+chosen=$(now_ms)
+until process_ended "$PLOVERLY_PID"; do
+    (($(now_ms) - chosen < 500)) || fail "\"E&xit\" during the calibration ends the program"
+    sleep 0.01
+done
+ok "\"E&xit\" during the calibration ends the program within half a second ($(($(now_ms) - chosen)) ms)"
+status=0
+wait "$PLOVERLY_PID" || status=$?
+PLOVERLY_PID=''
+((status == 0)) || fail "the program ended with status $status"
+ok "with status 0"
+no_speed() {
+    ! grep -q '^speed=' "$SETTINGS" || {
+        REASON="$SETTINGS: $(tr '\n' ' ' < "$SETTINGS")"
+        return 1
+    }
+}
+expect "and stores no calibrated speed" 0 no_speed
+expect "the book file is untouched" 0 book_is ' ' x X ' ' ' ' x
+cp "$WORK/settings.kept" "$SETTINGS"
 
 # ---------------------------------------------------------------------------------------
 # No tray (GNOME has none): the program plays all the same

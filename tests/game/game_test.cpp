@@ -65,6 +65,7 @@ TEST(BoardClick, AWrongClickIsRecordedBeforeAnythingMoves)
 
     t.click("h5");
     EXPECT_TRUE(t.state.PuzzleOver);
+    EXPECT_EQ(t.panel.lblStatus.caption, u"Miss") << "1 hit in 2 is below the target of 80";
     t.game.BoardMouseDown(5, 5);
     EXPECT_EQ(t.scoreOnDisk(0), 'X') << "a missed puzzle stays missed";
     EXPECT_EQ(t.state.PuzzleNo, 2);

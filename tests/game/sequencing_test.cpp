@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/error.h"
 #include "gametable.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +167,7 @@ TEST(Reset, AnsweredYes)
               (std::vector<ScoreBox>{{0, 0, 200, 205, Black}, {0, 0, 200, 205, LightGreen}}));
 }
 
-TEST(Reset, ASecondResetDuringTheWaitDoesNothing)
+TEST(Reset, ASecondResetDuringTheWaitIsRefusedWithoutAQuestion)
 {
     GameTable t;
     t.start(Book(1, "xxxxxxxxxx"));
@@ -177,8 +178,29 @@ TEST(Reset, ASecondResetDuringTheWaitDoesNothing)
     for (const QString &call : t.screen.calls)
         bannerCount += call.startsWith(u"bSay Re-setting") ? 1 : 0;
     EXPECT_EQ(bannerCount, 1);
-    EXPECT_EQ(t.platform.messages.count(QStringLiteral("Reset?")), 2);
+    EXPECT_EQ(t.platform.messages, QStringList{QStringLiteral("Reset?")});
     EXPECT_FALSE(t.state.ResetBusy);
+    EXPECT_FALSE(t.game.isBusy());
+}
+
+TEST(Reset, AFailedAutomaticResetLeavesLaterResetsWorking)
+{
+    GameTable t;
+    t.start(Book(1, "x         "));
+    // Solving the last open puzzle starts the reset, which fails as a failed write would.
+    t.screen.onCall = [](const QString &call) {
+        if (call.startsWith(u"bSay Re-setting"))
+            throw Error(Error::Kind::FileAccess, QStringLiteral("cannot write pieces1.txt"));
+    };
+    t.solve();
+    EXPECT_EQ(t.platform.messages, QStringList{QStringLiteral("cannot write pieces1.txt")});
+    EXPECT_FALSE(t.state.ResetBusy);
+
+    t.screen.onCall = nullptr;
+    t.platform.answers = {true};
+    t.game.ResetCommand();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(t.scoreOnDisk(i), 'x') << i;
 }
 
 } // namespace

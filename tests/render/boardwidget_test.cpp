@@ -6,6 +6,8 @@
 #include "support/fakeplatform.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -64,25 +66,13 @@ TEST_F(BoardWidgetTest, HasTheBoardsSize)
     EXPECT_EQ(widget.size(), QSize(369, 367));
 }
 
-TEST_F(BoardWidgetTest, PaintsTheKeptBoardScaledWithoutSmoothing)
+TEST_F(BoardWidgetTest, PaintsTheKeptBoardAsItIs)
 {
-    for (const qreal ratio : {1.0, 1.5, 2.0}) {
-        QImage painted(int(std::ceil(369 * ratio)), int(std::ceil(367 * ratio)),
-                       QImage::Format_RGB32);
-        painted.setDevicePixelRatio(ratio);
-        painted.fill(Qt::red);
-        widget.render(&painted);
-
-        // Each device pixel shows exactly the board pixel that a press on it names.
-        const QImage &board = renderer.picBoard();
-        for (int y = 0; y < int(367 * ratio); ++y) {
-            for (int x = 0; x < int(369 * ratio); ++x) {
-                const QPointF pixel = BoardWidget::boardPixelAt({x / ratio, y / ratio}, ratio);
-                ASSERT_EQ(painted.pixel(x, y), board.pixel(pixel.toPoint()))
-                    << ratio << ": " << x << "," << y;
-            }
-        }
-    }
+    // Pixel for pixel; other sizes are drawn from the board's scene (zoomedboard_test).
+    QImage painted(369, 367, QImage::Format_RGB32);
+    painted.fill(Qt::red);
+    widget.render(&painted);
+    EXPECT_EQ(painted, renderer.picBoard());
 }
 
 TEST_F(BoardWidgetTest, AnyButtonPressIsReported)
@@ -158,6 +148,16 @@ TEST_F(BoardWidgetTest, ArrowKeysMoveACursorThatEnterAndSpacePress)
     QTest::keyClick(&widget, Qt::Key_Space);
     QTest::keyClick(&widget, Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(pressed.count(), 4);
+    // A held key: its repeats move the cursor but press nothing.
+    QTest::keyPress(&widget, Qt::Key_Return);
+    QKeyEvent repeatedEnter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&widget, &repeatedEnter);
+    QKeyEvent repeatedDown(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&widget, &repeatedDown);
+    QTest::keyRelease(&widget, Qt::Key_Return);
+    ASSERT_EQ(pressed.count(), 5);
+    EXPECT_EQ(widget.cursorSquare(), (GridSquare{2, 5}));
+    QTest::keyClick(&widget, Qt::Key_Up);
     for (const auto &press : pressed) {
         EXPECT_EQ(press[0].toDouble(), 37.0);
         EXPECT_EQ(press[1].toDouble(), 85.0);

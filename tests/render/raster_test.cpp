@@ -2,6 +2,7 @@
 #include "render/raster.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace plv {
 namespace {
@@ -153,6 +154,31 @@ TEST(ResizeSurface, KeepsSharedPartAndFillsTheRest)
     ASSERT_EQ(surface.size(), QSize(6, 2));
     EXPECT_EQ(surface.pixel(3, 1), before.pixel(3, 1));
     EXPECT_EQ(surface.pixel(4, 0), qRgb(1, 1, 1));
+}
+
+TEST(CopyChanges, CopiesAndBoundsEveryChangedPixel)
+{
+    const QImage a = MakeSurface({30, 20}, qRgb(1, 2, 3));
+    QImage same = a.copy();
+    EXPECT_TRUE(CopyChanges(same, a).isEmpty());
+    const struct
+    {
+        std::vector<QPoint> changed;
+        QRect expected;
+    } cases[] = {
+        {{{0, 0}}, {0, 0, 1, 1}},
+        {{{29, 19}}, {29, 19, 1, 1}},
+        {{{5, 7}, {12, 3}}, {5, 3, 8, 5}},
+        {{{29, 0}, {0, 19}}, {0, 0, 30, 20}},
+    };
+    for (const auto &c : cases) {
+        QImage b = a.copy();
+        for (const QPoint p : c.changed)
+            b.setPixel(p, qRgb(1, 2, 4));
+        QImage shown = a.copy();
+        EXPECT_EQ(CopyChanges(shown, b), c.expected) << c.expected.x() << "," << c.expected.y();
+        EXPECT_EQ(shown, b);
+    }
 }
 
 TEST(ToRgb, RedIsTheLowestByte)

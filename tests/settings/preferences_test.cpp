@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/error.h"
 #include "common/palette.h"
+#include "settings/zoomlevels.h"
 #include "settingsfixture.h"
 
 #include <QFileInfo>
@@ -295,6 +296,42 @@ TEST_F(PreferencesTest, SaveSetOptionStoresTheChessSet)
     EXPECT_EQ(storedText(QStringLiteral("pieces")), QStringLiteral("Vistaglen"));
     EXPECT_EQ(restart()->state.ChessSet, QStringLiteral("Vistaglen"));
     EXPECT_TRUE(screen.calls.isEmpty());
+}
+
+TEST_F(PreferencesTest, ZoomIsStoredAsPercentAndReadBackWithinItsRange)
+{
+    EXPECT_EQ(preferences.GetZoom(), 100) << "first run";
+    preferences.SaveZoom(250);
+    EXPECT_EQ(storedText(QStringLiteral("zoom")), QStringLiteral("250"));
+    EXPECT_EQ(restart()->preferences.GetZoom(), 250);
+    EXPECT_TRUE(screen.calls.isEmpty());
+
+    breakStore();
+    EXPECT_THROW(preferences.SaveZoom(300), Error);
+    repairStore();
+}
+
+TEST(ZoomLevels, StepsAndStoredTexts)
+{
+    EXPECT_EQ(ZoomLevels::larger(100), 125);
+    EXPECT_EQ(ZoomLevels::larger(175), 200);
+    EXPECT_EQ(ZoomLevels::larger(210), 250) << "between two steps";
+    EXPECT_EQ(ZoomLevels::larger(400), 400);
+    EXPECT_EQ(ZoomLevels::smaller(400), 350);
+    EXPECT_EQ(ZoomLevels::smaller(210), 200);
+    EXPECT_EQ(ZoomLevels::smaller(100), 100);
+    // Up and down again goes back to where it started, from every step.
+    for (int zoom = 100; zoom < 400; zoom = ZoomLevels::larger(zoom))
+        EXPECT_EQ(ZoomLevels::smaller(ZoomLevels::larger(zoom)), zoom);
+
+    const struct
+    {
+        const char *text;
+        int expected;
+    } texts[] = {{"100", 100}, {" 150 ", 150}, {"400", 400}, {"210", 210}, {"", 100},
+                 {"99", 100},  {"401", 100},   {"2e2", 100}, {"abc", 100}, {"-200", 100}};
+    for (const auto &t : texts)
+        EXPECT_EQ(ZoomLevels::fromText(QLatin1String(t.text)), t.expected) << t.text;
 }
 
 } // namespace

@@ -17,13 +17,16 @@ class FakePlatform : public Platform
 public:
     void processPendingEvents() override;
     void waitForEvents(double seconds) override;
+    // Stops running posted events; later waits raise ProgramEnding, as on the desktop.
+    void quit() override { quitCalled = true; }
     double clockSeconds() const override { return m_now; }
     void showMessage(const QString &text) override;
     bool confirm(const QString &text) override;
     bool isSystemTrayAvailable() const override { return trayAvailable; }
 
     // Runs `event` at the next processPendingEvents() or waitForEvents(), as a queued
-    // click or menu command would run on a real event loop.
+    // click or menu command would run on a real event loop. Posted while events run, it
+    // runs at the call after.
     void post(std::function<void()> event) { m_events.push_back(std::move(event)); }
     // Moves the virtual clock without waiting.
     void advance(double seconds) { m_now += seconds; }
@@ -31,11 +34,13 @@ public:
     QStringList messages;     // every text shown or asked, in order
     std::deque<bool> answers; // answers to confirm(); "No" when the script runs out
     bool trayAvailable = true;
+    bool quitCalled = false;
     int pendingEventCalls = 0;  // calls of processPendingEvents()
     double waitedSeconds = 0.0; // total virtual time spent in waitForEvents()
 
 private:
     void runPosted();
+    void stopWhenEnding() const;
 
     double m_now = 1000.0;
     std::deque<std::function<void()>> m_events;

@@ -109,6 +109,11 @@ void run(const QString &assets)
                        layout);
         }
         sets.emplace_back(layout, std::move(pieces));
+        // The same glyphs as outlines, for boards drawn larger than the pictures.
+        const QString outlinesFile =
+            QStringLiteral("pieces/%1/outlines.dat").arg(directoryFor(style));
+        writeOutlines(outlineSet(style), assets + QLatin1Char('/') + outlinesFile);
+        written << outlinesFile;
     }
 
     const QMap<QString, QImage> others = drawOtherPictures();

@@ -1,6 +1,8 @@
 #include "pieces.h"
 
+#include <QDataStream>
 #include <QPainter>
+#include <QSaveFile>
 #include <QTransform>
 #include <algorithm>
 #include <array>
@@ -160,6 +162,80 @@ PiecePicture toPictures(const Drawn &drawn, const PieceLayout &layout)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<QPainterPath> outerContours(const QPainterPath &glyph)
+{
+    std::vector<QPainterPath> contours;
+    for (int i = 0; i < glyph.elementCount(); ++i) {
+        const QPainterPath::Element e = glyph.elementAt(i);
+        if (e.isMoveTo()) {
+            contours.emplace_back();
+            contours.back().moveTo(e);
+        } else if (e.isLineTo()) {
+            contours.back().lineTo(e);
+        } else if (e.isCurveTo()) {
+            contours.back().cubicTo(e, glyph.elementAt(i + 1), glyph.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    std::vector<QPolygonF> shapes;
+    for (const QPainterPath &contour : contours)
+        shapes.push_back(contour.toFillPolygon(QTransform::fromScale(16, 16)));
+    std::vector<QPainterPath> outer;
+    for (size_t i = 0; i < contours.size(); ++i) {
+        const QPointF probe = QPointF(contours[i].elementAt(0)) * 16;
+        const bool enclosed =
+            std::any_of(shapes.begin(), shapes.end(), [&](const QPolygonF &shape) {
+                return &shape != &shapes[i] && shape.containsPoint(probe, Qt::OddEvenFill);
+            });
+        if (!enclosed)
+            outer.push_back(contours[i]);
+    }
+    return outer;
+}
+
+} // namespace
+
+std::vector<PieceOutline> outlineSet(PieceStyle style)
+{
+    const bool standard = style == PieceStyle::Standard;
+    const QRawFont font = standard ? loadFont(dejaVuSansBold, QStringLiteral("fonts-dejavu-core"))
+                                   : loadFont(freeSerif, QStringLiteral("fonts-freefont-ttf"));
+    // Both sets are placed in the standard piece box: the program fits the larger set into
+    // one square just the same.
+    const auto placed = placeGlyphs(font, QRectF(layoutFor(PieceStyle::Standard).box), {});
+    std::vector<PieceOutline> outlines;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        PieceOutline outline;
+        outline.kind = QString::fromLatin1(glyphs[i].kind);
+        outline.ink = placed[i];
+        // The contours no other contour encloses, filled: the holes of the outline glyph
+        // fill up, as they do on the pictures. Curves stay curves.
+        for (const QPainterPath &contour : outerContours(placed[i]))
+            outline.silhouette.addPath(contour);
+        outline.silhouette.setFillRule(Qt::WindingFill);
+        if (outline.silhouette.isEmpty())
+            throw PictureError(QStringLiteral("%1: glyph has no outer contour").arg(outline.kind));
+        outlines.push_back(outline);
+    }
+    return outlines;
+}
+
+void writeOutlines(const std::vector<PieceOutline> &outlines, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw PictureError(QStringLiteral("cannot write %1").arg(path));
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << qint32(outlines.size());
+    for (const PieceOutline &outline : outlines)
+        out << outline.kind << outline.silhouette << outline.ink;
+    if (!file.commit())
+        throw PictureError(QStringLiteral("cannot write %1").arg(path));
+}
 
 PieceLayout layoutFor(PieceStyle style)
 {

@@ -13,6 +13,8 @@ class StillPlatform : public plv::Platform
 public:
     void processPendingEvents() override {}
     void waitForEvents(double) override {}
+    // It runs no event loop, so there is nothing to stop.
+    void quit() override {}
     double clockSeconds() const override { return 0.0; }
     void showMessage(const QString &) override {}
     bool confirm(const QString &) override { return false; }

@@ -28,5 +28,7 @@ void ScoreBarWidget::showPanel(const plv::ScorePanel &panel)
 
 void ScoreBarWidget::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawImage(0, 0, m_image);
+    // Stretched when the window is zoomed; the boxes are plain rectangles, so nearest
+    // pixels keep their edges sharp.
+    QPainter(this).drawImage(rect(), m_image);
 }

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/frmploverly.h"
+#include "render/boardwidget.h"
+#include "support/bookfixture.h"
+#include "support/fakeplatform.h"
+#include "support/puzzletext.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace plv::test {
+
+// Ten puzzles of book 1: e2-e4 (entry 2545), e7-e5 (7555), then Ke1-e2 (1112) ends it.
+inline std::vector<BookRecord> TenPuzzles()
+{
+    std::vector<BookRecord> records;
+    for (int puzzle = 1; puzzle <= 10; ++puzzle)
+        records.push_back({1, puzzle,
+                           PositionText({{"e1", 'c'}, {"e2", 'p'}, {"e8", 'C'}, {"e7", 'P'}}),
+                           MoveText({"2545", "7555", "1112", "0"})});
+    return records;
+}
+
+// The real main window over a temporary book folder and a virtual clock. The settings
+// hold `settings` (keys of "Startup") and nothing else; by default a stored speed, so
+// that no calibration runs. They live in a folder of their own, so that test cases that
+// ctest runs side by side do not see each other's.
+struct WindowTable
+{
+    QTemporaryDir settingsFolder;
+    WorkingDirectory dir;
+    FakePlatform platform;
+    std::unique_ptr<frmPloverly> window;
+
+    explicit WindowTable(const std::vector<BookRecord> &records = TenPuzzles(),
+                         const std::vector<std::pair<QString, QString>> &settings = {
+                             {QStringLiteral("speed"), QStringLiteral("0.001")}})
+    {
+        // The system scope too: QSettings falls back to it when reading.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                           settingsFolder.filePath(QStringLiteral("system")));
+        QSettings store(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"));
+        store.clear();
+        for (const auto &[key, value] : settings)
+            store.setValue(QStringLiteral("Startup/") + key, value);
+        store.sync();
+        dir.write(QStringLiteral("pieces1.txt"), BookBytes(QStringLiteral("80"), records));
+        window = std::make_unique<frmPloverly>(platform);
+    }
+    ~WindowTable() { QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly")).clear(); }
+    WindowTable(const WindowTable &) = delete;
+    WindowTable &operator=(const WindowTable &) = delete;
+
+    // Start-up, showing the window and its first activation, as the program does.
+    void start()
+    {
+        ASSERT_TRUE(window->StartUp());
+        window->show();
+        window->Activate();
+    }
+
+    // The middle of the square in grid coordinates (column and row 1..8 from the top
+    // left), in pixels of the board widget.
+    static QPoint squareMiddle(int col, int row)
+    {
+        return QPoint(24 * (col - 1) + 13, 24 * (row - 1) + 13);
+    }
+    void clickSquare(int col, int row)
+    {
+        QTest::mouseClick(window->board(), Qt::LeftButton, {}, squareMiddle(col, row));
+    }
+
+    // Runs `action` at the first round of pending events, from the next one on, in which
+    // `when` holds: the moment a queued click or command would be handled.
+    void during(std::function<bool()> when, std::function<void()> action)
+    {
+        platform.post([this, when = std::move(when), action = std::move(action)]() mutable {
+            if (when())
+                action();
+            else
+                during(std::move(when), std::move(action));
+        });
+    }
+};
+
+} // namespace plv::test
