@@ -31,8 +31,18 @@ namespace {
 class ScriptPlatform : public plv::Platform
 {
 public:
-    void processPendingEvents() override {}
-    void waitForEvents(double seconds) override { m_now += seconds; }
+    // The script never asks to end the program; the contract is kept all the same.
+    void processPendingEvents() override
+    {
+        if (m_ending)
+            throw plv::ProgramEnding{};
+    }
+    void waitForEvents(double seconds) override
+    {
+        processPendingEvents();
+        m_now += seconds;
+    }
+    void quit() override { m_ending = true; }
     double clockSeconds() const override { return m_now; }
     void showMessage(const QString &) override {}
     bool confirm(const QString &) override { return true; }
@@ -40,6 +50,7 @@ public:
 
 private:
     double m_now = 0.0;
+    bool m_ending = false;
 };
 
 // Draws nothing; a move ends at once, as the renderer's does when its animation is over.
