@@ -9,6 +9,7 @@
 #include "desktop/designfont.h"
 #include "desktop/frmabout.h"
 #include "game/clientzoom.h"
+#include "game/progressmodule.h"
 #include "history/practicehistory.h"
 #include "history/ui/progresswindow.h"
 #include "render/boardrenderer.h"
@@ -513,14 +514,25 @@ void frmPloverly::sendToTray()
 
 void frmPloverly::showProgress()
 {
-    // Built on first use, so that the charts cost nothing at start-up.
+    // Built on first use, so that the charts cost nothing at start-up; its code and Qt Charts
+    // are loaded then too.
     if (!m_progress) {
-        m_progress = std::make_unique<ProgressWindow>(*m_history, [this] {
-            return ProgressWindow::Scope{m_state.BookFile,
-                                         plv::ParseLeadingNumber(m_state.TargetScore),
-                                         m_state.BoardColor, m_state.ChessSet};
-        });
-        connect(m_progress.get(), &ProgressWindow::puzzleChosen, this, &frmPloverly::playPuzzle);
+        QString error;
+        m_progress = ProgressModule::makeWindow(
+            *m_history,
+            [this] {
+                return ProgressWindow::Scope{m_state.BookFile,
+                                             plv::ParseLeadingNumber(m_state.TargetScore),
+                                             m_state.BoardColor, m_state.ChessSet};
+            },
+            [this](const QString &bookFile, int book, int puzzle) {
+                playPuzzle(bookFile, book, puzzle);
+            },
+            &error);
+        if (!m_progress) {
+            m_platform.showMessage(error);
+            return;
+        }
     }
     m_progress->show();
     m_progress->raise();

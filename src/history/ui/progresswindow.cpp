@@ -471,3 +471,17 @@ void ProgressWindow::onExportAttempts()
         QMessageBox::warning(this, QStringLiteral("Ploverly"),
                              tr("The attempts could not be saved to %1: %2").arg(path, error));
 }
+
+ProgressWindow *
+ploverlyMakeProgressWindow(plv::PracticeHistory &history,
+                           const std::function<ProgressWindow::Scope()> &scope,
+                           const std::function<void(const QString &, int, int)> &chosen)
+{
+    auto *window = new ProgressWindow(history, scope);
+    QObject::connect(window, &ProgressWindow::puzzleChosen, window, chosen);
+    return window;
+}
+
+// Compiled with this file rather than with the library's other meta-object code, so that
+// the trainer's program, which loads the window from a module, does not pull it in.
+#include "moc_progresswindow.cpp"

@@ -123,3 +123,11 @@ private:
     QTableWidget *m_grid = nullptr;
     QListWidget *m_mostMissed = nullptr;
 };
+
+// Makes a Progress window (owned by the caller) for the main window; `chosen` receives its
+// puzzleChosen. A C name, so that the trainer can find it in the module it loads on first
+// use as well as in a program that links the window (see ProgressModule).
+extern "C" ProgressWindow *
+ploverlyMakeProgressWindow(plv::PracticeHistory &history,
+                           const std::function<ProgressWindow::Scope()> &scope,
+                           const std::function<void(const QString &, int, int)> &chosen);
