@@ -22,13 +22,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=""
-for n in $(seq 80 99); do
-    if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself, so that another X server starting at the same moment
+# cannot take ours.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3> "$work/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=$display
+for _ in $(seq 500); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.01; done
+export DISPLAY=:$(head -1 "$work/display")
 unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
 for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.01; done
 trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetDockType true \
@@ -76,15 +75,18 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
-declare -A time mem idle
+# The two programs take turns, so that a change in the machine's load during the run
+# weighs on both alike instead of on whichever ran later.
+declare -A results time mem idle
+for _ in $(seq "$runs"); do
+    results[bare]+="$(measure "$bare")"$'\n'
+    results[ploverly]+="$(measure "$ploverly")"$'\n'
+done
 for name in bare ploverly; do
-    program=$bare
-    [ "$name" = ploverly ] && program=$ploverly
-    results=()
-    for _ in $(seq "$runs"); do results+=("$(measure "$program")"); done
-    time[$name]=$(printf '%s\n' "${results[@]}" | cut -d' ' -f1 | median)
-    mem[$name]=$(printf '%s\n' "${results[@]}" | cut -d' ' -f2 | median)
-    idle[$name]=$(printf '%s\n' "${results[@]}" | cut -d' ' -f3 | median)
+    column() { printf '%s' "${results[$name]}" | cut -d' ' -f"$1" | median; }
+    time[$name]=$(column 1)
+    mem[$name]=$(column 2)
+    idle[$name]=$(column 3)
     echo "$name: start to shown ${time[$name]} ms, peak memory ${mem[$name]} kB, idle CPU ${idle[$name]} %"
 done
 awk -v a="${time[ploverly]}" -v b="${time[bare]}" 'BEGIN {printf "start-up ratio: %.2f (target at most 1.3)\n", a / b}'
