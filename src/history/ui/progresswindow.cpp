@@ -313,8 +313,14 @@ void ProgressWindow::showFirstClicks()
     QList<QPointF> points;
     QList<qint64> xs;
     double highest = 0.0;
+    // The days' midnights are in perDay already (local time is slow to work out).
+    auto day = m_figures.perDay.cbegin();
     for (const plv::FirstClickTime &time : m_figures.firstClickPerDay) {
-        xs.append(midnight(time.day));
+        while (day != m_figures.perDay.cend() && day->start.date() < time.day)
+            ++day;
+        xs.append(day != m_figures.perDay.cend() && day->start.date() == time.day
+                      ? day->start.toMSecsSinceEpoch()
+                      : midnight(time.day));
         points.append({qreal(xs.back()), time.medianMillis / 1000.0});
         highest = std::max(highest, time.medianMillis / 1000.0);
     }
