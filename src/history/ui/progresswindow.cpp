@@ -36,7 +36,6 @@ constexpr int ThumbnailSize = 72;
 constexpr int MarkedPoints = 60;
 constexpr int BookRole = Qt::UserRole;
 constexpr int PuzzleRole = Qt::UserRole + 1;
-constexpr int PositionRole = Qt::UserRole + 2;
 
 qint64 midnight(QDate day)
 {
@@ -78,9 +77,6 @@ ProgressWindow::ProgressWindow(plv::PracticeHistory &history, std::function<Scop
     m_refreshSoon.setSingleShot(true);
     m_refreshSoon.setInterval(0);
     connect(&m_refreshSoon, &QTimer::timeout, this, &ProgressWindow::refresh);
-    m_drawPicturesSoon.setSingleShot(true);
-    m_drawPicturesSoon.setInterval(0);
-    connect(&m_drawPicturesSoon, &QTimer::timeout, this, &ProgressWindow::drawPictures);
     connect(&m_history, &plv::PracticeHistory::recorded, this, [this] {
         if (isVisible())
             m_refreshSoon.start();
@@ -226,10 +222,13 @@ void ProgressWindow::setPerSession(bool perSession)
     showHits();
 }
 
-void ProgressWindow::showEvent(QShowEvent *event)
+void ProgressWindow::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    refresh();
+    // Data and axis ranges given to a chart that is not laid out yet cost nothing more;
+    // given after the layout (as in a show event) each change lays the chart out again.
+    if (visible && !isVisible())
+        refresh();
+    QWidget::setVisible(visible);
 }
 
 void ProgressWindow::changeEvent(QEvent *event)
@@ -362,36 +361,30 @@ void ProgressWindow::showGrid()
 
 void ProgressWindow::showMostMissed()
 {
-    m_mostMissed->clear();
-    for (const plv::PuzzleMisses &puzzle : m_figures.mostMissed) {
-        auto *item = new QListWidgetItem(tr("Book %1, puzzle %2\n%3")
-                                             .arg(puzzle.book)
-                                             .arg(puzzle.puzzle)
-                                             .arg(missText(puzzle.misses, puzzle.attempts)),
-                                         m_mostMissed);
-        item->setData(BookRole, puzzle.book);
-        item->setData(PuzzleRole, puzzle.puzzle);
-        item->setData(PositionRole, puzzle.position);
-    }
-    if (!m_figures.mostMissed.isEmpty())
-        m_drawPicturesSoon.start();
-}
-
-void ProgressWindow::drawPictures()
-{
     // The board's colour or piece set may have changed since the pictures were drawn.
     if (!m_thumbnails || m_thumbnailsFor != std::pair(m_shown.boardColor, m_shown.chessSet)) {
-        m_thumbnails = std::make_unique<BoardThumbnail>(m_shown.boardColor, m_shown.chessSet);
+        m_thumbnails.reset();
         m_thumbnailsFor = {m_shown.boardColor, m_shown.chessSet};
         m_pictures.clear();
     }
-    for (int i = 0; i < m_mostMissed->count(); ++i) {
-        QListWidgetItem *item = m_mostMissed->item(i);
-        const QString position = item->data(PositionRole).toString();
-        auto picture = m_pictures.find(position);
-        if (picture == m_pictures.end())
-            picture = m_pictures.insert(position, m_thumbnails->picture(position, ThumbnailSize));
-        item->setIcon(QIcon(*picture));
+    m_mostMissed->clear();
+    for (const plv::PuzzleMisses &puzzle : m_figures.mostMissed) {
+        auto picture = m_pictures.find(puzzle.position);
+        if (picture == m_pictures.end()) {
+            if (!m_thumbnails)
+                m_thumbnails =
+                    std::make_unique<BoardThumbnail>(m_shown.boardColor, m_shown.chessSet);
+            picture = m_pictures.insert(puzzle.position,
+                                        m_thumbnails->picture(puzzle.position, ThumbnailSize));
+        }
+        auto *item = new QListWidgetItem(QIcon(*picture),
+                                         tr("Book %1, puzzle %2\n%3")
+                                             .arg(puzzle.book)
+                                             .arg(puzzle.puzzle)
+                                             .arg(missText(puzzle.misses, puzzle.attempts)));
+        item->setData(BookRole, puzzle.book);
+        item->setData(PuzzleRole, puzzle.puzzle);
+        m_mostMissed->addItem(item);
     }
 }
 
