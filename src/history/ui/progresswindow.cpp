@@ -4,6 +4,7 @@
 #include "history/practicehistory.h"
 #include "history/ui/boardthumbnail.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -14,8 +15,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -58,6 +61,32 @@ QColor blend(const QColor &from, const QColor &to, double share)
                             float(mix(from.greenF(), to.greenF())),
                             float(mix(from.blueF(), to.blueF())));
 }
+
+// Paints a cell of the miss grid: its shade and its count, centred. The style's own item
+// painting lays every cell's text out twice (to fit it, then to draw it), which made the
+// fifty cells cost more than a chart.
+class ShadeDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+            painter->drawText(option.rect, Qt::AlignCenter, text);
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter,
+                                                 option.widget);
+        }
+    }
+};
 
 QString missText(int misses, int attempts)
 {
@@ -170,6 +199,7 @@ void ProgressWindow::buildControls()
     m_grid = new QTableWidget(5, 10, gridBox);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setItemDelegate(new ShadeDelegate(m_grid));
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     QStringList books, puzzles;
