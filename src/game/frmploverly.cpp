@@ -479,7 +479,9 @@ void frmPloverly::showHelp()
     m_platform.showMessage(
         QStringLiteral("Click on the square where white should move.\n\n"
                        "Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the window "
-                       "larger or smaller; Ctrl+0 gives it its normal size."));
+                       "larger or smaller; Ctrl+0 gives it its normal size.\n\n"
+                       "Without a mouse: the arrow keys move a square cursor over the board, and "
+                       "Enter or Space clicks the square under it."));
 }
 
 void frmPloverly::showAbout()

@@ -338,7 +338,8 @@ TEST(MainWindow, HelpAndTray)
     ASSERT_EQ(w.platform.messages.size(), 1);
     EXPECT_TRUE(w.platform.messages.front().startsWith(
         QStringLiteral("Click on the square where white should move.\n\n")));
-    for (const char *key : {"Ctrl+Plus", "Ctrl+Minus", "Ctrl+0", "mouse wheel"})
+    for (const char *key :
+         {"Ctrl+Plus", "Ctrl+Minus", "Ctrl+0", "mouse wheel", "arrow keys", "Enter", "Space"})
         EXPECT_TRUE(w.platform.messages.front().contains(QLatin1String(key))) << key;
 
     for (int round = 0; round < 2; ++round) {
