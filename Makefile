@@ -13,7 +13,11 @@ SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
 FUZZ_DIR ?= $(BUILD_DIR)-fuzz
 FUZZ_SECONDS ?= 60
 # Each fuzz target with its seed corpus.
-FUZZ_RUNS = book_fuzz:tests/data import_fuzz:tests/data settings_fuzz:fuzz/corpus/settings
+FUZZ_RUNS = book_fuzz:tests/data import_fuzz:tests/data settings_fuzz:fuzz/corpus/settings \
+	play_fuzz:fuzz/corpus/play
+# Inputs as long as a full book and more (301 records of 650 bytes, and the script byte of
+# play_fuzz), so that the fuzzer reaches the limits on records and on the file's size.
+FUZZ_MAX_LEN ?= 200000
 FUZZ_TARGETS = $(foreach run,$(FUZZ_RUNS),$(firstword $(subst :, ,$(run))))
 
 .PHONY: all deps test-deps configure build run test sanitize fuzz clean
@@ -78,6 +82,7 @@ fuzz:
 		mkdir -p $(FUZZ_DIR)/corpus/$$target $(FUZZ_DIR)/findings; \
 		echo "ploverly: fuzzing $$target for $(FUZZ_SECONDS) s"; \
 		$(FUZZ_DIR)/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=25 \
+			-max_len=$(FUZZ_MAX_LEN) \
 			-artifact_prefix=$(FUZZ_DIR)/findings/$$target- \
 			$(FUZZ_DIR)/corpus/$$target $$seeds || failed="$$failed $$target"; \
 	done; \

@@ -5,8 +5,11 @@
 #include "book/bookreader.h"
 #include "common/numbers.h"
 
+#include <QList>
 #include <QSaveFile>
+#include <QSet>
 #include <cmath>
+#include <memory>
 
 namespace plv {
 
@@ -66,6 +69,139 @@ double strictColumn(const GameState &state, const QString &text, TextPosition at
     }
 }
 
+// Fills TargetScore, the whole-file table, fileLine, RecordCount and PuzzleStatus from the
+// bytes of the file named by BookPath, and remembers them as what was loaded.
+void loadWholeFile(GameState &state, const QByteArray &content)
+{
+    BookReader reader(content, state.BookPath);
+    state.TargetScore = reader.readTargetLine();
+    for (int book = 1; book <= HighestBookNo; ++book) {
+        for (int puzzle = 1; puzzle <= HighestPuzzleNo; ++puzzle)
+            state.PuzzleStatus[puzzle][book] = QStringLiteral("0");
+    }
+    state.RecordCount = 0;
+    while (!reader.atEnd()) {
+        const TextPosition start = reader.position();
+        const BookRecord record = reader.readRecord();
+        const int i = state.RecordCount;
+        if (i >= TableCapacity) {
+            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, start,
+                            QStringLiteral("the file has more than %1 records").arg(TableCapacity));
+        }
+        state.FileBookNo[i] = record.bookNo;
+        state.FilePuzzleNo[i] = record.puzzleNo;
+        state.FilePosition[i] = record.position;
+        state.FileMoves[i] = record.moves;
+        state.FileScore[i] = FixedText(QString(record.score), ScoreWidth);
+        state.fileLine[i] = start.line;
+        ++state.RecordCount;
+    }
+    state.loadedBookPath = state.BookPath;
+    state.loadedBookContent = content;
+    state.bookHasByteOrderMark = reader.hasByteOrderMark();
+
+    // The content is read in full already. A number out of range is found only now, so
+    // the statuses of the records before it are set when the error is raised.
+    for (int i = 0; i < state.RecordCount; ++i) {
+        const double book = RoundHalfEven(ParseLeadingNumber(state.FileBookNo[i]));
+        const double puzzle = RoundHalfEven(ParseLeadingNumber(state.FilePuzzleNo[i]));
+        if (!(book >= 0 && book <= HighestBookNo)) {
+            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, bookNoPlace(state, i),
+                            QStringLiteral("book number %1 is outside 0 to %2")
+                                .arg(numberForMessage(book))
+                                .arg(HighestBookNo));
+        }
+        if (!(puzzle >= 0 && puzzle <= HighestPuzzleNo)) {
+            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, puzzleNoPlace(state, i),
+                            QStringLiteral("puzzle number %1 is outside 0 to %2")
+                                .arg(numberForMessage(puzzle))
+                                .arg(HighestPuzzleNo));
+        }
+        const QString score = trimBlanks(state.FileScore[i]);
+        state.PuzzleStatus[int(puzzle)][int(book)] = score.isEmpty() ? QStringLiteral(" ") : score;
+    }
+}
+
+// The records of the whole-file table numbered BookNo and PuzzleNo, duplicates included.
+QList<int> recordsOfCurrentPuzzle(const GameState &state)
+{
+    QList<int> matching;
+    for (int i = 0; i < state.RecordCount; ++i) {
+        // Both columns of every record are converted, so one record that is not a number
+        // stops every save, not only the saves of its own puzzle.
+        const double book = strictColumn(state, state.FileBookNo[i], bookNoPlace(state, i),
+                                         QStringLiteral("book number"));
+        const double puzzle = strictColumn(state, state.FilePuzzleNo[i], puzzleNoPlace(state, i),
+                                           QStringLiteral("puzzle number"));
+        if (book == state.BookNo && puzzle == state.PuzzleNo)
+            matching.append(i);
+    }
+    return matching;
+}
+
+// A record as written, all but its score column.
+QString recordKey(const GameState &state, int i)
+{
+    return FixedText(state.FileBookNo[i], BookNoWidth) +
+           FixedText(state.FilePuzzleNo[i], PuzzleNoWidth) +
+           FixedText(state.FilePosition[i], PositionWidth) +
+           FixedText(state.FileMoves[i], MovesWidth);
+}
+
+// A read made just before the file is replaced. A file that cannot be read is not written
+// either; the error's text says so with `notDone`.
+template<typename Read>
+auto readBeforeWriting(const GameState &state, const QString &notDone, const Read &read)
+{
+    try {
+        return read();
+    } catch (const BookError &error) {
+        throw BookError(error.kind(), state.BookPath, error.at(),
+                        error.message() + QStringLiteral("; ") + notDone);
+    }
+}
+
+// Whether the file still holds what the table was loaded from (or last written as). A
+// change of size shows as a change of content; so does a change that keeps size and
+// time, which a comparison of size and time alone would miss.
+bool isAsLoaded(const GameState &state, const QByteArray &onDisk)
+{
+    return state.loadedBookPath == state.BookPath && onDisk == state.loadedBookContent;
+}
+
+std::unique_ptr<GameState> loadedAgain(const GameState &state, const QByteArray &content)
+{
+    auto fresh = std::make_unique<GameState>();
+    fresh->BookPath = state.BookPath;
+    fresh->BookNo = state.BookNo;
+    fresh->PuzzleNo = state.PuzzleNo;
+    loadWholeFile(*fresh, content);
+    return fresh;
+}
+
+// Takes over the whole-file table of `from`; the statuses wait for the next LoadScores, as
+// after any save.
+void adoptWholeFile(GameState &state, const GameState &from)
+{
+    state.TargetScore = from.TargetScore;
+    state.RecordCount = from.RecordCount;
+    state.FileBookNo = from.FileBookNo;
+    state.FilePuzzleNo = from.FilePuzzleNo;
+    state.FilePosition = from.FilePosition;
+    state.FileMoves = from.FileMoves;
+    state.FileScore = from.FileScore;
+    state.fileLine = from.fileLine;
+    state.loadedBookPath = from.loadedBookPath;
+    state.loadedBookContent = from.loadedBookContent;
+    state.bookHasByteOrderMark = from.bookHasByteOrderMark;
+}
+
+void resetScores(GameState &state)
+{
+    for (int i = 0; i < state.RecordCount; ++i)
+        state.FileScore[i] = FixedText(u"x", ScoreWidth);
+}
+
 } // namespace
 
 void ClearSQLArrays(GameState &state)
@@ -120,50 +256,7 @@ void LoadBookRS(GameState &state)
 
 void LoadScores(GameState &state)
 {
-    BookReader reader = BookReader::fromFile(state.BookPath);
-    state.TargetScore = reader.readTargetLine();
-    for (int book = 1; book <= HighestBookNo; ++book) {
-        for (int puzzle = 1; puzzle <= HighestPuzzleNo; ++puzzle)
-            state.PuzzleStatus[puzzle][book] = QStringLiteral("0");
-    }
-    state.RecordCount = 0;
-    while (!reader.atEnd()) {
-        const TextPosition start = reader.position();
-        const BookRecord record = reader.readRecord();
-        const int i = state.RecordCount;
-        if (i >= TableCapacity) {
-            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, start,
-                            QStringLiteral("the file has more than %1 records").arg(TableCapacity));
-        }
-        state.FileBookNo[i] = record.bookNo;
-        state.FilePuzzleNo[i] = record.puzzleNo;
-        state.FilePosition[i] = record.position;
-        state.FileMoves[i] = record.moves;
-        state.FileScore[i] = FixedText(QString(record.score), ScoreWidth);
-        state.fileLine[i] = start.line;
-        ++state.RecordCount;
-    }
-
-    // The reader has closed the file already. A number out of range is found only now, so
-    // the statuses of the records before it are set when the error is raised.
-    for (int i = 0; i < state.RecordCount; ++i) {
-        const double book = RoundHalfEven(ParseLeadingNumber(state.FileBookNo[i]));
-        const double puzzle = RoundHalfEven(ParseLeadingNumber(state.FilePuzzleNo[i]));
-        if (!(book >= 0 && book <= HighestBookNo)) {
-            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, bookNoPlace(state, i),
-                            QStringLiteral("book number %1 is outside 0 to %2")
-                                .arg(numberForMessage(book))
-                                .arg(HighestBookNo));
-        }
-        if (!(puzzle >= 0 && puzzle <= HighestPuzzleNo)) {
-            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, puzzleNoPlace(state, i),
-                            QStringLiteral("puzzle number %1 is outside 0 to %2")
-                                .arg(numberForMessage(puzzle))
-                                .arg(HighestPuzzleNo));
-        }
-        const QString score = trimBlanks(state.FileScore[i]);
-        state.PuzzleStatus[int(puzzle)][int(book)] = score.isEmpty() ? QStringLiteral(" ") : score;
-    }
+    loadWholeFile(state, BookReader::readFile(state.BookPath));
 }
 
 void SaveScoreToFile(GameState &state, const QString &score)
@@ -172,20 +265,67 @@ void SaveScoreToFile(GameState &state, const QString &score)
     if (state.NewScore.isEmpty())
         state.NewScore = QStringLiteral(" ");
     state.BookPath = bookPathOf(state.BookFile);
-    for (int i = 0; i < state.RecordCount; ++i) {
-        // Both columns of every record are converted, so one record that is not a number
-        // stops every save, not only the saves of its own puzzle.
-        const double book = strictColumn(state, state.FileBookNo[i], bookNoPlace(state, i),
-                                         QStringLiteral("book number"));
-        const double puzzle = strictColumn(state, state.FilePuzzleNo[i], puzzleNoPlace(state, i),
-                                           QStringLiteral("puzzle number"));
-        if (book == state.BookNo && puzzle == state.PuzzleNo && !score.isEmpty())
-            state.FileScore[i].replace(0, 1, score.front());
+    const QList<int> matching = recordsOfCurrentPuzzle(state);
+    const QString notSaved = QStringLiteral("the score was not saved");
+    const QByteArray onDisk =
+        readBeforeWriting(state, notSaved, [&] { return BookReader::readFile(state.BookPath); });
+    if (isAsLoaded(state, onDisk)) {
+        if (!score.isEmpty()) {
+            for (int i : matching)
+                state.FileScore[i].replace(0, 1, score.front());
+        }
+        WriteBookFile(state);
+        return;
     }
-    WriteBookFile(state);
+
+    // Someone else changed the file since it was read: writing the table held here would
+    // undo that change. The score goes into the file as it is now, to the record it was
+    // meant for, found by everything but its score, since numbers alone may now name
+    // another puzzle.
+    auto fresh = readBeforeWriting(state, notSaved, [&] { return loadedAgain(state, onDisk); });
+    QSet<QString> wanted;
+    for (int i : matching)
+        wanted.insert(recordKey(state, i));
+    const QList<int> found = recordsOfCurrentPuzzle(*fresh);
+    int changed = 0;
+    for (int i : found) {
+        if (!wanted.contains(recordKey(*fresh, i)))
+            continue;
+        if (!score.isEmpty())
+            fresh->FileScore[i].replace(0, 1, score.front());
+        ++changed;
+    }
+    if (!wanted.isEmpty() && changed == 0) {
+        throw BookError(Error::Kind::FileAccess, state.BookPath, NoPosition,
+                        QStringLiteral("the file was changed by another program after it was "
+                                       "read, and puzzle %1 of book %2 is no longer in it; the "
+                                       "score was not saved and the file was left as it was")
+                            .arg(state.PuzzleNo)
+                            .arg(state.BookNo));
+    }
+    WriteBookFile(*fresh);
+    adoptWholeFile(state, *fresh);
 }
 
-void WriteBookFile(const GameState &state)
+void ResetScoresInFile(GameState &state)
+{
+    const QString notReset = QStringLiteral("the scores were not reset");
+    const QByteArray onDisk =
+        readBeforeWriting(state, notReset, [&] { return BookReader::readFile(state.BookPath); });
+    if (isAsLoaded(state, onDisk)) {
+        resetScores(state);
+        WriteBookFile(state);
+        return;
+    }
+    // Records added by someone else since the file was read are reset too, and none of
+    // their changes is lost.
+    auto fresh = readBeforeWriting(state, notReset, [&] { return loadedAgain(state, onDisk); });
+    resetScores(*fresh);
+    WriteBookFile(*fresh);
+    adoptWholeFile(state, *fresh);
+}
+
+void WriteBookFile(GameState &state)
 {
     Q_ASSERT(state.RecordCount <= TableCapacity);
     static const QByteArray lineEnd("\r\n");
@@ -193,6 +333,8 @@ void WriteBookFile(const GameState &state)
     content.reserve(state.TargetScore.size() + lineEnd.size() +
                     qsizetype(state.RecordCount) * (BookNoWidth + PuzzleNoWidth + PositionWidth +
                                                     MovesWidth + ScoreWidth + lineEnd.size()));
+    if (state.bookHasByteOrderMark)
+        content += "\xEF\xBB\xBF";
     content += state.TargetScore.toLatin1() + lineEnd;
     for (int i = 0; i < state.RecordCount; ++i) {
         content += FixedText(state.FileBookNo[i], BookNoWidth).toLatin1();
@@ -219,6 +361,8 @@ void WriteBookFile(const GameState &state)
                         QStringLiteral("writing the file failed (%1); it was left as it was")
                             .arg(file.errorString()));
     }
+    state.loadedBookPath = state.BookPath;
+    state.loadedBookContent = content;
 }
 
 } // namespace plv

@@ -31,8 +31,9 @@ void LoadBookRS(GameState &state);
 
 // Loads the file named by BookPath (not composed again) into TargetScore, the whole-file
 // table, fileLine, RecordCount and PuzzleStatus: every cell of puzzles 1 to 10 and books
-// 1 to 5 is "0" unless a record names it; the last record for a cell wins. The caller
-// refreshes the score grid afterwards.
+// 1 to 5 is "0" unless a record names it; the last record for a cell wins. Remembers the
+// bytes read (loadedBookPath, loadedBookContent, bookHasByteOrderMark) for the next write.
+// The caller refreshes the score grid afterwards.
 // Raises the errors of LoadBookArray; IndexOutOfRange for more than 301 records, and for a
 // book number outside 0 to 5 or a puzzle number outside 0 to 10. That last error comes
 // after the file is closed; the statuses of the records before the faulty one are set.
@@ -41,14 +42,24 @@ void LoadScores(GameState &state);
 // Sets NewScore to `score` trimmed (" " when nothing remains), composes BookPath again,
 // puts the first character of `score` into the score column of every record of the
 // whole-file table numbered BookNo and PuzzleNo, and writes the file.
-// Raises TypeMismatch, before the file is opened, when the book or puzzle column of any
-// record is not a number; the file is then unchanged, while records before the faulty one
-// may already hold the new score in the table.
+// When the file is no longer what was loaded (changed, or written by someone else), it is
+// read again and the score goes to the records that held the same puzzle (every column
+// but the score alike); the table then holds the file as written. When that puzzle is no
+// longer in the file, raises FileAccess and writes nothing.
+// Raises TypeMismatch, before the file is touched, when the book or puzzle column of any
+// record is not a number; a file that cannot be read again raises its read error with
+// the note that the score was not saved.
 void SaveScoreToFile(GameState &state, const QString &score);
 
+// Sets the score character of every record to "x" and writes the file named by BookPath.
+// When the file is no longer what was loaded, it is read again first and all of its
+// records are reset. Raises the errors of a read and of WriteBookFile.
+void ResetScoresInFile(GameState &state);
+
 // Replaces the file named by BookPath with TargetScore and the whole-file table, each
-// record as its columns at full width followed by CR LF. The file is replaced whole or not
-// at all: when a write fails the old file stays as it was and FileAccess is raised.
-void WriteBookFile(const GameState &state);
+// record as its columns at full width followed by CR LF, after a byte-order mark when the
+// file began with one. The file is replaced whole or not at all: when a write fails the
+// old file stays as it was and FileAccess is raised. Remembers what it wrote as loaded.
+void WriteBookFile(GameState &state);
 
 } // namespace plv

@@ -15,6 +15,7 @@ namespace {
 
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 // Errors about the file as a whole name no line.
 constexpr TextPosition NoPosition{0, 0};
 
@@ -49,7 +50,7 @@ QString characters(qsizetype count)
 
 } // namespace
 
-BookReader BookReader::fromFile(const QString &fileName)
+QByteArray BookReader::readFile(const QString &fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists()) {
@@ -69,23 +70,52 @@ BookReader BookReader::fromFile(const QString &fileName)
         throw BookError(Error::Kind::FileAccess, fileName, NoPosition,
                         QStringLiteral("this is a folder, not a book file"));
     }
+    // Opening a named pipe waits for a writer, and a device such as /dev/zero never ends:
+    // either would hang the trainer before its window shows.
+    if (!info.isFile()) {
+        throw BookError(Error::Kind::FileAccess, fileName, NoPosition,
+                        QStringLiteral("this is not a regular file (a pipe, a device or a "
+                                       "socket), so it is not read as a book"));
+    }
+    const auto tooLarge = [&] {
+        return BookError(Error::Kind::FileAccess, fileName, NoPosition,
+                         QStringLiteral("the file is larger than a full book can be (%1 bytes "
+                                        "for 301 records), so it is not read")
+                             .arg(MaximumFileSize));
+    };
+    if (info.size() > MaximumFileSize)
+        throw tooLarge();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         throw BookError(
             Error::Kind::FileAccess, fileName, NoPosition,
             QStringLiteral("the file cannot be opened for reading (%1)").arg(file.errorString()));
     }
-    QByteArray content = file.readAll();
+    // The file may have grown since it was looked at; one byte more than the limit tells.
+    QByteArray content = file.read(MaximumFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         throw BookError(Error::Kind::FileAccess, fileName, NoPosition,
                         QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
     }
-    return BookReader(std::move(content), fileName);
+    if (content.size() > MaximumFileSize)
+        throw tooLarge();
+    return content;
+}
+
+BookReader BookReader::fromFile(const QString &fileName)
+{
+    return BookReader(readFile(fileName), fileName);
 }
 
 BookReader::BookReader(QByteArray content, QString fileName)
     : m_content(std::move(content)), m_fileName(std::move(fileName))
 {
+    // Editors that save as UTF-8 may put a byte-order mark first; read as Latin-1 it would
+    // stand before the target percentage and make it read as 0.
+    if (m_content.startsWith(ByteOrderMark)) {
+        m_offset = ByteOrderMark.size();
+        m_hasByteOrderMark = true;
+    }
 }
 
 QString BookReader::readTargetLine()
@@ -94,6 +124,11 @@ QString BookReader::readTargetLine()
         throw BookError(Error::Kind::InputPastEnd, m_fileName, m_position,
                         QStringLiteral("the file is empty; its first line must hold the target "
                                        "percentage"));
+    }
+    if (!m_content.contains(CarriageReturn) && m_content.contains(LineFeed)) {
+        throw BookError(Error::Kind::FileAccess, m_fileName, NoPosition,
+                        QStringLiteral("the lines end with LF alone (Unix line ends); a book "
+                                       "file's lines must end with CR LF"));
     }
     return takeLine();
 }

@@ -38,19 +38,35 @@ struct BookRecord
 // records of 11, 11, 64, 512 and 1 characters taken by count (a line end inside these
 // is taken as ordinary characters), each followed by a skip to the end of its line.
 // Bytes are Latin-1, so every byte comes back as the character of the same code and
-// writing the text as Latin-1 gives the bytes back unchanged.
+// writing the text as Latin-1 gives the bytes back unchanged. A UTF-8 byte-order mark at
+// the very start is no part of the target line: it is skipped, and hasByteOrderMark()
+// tells the writer to put it back.
 class BookReader
 {
 public:
-    // Reads the whole file and closes it at once. A relative name is resolved in the
-    // current working directory. Raises BookError (a plv::Error) of kind FileNotFound when
-    // there is no such file and FileAccess when it cannot be read.
+    // The largest file taken for a book: a full book as the trainer writes it (301 records
+    // of 650 bytes with their line ends), with room for a target line as long as a record.
+    static constexpr qint64 MaximumFileSize = qint64(301 + 1) * 650;
+
+    // The bytes of a book file, read at once and closed. A relative name is resolved in
+    // the current working directory. Only a regular file (or a link to one) of at most
+    // MaximumFileSize bytes is read, so that a pipe, a device or a huge file is refused at
+    // once instead of hanging or filling the memory. Raises BookError (a plv::Error) of
+    // kind FileNotFound when there is no such file and FileAccess otherwise.
+    static QByteArray readFile(const QString &fileName);
+
+    // A reader of readFile(fileName).
     static BookReader fromFile(const QString &fileName);
 
     // Reads `content`; `fileName` is used in error texts only.
     BookReader(QByteArray content, QString fileName);
 
-    // Reads the first line. Raises BookError of kind InputPastEnd when the file is empty.
+    // Whether the content began with a UTF-8 byte-order mark, which the reader skipped.
+    bool hasByteOrderMark() const { return m_hasByteOrderMark; }
+
+    // Reads the first line. Raises BookError of kind InputPastEnd when the file is empty,
+    // and of kind FileAccess when its lines end in a bare LF (no CR anywhere), which would
+    // otherwise read as one long target line and no records.
     QString readTargetLine();
 
     bool atEnd() const { return m_offset >= m_content.size(); }
@@ -81,6 +97,7 @@ private:
     qsizetype m_offset = 0;
     TextPosition m_position;
     bool m_afterCarriageReturn = false;
+    bool m_hasByteOrderMark = false;
 };
 
 } // namespace plv

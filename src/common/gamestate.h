@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 #include <array>
@@ -43,6 +44,12 @@ struct GameState
     // Score character per puzzle (0..10) and book (0..5): " ", "X", "x" or "0".
     std::array<std::array<QString, 6>, 11> PuzzleStatus;
     QString NewScore;
+    // The book file as the last LoadScores read it or the last write left it, with its
+    // name: a write compares the file with it to notice a change made by someone else.
+    QString loadedBookPath;
+    QByteArray loadedBookContent;
+    // The file began with a UTF-8 byte-order mark; the writer puts it back.
+    bool bookHasByteOrderMark = false;
     bool ResetBusy = false;
     bool TolvanVersion = false;
 

@@ -101,17 +101,23 @@ double convertDecimal(std::string text)
     return negative ? -value : value;
 }
 
+// The value of a digit of any radix up to 16, or -1 for a character that is none.
+int digitValue(char c)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 double radixInteger(const std::string &s, int radix)
 {
     double value = 0.0;
     for (char c : s) {
-        int digit = -1;
-        if (isDigit(c))
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
+        const int digit = digitValue(c);
         if (digit < 0 || digit >= radix)
             break;
         value = value * radix + digit;
@@ -123,6 +129,11 @@ double radixInteger(const std::string &s, int radix)
 
 double ParseLeadingNumber(QStringView text, RadixPrefixes prefixes)
 {
+    return leadingNumber(text, prefixes).value_or(0.0);
+}
+
+std::optional<double> leadingNumber(QStringView text, RadixPrefixes prefixes)
+{
     std::string s;
     s.reserve(std::size_t(text.size()));
     for (QChar c : text) {
@@ -132,13 +143,18 @@ double ParseLeadingNumber(QStringView text, RadixPrefixes prefixes)
         s.push_back(c.unicode() < 128 ? char(c.unicode()) : '?');
     }
     if (prefixes == RadixPrefixes::Accepted && s.size() >= 2 && s[0] == '&') {
-        if (s[1] == 'h' || s[1] == 'H')
-            return radixInteger(s.substr(2), 16);
-        if (s[1] == 'o' || s[1] == 'O')
-            return radixInteger(s.substr(2), 8);
+        const bool hex = s[1] == 'h' || s[1] == 'H';
+        if (hex || s[1] == 'o' || s[1] == 'O') {
+            const int radix = hex ? 16 : 8;
+            if (s.size() < 3 || digitValue(s[2]) < 0 || digitValue(s[2]) >= radix)
+                return std::nullopt;
+            return radixInteger(s.substr(2), radix);
+        }
     }
     const std::size_t length = decimalPrefix(s);
-    return length == 0 ? 0.0 : convertDecimal(s.substr(0, length));
+    if (length == 0)
+        return std::nullopt;
+    return convertDecimal(s.substr(0, length));
 }
 
 double ParseNumberStrict(QStringView text)

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace plv {
 
@@ -18,6 +19,11 @@ enum class RadixPrefixes
 // without digits reads as 0. With RadixPrefixes::Accepted, "&H" and "&O" introduce a
 // hexadecimal or octal integer. A value too large for a double reads as +/- infinity.
 double ParseLeadingNumber(QStringView text, RadixPrefixes prefixes = RadixPrefixes::Ignored);
+
+// The same reading, but nothing when the text does not begin with a number (no digit
+// where the number would stand), so that callers can tell "0" from a text such as "abc".
+std::optional<double> leadingNumber(QStringView text,
+                                    RadixPrefixes prefixes = RadixPrefixes::Ignored);
 
 // Strict reading: the whole text, blanks around it allowed, must be a decimal number.
 // Raises Error::Kind::TypeMismatch otherwise.

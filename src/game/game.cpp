@@ -21,6 +21,12 @@ namespace {
 const QString Solved = QStringLiteral(" ");
 const QString NoRecord = QStringLiteral("0");
 
+// A puzzle that still waits to be played: it has a record and is not solved.
+bool isOpen(const QString &status)
+{
+    return status != Solved && status != NoRecord;
+}
+
 // What the practice log keeps of a click, taken before judging changes the board.
 PracticeAttempt attemptAt(const GameState &state, GridSquare square, qint64 millis)
 {
@@ -167,8 +173,10 @@ void Game::CheckForBookDone()
     m_platform.processPendingEvents();
     LoadScores();
     m_platform.processPendingEvents();
+    // A puzzle without a record cannot be played, so it cannot keep its book open: a book
+    // of fewer than ten records is done when those it has are solved.
     for (int puzzle = 1; puzzle <= 10; ++puzzle) {
-        if (m_state.PuzzleStatus[puzzle][m_state.BookNo] != Solved)
+        if (isOpen(m_state.PuzzleStatus[puzzle][m_state.BookNo]))
             return;
     }
     CheckForAllDone();
@@ -178,8 +186,8 @@ void Game::CheckForOpenPuzzle()
 {
     // A done book reaches here only when a reset was refused because another one is
     // running; ten steps bring the loop back to where it started instead of spinning.
-    for (int step = 0;
-         step < 10 && m_state.PuzzleStatus[m_state.PuzzleNo][m_state.BookNo] == Solved; ++step) {
+    for (int step = 0; step < 10 && !isOpen(m_state.PuzzleStatus[m_state.PuzzleNo][m_state.BookNo]);
+         ++step) {
         m_state.PuzzleNo += 1;
         if (m_state.PuzzleNo > 10)
             m_state.PuzzleNo = 1;
@@ -188,28 +196,59 @@ void Game::CheckForOpenPuzzle()
 
 void Game::CheckForAllDone()
 {
-    bool resetting = false;
-    try {
-        for (int book = 1; book <= 5; ++book) {
-            for (int puzzle = 1; puzzle <= 10; ++puzzle) {
-                const QString &status = m_state.PuzzleStatus[puzzle][book];
-                if (status != Solved && status != NoRecord) {
-                    m_state.BookNo = qint16(book);
-                    m_state.PuzzleNo = 1;
-                    LoadBookRS(m_state);
-                    m_state.MoveNo = 0;
-                    return;
-                }
+    bool anyRecord = false;
+    for (int book = 1; book <= 5; ++book) {
+        for (int puzzle = 1; puzzle <= 10; ++puzzle) {
+            const QString &status = m_state.PuzzleStatus[puzzle][book];
+            anyRecord = anyRecord || status != NoRecord;
+            if (isOpen(status)) {
+                openBook(qint16(book));
+                return;
             }
         }
-        resetting = true;
+    }
+    // A reset of a file without a single puzzle would only rewrite it and wait.
+    if (!anyRecord) {
+        m_platform.showMessage(QStringLiteral("No puzzles. Load a different book"));
+        return;
+    }
+    try {
         ResetAllScores();
     } catch (const Error &error) {
-        m_platform.showMessage(error.text());
         // A reset that failed is not run again at once: it would fail the same way, and
         // nothing would catch the second error.
-        if (!resetting)
-            ResetAllScores();
+        m_platform.showMessage(error.text());
+    }
+}
+
+void Game::openBook(qint16 book)
+{
+    // The book to go on with cannot be read: a reset now would mark every puzzle of the
+    // file open although the user solved them. Say what is wrong and play on in the book
+    // that was in play.
+    const qint16 bookBefore = m_state.BookNo;
+    const qint16 puzzleBefore = m_state.PuzzleNo;
+    const qint16 slotBefore = m_state.PuzzleSlot;
+    const auto bookNos = m_state.PuzzleBookNo;
+    const auto ids = m_state.PuzzleId;
+    const auto positions = m_state.PuzzlePosition;
+    const auto moves = m_state.PuzzleMoves;
+    const auto scores = m_state.PuzzleScore;
+    try {
+        m_state.BookNo = book;
+        m_state.PuzzleNo = 1;
+        LoadBookRS(m_state);
+        m_state.MoveNo = 0;
+    } catch (const Error &error) {
+        m_state.BookNo = bookBefore;
+        m_state.PuzzleNo = puzzleBefore;
+        m_state.PuzzleSlot = slotBefore;
+        m_state.PuzzleBookNo = bookNos;
+        m_state.PuzzleId = ids;
+        m_state.PuzzlePosition = positions;
+        m_state.PuzzleMoves = moves;
+        m_state.PuzzleScore = scores;
+        m_platform.showMessage(error.text());
     }
 }
 
@@ -287,7 +326,7 @@ void Game::moveOnToNextPuzzle()
     if (!m_state.AnswerShown)
         SaveScoreToFile(m_state, Solved);
     SetNextPuzzle();
-    if (m_state.PuzzleStatus[m_state.PuzzleNo][m_state.BookNo] == Solved) {
+    if (!isOpen(m_state.PuzzleStatus[m_state.PuzzleNo][m_state.BookNo])) {
         CheckForBookDone();
         CheckForOpenPuzzle();
     }
@@ -463,9 +502,7 @@ void Game::ResetAllScores()
         ~Clear() { flag = false; }
     } clear{m_state.ResetBusy};
     m_screen.bSay(QStringLiteral("Re-setting all moves. Please wait..."));
-    for (int i = 0; i < m_state.RecordCount; ++i)
-        m_state.FileScore[i] = FixedText(u"x", ScoreWidth);
-    WriteBookFile(m_state);
+    ResetScoresInFile(m_state);
     if (m_log)
         m_log->scoresReset(m_state.BookFile);
     StartAfterReset();

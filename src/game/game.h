@@ -125,6 +125,9 @@ private:
     };
 
     void moveOnToNextPuzzle();
+    // CheckForAllDone's move to the first book with an open puzzle. When that book cannot
+    // be read, shows the error and leaves the book and puzzle in play as they were.
+    void openBook(qint16 book);
     // The end of a book change and of a reset: book 1 set up, shown and scored afresh.
     void restartAtBookOne();
     // Runs a book change; on a book-file error restores the state and panel as they were

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/designfont.h"
 #include "game/desktopplatform.h"
+#include "game/folderlock.h"
 #include "game/frmploverly.h"
 #include "game/playfolder.h"
 
@@ -82,6 +83,12 @@ int main(int argc, char *argv[])
     // The window hides to the tray and comes back; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     DesktopPlatform platform;
+    FolderLock lock(QDir::currentPath());
+    QString lockMessage;
+    if (!lock.tryLock(&lockMessage)) {
+        platform.showMessage(lockMessage);
+        return 1;
+    }
     frmPloverly window(platform);
     platform.setWindow(&window);
     if (!window.StartUp())

@@ -14,7 +14,6 @@ namespace plv {
 
 namespace {
 
-const QString StandardSet = QStringLiteral("Standard");
 const QString VistaglenSet = QStringLiteral("Vistaglen");
 
 constexpr int SquareSize = 24;
@@ -60,21 +59,20 @@ void BoardRenderer::setPieceSets(const PieceSet &standard, const PieceSet &vista
     m_vistaglenPieces = vistaglen.fittedToSquare();
 }
 
-const PieceSet *BoardRenderer::pieceSet()
+const PieceSet &BoardRenderer::pieceSet()
 {
     // Loaded on first use: a set that is never chosen costs nothing at start-up.
-    if (m_state.ChessSet == StandardSet) {
-        if (!m_standardPieces)
-            m_standardPieces = PieceSet::load(QStringLiteral(":/pieces/standard"));
-        return &*m_standardPieces;
-    }
     if (m_state.ChessSet == VistaglenSet) {
         if (!m_vistaglenPieces)
             m_vistaglenPieces =
                 PieceSet::load(QStringLiteral(":/pieces/vistaglen")).fittedToSquare();
-        return &*m_vistaglenPieces;
+        return *m_vistaglenPieces;
     }
-    return nullptr;
+    // Any other name, which only a hand-edited setting holds, draws the standard set: a
+    // board without pieces cannot be played.
+    if (!m_standardPieces)
+        m_standardPieces = PieceSet::load(QStringLiteral(":/pieces/standard"));
+    return *m_standardPieces;
 }
 
 void BoardRenderer::ShowCBoard()
@@ -83,14 +81,14 @@ void BoardRenderer::ShowCBoard()
     BitBlt(m_picWork, 0, 0, width, height, m_picBack, 0, 0, SRCCOPY);
     m_workScene = m_backScene;
 
-    const PieceSet *set = pieceSet();
+    const PieceSet &set = pieceSet();
     for (int file = 1; file <= 8; ++file) {
         for (int row = 8; row >= 1; --row) {
             const QChar letter = m_state.Board[file][9 - row];
             // Written for every square: the path stepper starts from the last values.
             m_state.WorkX = qint16(SquareSize * file - 23);
             m_state.WorkY = qint16(SquareSize * row - 27);
-            const PiecePicture *picture = set ? set->picture(letter) : nullptr;
+            const PiecePicture *picture = set.picture(letter);
             if (!picture)
                 continue;
             BitBlt(m_picWork, m_state.WorkX, m_state.WorkY, PieceBlockWidth, PieceBlockHeight,
@@ -280,8 +278,8 @@ void BoardRenderer::getnew()
 
 void BoardRenderer::CopyPieceToClip(QChar chrPiece)
 {
-    const PieceSet *set = pieceSet();
-    const PiecePicture *picture = set ? set->picture(chrPiece) : nullptr;
+    const PieceSet &set = pieceSet();
+    const PiecePicture *picture = set.picture(chrPiece);
     if (!picture)
         return;
     BitBlt(m_picPieceClip[1], 1, 1, PieceBlockWidth, PieceBlockHeight, picture->mask, 1, 1,

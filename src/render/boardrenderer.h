@@ -58,7 +58,7 @@ public:
     void setPieceSets(const PieceSet &standard, const PieceSet &vistaglen);
 
     // Composes the position in Board from picBack and the set named by ChessSet
-    // ("Standard" or "Vistaglen"; any other name draws no pieces) into picWork and copies
+    // ("Vistaglen"; any other name draws the standard set) into picWork and copies
     // it to PicBoard. Leaves WorkX = 169 and WorkY = -3.
     void ShowCBoard();
     // Copies picWork to PicBoard: the last composition or animation frame, as it was.
@@ -86,7 +86,7 @@ Q_SIGNALS:
     void picBoardChanged();
 
 private:
-    const PieceSet *pieceSet();
+    const PieceSet &pieceSet();
     void ChangeRollSquareColor();
     void DrawDottedLines();
     void getnew();

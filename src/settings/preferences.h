@@ -29,12 +29,14 @@ public:
     Preferences(GameState &state, SettingsStore &store, Screen &screen, Platform &platform);
 
     // BoardColor := "color", read leniently ("&H" and "&O" accepted) and rounded halves to
-    // even; a number outside 32 bits gives the default colour. Then draws the empty board.
+    // even; a text that is no number, or a number outside 32 bits, gives the default
+    // colour. Then draws the empty board.
     void GetBoardColor();
     // DragSpeed and Pausetime := "speed", read leniently. A number beyond single precision
     // is reported in a message box and leaves both fields as they were.
     void GetDragSpeed();
-    // ChessSet := "pieces", as stored.
+    // ChessSet := "pieces", as stored; the renderer draws the standard set for a name it
+    // does not know.
     void GetChessSet();
     // TalkFlag := "talk" as a whole number, halves to even; a text that is not a number
     // of 16 bits reads as 0.

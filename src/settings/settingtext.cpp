@@ -23,9 +23,14 @@ template<typename Integer> bool fits(double value)
 
 qint32 BoardColorFromText(QStringView text)
 {
-    const double number = RoundHalfEven(ParseLeadingNumber(text, RadixPrefixes::Accepted));
-    // Only a hand-edited setting can hold a number beyond 32 bits; it names no colour, so
-    // the board gets the colour a new user starts with.
+    // Only a hand-edited setting can hold a text that is no number or a number beyond 32
+    // bits; neither names a colour, so the board gets the colour a new user starts with.
+    // Read as 0, a text such as "abc" would paint the dark squares black, and the black
+    // pieces would vanish on them.
+    const std::optional<double> read = leadingNumber(text, RadixPrefixes::Accepted);
+    if (!read)
+        return DefaultBoardColor;
+    const double number = RoundHalfEven(*read);
     return fits<qint32>(number) ? qint32(number) : DefaultBoardColor;
 }
 

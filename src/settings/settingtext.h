@@ -10,8 +10,8 @@ namespace plv {
 // The stored texts of "color", "speed" and "talk" as the values they give at start-up.
 // Any text is accepted; none of these raises.
 
-// "color" read leniently ("&H" and "&O" accepted) and rounded halves to even; a number
-// outside 32 bits gives DefaultBoardColor.
+// "color" read leniently ("&H" and "&O" accepted) and rounded halves to even; a text that
+// does not begin with a number, or a number outside 32 bits, gives DefaultBoardColor.
 qint32 BoardColorFromText(QStringView text);
 
 // "speed" read leniently ("&H" and "&O" accepted), in single precision; nothing when the

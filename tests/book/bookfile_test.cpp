@@ -5,16 +5,23 @@
 #include "common/numbers.h"
 #include "qtprinters.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace plv;
 using plv::test::bookText;
@@ -22,6 +29,16 @@ using plv::test::recordLine;
 using plv::test::RecordText;
 
 namespace {
+
+std::optional<Error> raised(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const Error &error) {
+        return error;
+    }
+    return std::nullopt;
+}
 
 // Every test works in a fresh folder that is the working directory, as the trainer
 // works in its play folder.
@@ -75,16 +92,6 @@ protected:
         state->PuzzleNo = 0;
         SaveScoreToFile(*state, QStringLiteral("X"));
         state->PuzzleNo = puzzle;
-    }
-
-    static std::optional<Error> raised(const std::function<void()> &operation)
-    {
-        try {
-            operation();
-        } catch (const Error &error) {
-            return error;
-        }
-        return std::nullopt;
     }
 
     std::unique_ptr<GameState> state;
@@ -221,11 +228,6 @@ TEST_F(BookFileTest, LineEnds)
         {"bare CR", "80\r" + first + "\r" + second + "\r", "80", 2, {2, 3}},
         {"no line end after the last record", "80\r\n" + first + "\r\n" + second, "80", 2, {2, 3}},
         {"target line without line end", "80", "80", 0, {}},
-        {"bare LF is an ordinary character",
-         "80\n" + first + "\n" + second + "\n",
-         QString::fromLatin1("80\n" + first + "\n" + second + "\n"),
-         0,
-         {}},
         {"bare LF in the target line", "80\nnote\r\n" + first + "\r\n", "80\nnote", 1, {2}},
         // Line 2 lacks its score character, so the CR is taken as the score and the skip
         // to the next line end swallows line 3.
@@ -340,13 +342,14 @@ TEST_F(BookFileTest, FileNameIsTheTrimmedBaseName)
     LoadBookRS(*state);
     EXPECT_EQ(state->BookPath, QStringLiteral("pieces1.txt"));
 
-    // LoadScores reads the file last composed; a save composes the name again.
+    // LoadScores reads the file last composed; a save composes the name again, and then
+    // writes into that file what it holds, not the table loaded from the other one.
     state->BookFile = QStringLiteral("pieces2");
     LoadScores(*state);
     EXPECT_EQ(state->TargetScore, QStringLiteral("80"));
     SaveScoreToFile(*state, QStringLiteral("X"));
     EXPECT_EQ(state->BookPath, QStringLiteral("pieces2.txt"));
-    EXPECT_EQ(read(QStringLiteral("pieces2.txt")), bookText("80", {{.score = 'X'}}));
+    EXPECT_EQ(read(QStringLiteral("pieces2.txt")), bookText("70", {{.score = 'X'}}));
     EXPECT_EQ(read(), bookText("80", {{}}));
 }
 
@@ -386,7 +389,7 @@ TEST_F(BookFileTest, SaveWithoutMatchingRecordStillRewritesTheFile)
 TEST_F(BookFileTest, ReadErrorsNameTheFileLineAndColumn)
 {
     const QByteArray record = recordLine({});
-    std::vector<RecordText> tooMany(302, RecordText{.book = "0"});
+    const QByteArray shortRecords = recordLine({.book = "0"}).left(599) + "\r\n";
     std::vector<RecordText> tooManyOfOneBook(301, RecordText{});
     const struct
     {
@@ -426,8 +429,16 @@ TEST_F(BookFileTest, ReadErrorsNameTheFileLineAndColumn)
         {"line end inside the book column",
          "80\r\n1\r\n" + recordLine({.puzzle = "12"}).mid(3) + "\r\n", Error::Kind::IndexOutOfRange,
          "pieces1.txt, line 3, column 9: puzzle number 12 is outside 0 to 10", true},
-        {"302 records", bookText("80", tooMany), Error::Kind::IndexOutOfRange,
+        // Records cut right after their score character, so that 302 fit into the size
+        // of a full book.
+        {"302 records", "80\r\n" + shortRecords.repeated(302), Error::Kind::IndexOutOfRange,
          "pieces1.txt, line 303, column 1: the file has more than 301 records", true},
+        {"lines ending in LF alone", "80\n" + record + "\n" + record + "\n",
+         Error::Kind::FileAccess,
+         "pieces1.txt: the lines end with LF alone (Unix line ends); a book file's lines must "
+         "end with CR LF",
+         false},
+
         {"301 records of one book", bookText("80", tooManyOfOneBook), Error::Kind::IndexOutOfRange,
          "pieces1.txt, line 302, column 1: book 1 has more than 300 records", false},
     };
@@ -453,6 +464,203 @@ TEST_F(BookFileTest, FullTablesLoad)
     write(bookText("80", records));
     load();
     EXPECT_EQ(state->RecordCount, 301);
+}
+
+// What is not a book is refused at once, before anything is read from it: a pipe would
+// wait for a writer, a device or a huge file would fill the memory.
+TEST_F(BookFileTest, OnlyRegularFilesUpToTheSizeOfAFullBookAreRead)
+{
+    const QString tooLarge = QStringLiteral("pieces1.txt: the file is larger than a full book "
+                                            "can be (196300 bytes for 301 records), so it is "
+                                            "not read");
+    const QString notRegular =
+        QStringLiteral("pieces1.txt: this is not a regular file (a pipe, a device or a "
+                       "socket), so it is not read as a book");
+    const struct
+    {
+        const char *name;
+        std::function<void()> make;
+        QString text;
+    } cases[] = {
+        {"named pipe", [] { ASSERT_EQ(::mkfifo("pieces1.txt", 0600), 0); }, notRegular},
+        {"link to /dev/zero",
+         [] {
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("pieces1.txt")));
+         },
+         notRegular},
+        {"a 200 MB line",
+         [] {
+             write("80\r\n");
+             // Sparse: the size is there without writing 200 MB.
+             ASSERT_TRUE(QFile(QStringLiteral("pieces1.txt")).resize(200'000'000));
+         },
+         tooLarge},
+        {"one byte more than a full book",
+         [] { write("80\r\n" + QByteArray(196300 - 4 + 1, '1')); }, tooLarge},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        QFile::remove(QStringLiteral("pieces1.txt"));
+        c.make();
+        for (const auto &operation : std::initializer_list<std::function<void()>>{
+                 [&] { LoadBookRS(*state); }, [&] { LoadScores(*state); }}) {
+            state->BookPath = QStringLiteral("pieces1.txt");
+            const auto error = raised(operation);
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->kind(), Error::Kind::FileAccess);
+            EXPECT_EQ(error->text(), c.text);
+        }
+    }
+
+    // A full book written with a target line as long as a record is still read.
+    reset();
+    QFile::remove(QStringLiteral("pieces1.txt"));
+    const QByteArray full =
+        bookText(QByteArray(648, '8'), std::vector<RecordText>(301, {.book = "0"}));
+    ASSERT_EQ(full.size(), 196300);
+    write(full);
+    load();
+    EXPECT_EQ(state->RecordCount, 301);
+}
+
+// Editors that save as UTF-8 may put a byte-order mark first. It is no part of the target,
+// and it is written back, so that the file keeps the form its editor gave it.
+TEST_F(BookFileTest, AByteOrderMarkIsSkippedAndKept)
+{
+    const QByteArray mark("\xEF\xBB\xBF");
+    write(mark + bookText("80", {{}, {.puzzle = "2", .score = 'X'}}));
+    load();
+    EXPECT_EQ(state->TargetScore, QStringLiteral("80"));
+    EXPECT_EQ(ParseLeadingNumber(state->TargetScore), 80.0);
+    EXPECT_EQ(state->PuzzleSlot, 3);
+    EXPECT_EQ(state->PuzzleStatus[2][1], QStringLiteral("X"));
+    EXPECT_EQ(state->fileLine[0], 2);
+    SaveScoreToFile(*state, QStringLiteral(" "));
+    EXPECT_EQ(read(), mark + bookText("80", {{.score = ' '}, {.puzzle = "2", .score = 'X'}}));
+
+    // Only at the very start: elsewhere the bytes are content.
+    reset();
+    write(bookText("80" + mark, {{}}));
+    load();
+    EXPECT_EQ(state->TargetScore, QString::fromLatin1("80" + mark));
+    saveNothing();
+    EXPECT_EQ(read(), bookText("80" + mark, {{}}));
+}
+
+// Another program (the import tool, an editor, a second trainer) changes the file between
+// the trainer's load and its save. The save must not write the old table back over that
+// change: it reads the file again and puts the one score into the record it was meant for.
+TEST_F(BookFileTest, ASaveKeepsChangesMadeByOthers)
+{
+    const RecordText puzzle1{};
+    const RecordText puzzle2{.puzzle = "2"};
+    const RecordText imported{.book = "3", .puzzle = "1", .moves = "2545 0"};
+    const struct
+    {
+        const char *name;
+        QByteArray changed;   // what the other program leaves in the file
+        QByteArray expected;  // the file after the trainer saves puzzle 1 of book 1 as solved
+        int secondsLater = 0; // the file's time afterwards, from the time it was loaded
+    } cases[] = {
+        {"another score changed", bookText("80", {puzzle1, {.puzzle = "2", .score = 'X'}}),
+         bookText("80", {{.score = ' '}, {.puzzle = "2", .score = 'X'}})},
+        {"records imported before it", bookText("75", {imported, imported, puzzle1, puzzle2}),
+         bookText("75", {imported, imported, {.score = ' '}, puzzle2})},
+        {"the same size, time and length with another target", bookText("90", {puzzle1, puzzle2}),
+         bookText("90", {{.score = ' '}, puzzle2})},
+        {"only the time changed", bookText("80", {puzzle1, puzzle2}),
+         bookText("80", {{.score = ' '}, puzzle2}), 60},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        write(bookText("80", {puzzle1, puzzle2}));
+        const QDateTime modified = QFileInfo(QStringLiteral("pieces1.txt")).lastModified();
+        load();
+        write(c.changed);
+        // Set the time as wanted; mostly back, so that only the content tells.
+        {
+            QFile file(QStringLiteral("pieces1.txt"));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(modified.addSecs(c.secondsLater),
+                                         QFileDevice::FileModificationTime));
+        }
+        SaveScoreToFile(*state, QStringLiteral(" "));
+        EXPECT_EQ(read(), c.expected);
+        // The table now holds what was written: the next save builds on it.
+        state->PuzzleNo = 2;
+        SaveScoreToFile(*state, QStringLiteral(" "));
+        QByteArray both = c.expected;
+        both[both.lastIndexOf("\r\n", both.size() - 3) + 2 + 598] = ' ';
+        EXPECT_EQ(read(), both);
+    }
+}
+
+TEST_F(BookFileTest, ASaveWhosePuzzleIsGoneWritesNothing)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray changed;
+    } cases[] = {
+        {"record removed", bookText("80", {{.puzzle = "2"}})},
+        {"another puzzle under its numbers",
+         bookText("80", {{.moves = "2545 7555 0"}, {.puzzle = "2"}})},
+        {"the file is no book any more", "80\r\n" + recordLine({}).left(300)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        write(bookText("80", {{}, {.puzzle = "2"}}));
+        load();
+        write(c.changed);
+        const auto error = raised([&] { SaveScoreToFile(*state, QStringLiteral("X")); });
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(read(), c.changed);
+        EXPECT_TRUE(error->text().startsWith(u"pieces1.txt")) << error->text().toStdString();
+        EXPECT_TRUE(error->text().endsWith(u"the score was not saved") ||
+                    error->text().endsWith(u"the file was left as it was"))
+            << error->text().toStdString();
+    }
+    EXPECT_EQ(raised([&] { SaveScoreToFile(*state, QStringLiteral("X")); })->text(),
+              QStringLiteral("pieces1.txt, line 2, column 87: the file ends inside the moves "
+                             "column of the record that begins on line 2 (512 characters "
+                             "needed, 214 left); the score was not saved"));
+
+    // The puzzle stays unknown to later saves, while the other puzzles save as usual.
+    reset();
+    write(bookText("80", {{}, {.puzzle = "2"}}));
+    load();
+    write(bookText("80", {{.puzzle = "2"}}));
+    EXPECT_EQ(raised([&] { SaveScoreToFile(*state, QStringLiteral(" ")); })->text(),
+              QStringLiteral("pieces1.txt: the file was changed by another program after it was "
+                             "read, and puzzle 1 of book 1 is no longer in it; the score was not "
+                             "saved and the file was left as it was"));
+    EXPECT_TRUE(raised([&] { SaveScoreToFile(*state, QStringLiteral(" ")); }).has_value());
+    state->PuzzleNo = 2;
+    SaveScoreToFile(*state, QStringLiteral("X"));
+    EXPECT_EQ(read(), bookText("80", {{.puzzle = "2", .score = 'X'}}));
+
+    // A file removed is not made again.
+    ASSERT_TRUE(QFile::remove(QStringLiteral("pieces1.txt")));
+    const auto error = raised([&] { SaveScoreToFile(*state, QStringLiteral(" ")); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind(), Error::Kind::FileNotFound);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("pieces1.txt")));
+}
+
+TEST_F(BookFileTest, AResetTakesInRecordsAddedByOthers)
+{
+    write(bookText("80", {{.score = ' '}, {.puzzle = "2", .score = 'X'}}));
+    load();
+    ResetScoresInFile(*state);
+    EXPECT_EQ(read(), bookText("80", {{}, {.puzzle = "2"}}));
+
+    write(bookText("80", {{.score = ' '}, {.book = "2", .score = ' '}, {.puzzle = "2"}}));
+    ResetScoresInFile(*state);
+    EXPECT_EQ(read(), bookText("80", {{}, {.book = "2"}, {.puzzle = "2"}}));
+    EXPECT_EQ(state->RecordCount, 3);
 }
 
 TEST_F(BookFileTest, MissingFileIsNotFound)
@@ -540,6 +748,52 @@ private:
     void (*m_savedHandler)(int) = nullptr;
 };
 
+// Runs `operation` as a user without privileges and returns the error it raised. Root
+// writes into read-only files and folders alike, so when the tests run as root (as on the
+// CI) the operation runs in a child process that has first given root up for the user
+// "nobody", to whom the working folder is handed over.
+std::optional<Error> raisedWithoutPrivileges(const std::function<void()> &operation)
+{
+    if (::geteuid() != 0)
+        return raised(operation);
+    constexpr uid_t Nobody = 65534;
+    QDirIterator entries(QDir::currentPath(),
+                         QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    EXPECT_EQ(::chown(".", Nobody, Nobody), 0);
+    while (entries.hasNext())
+        EXPECT_EQ(::lchown(QFile::encodeName(entries.next()).constData(), Nobody, Nobody), 0);
+
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return Error(Error::Kind::FileAccess, QStringLiteral("no pipe"));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        QByteArray answer = "-";
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) {
+            answer = "9\nthe test could not give up root";
+        } else if (const auto error = raised(operation)) {
+            answer = QByteArray::number(int(error->kind())) + '\n' + error->text().toUtf8();
+        }
+        const ssize_t written = ::write(channel[1], answer.constData(), size_t(answer.size()));
+        ::_exit(written == answer.size() ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray answer;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (answer == "-")
+        return std::nullopt;
+    const qsizetype split = answer.indexOf('\n');
+    return Error(Error::Kind(answer.left(split).toInt()), QString::fromUtf8(answer.mid(split + 1)));
+}
+
 TEST_F(BookFileTest, FailedWriteLeavesTheOldFileWhole)
 {
     const QByteArray original = fixture("book-canonical.txt");
@@ -547,6 +801,7 @@ TEST_F(BookFileTest, FailedWriteLeavesTheOldFileWhole)
     {
         FullDisk,
         ReadOnlyFolder,
+        ReadOnlyBook,
         NameTooLong
     };
     const struct
@@ -559,6 +814,8 @@ TEST_F(BookFileTest, FailedWriteLeavesTheOldFileWhole)
         {"write fails part-way", QStringLiteral("pieces1"), Obstacle::FullDisk,
          ": writing the file failed ("},
         {"folder is read-only", QStringLiteral("locked/pieces1"), Obstacle::ReadOnlyFolder,
+         ": the file cannot be written ("},
+        {"book is read-only", QStringLiteral("pieces1"), Obstacle::ReadOnlyBook,
          ": the file cannot be written ("},
         // The new file is written unnamed; the name beside the old one that it gets before
         // it replaces it is too long.
@@ -576,20 +833,25 @@ TEST_F(BookFileTest, FailedWriteLeavesTheOldFileWhole)
         load();
         state->PuzzleNo = 3;
         QFile folder(info.path());
-        if (c.obstacle == Obstacle::ReadOnlyFolder) {
-            folder.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-            if (QFileInfo(info.path()).isWritable()) {
-                // A privileged user writes anyway; the other obstacles still apply.
-                folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-                continue;
-            }
-        }
+        const auto save = [&] { SaveScoreToFile(*state, QStringLiteral("X")); };
         std::optional<Error> error;
-        {
-            std::optional<FileSizeLimit> limit;
-            if (c.obstacle == Obstacle::FullDisk)
-                limit.emplace(original.size() / 2);
-            error = raised([&] { SaveScoreToFile(*state, QStringLiteral("X")); });
+        switch (c.obstacle) {
+        case Obstacle::FullDisk: {
+            FileSizeLimit limit(original.size() / 2);
+            error = raised(save);
+            break;
+        }
+        case Obstacle::ReadOnlyFolder:
+            folder.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+            error = raisedWithoutPrivileges(save);
+            break;
+        case Obstacle::ReadOnlyBook:
+            QFile(fileName).setPermissions(QFile::ReadOwner);
+            error = raisedWithoutPrivileges(save);
+            break;
+        case Obstacle::NameTooLong:
+            error = raised(save);
+            break;
         }
         folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ASSERT_TRUE(error.has_value());

@@ -68,10 +68,15 @@ TEST(CrashSafety, KilledWriterLeavesAWholeFile)
 
     std::mt19937 random(20240615);
     // A save of this file takes a few milliseconds; the kill lands anywhere in the first
-    // few saves of the writer.
-    std::uniform_int_distribution<int> microseconds(0, 6000);
+    // few saves of the writer. On a slow or busy machine no save may end that soon, so the
+    // span grows until kills have landed both before and after a save; a test whose kills
+    // all come before the first save ends would pass with a writer that never writes.
+    int longestWait = 6000;
     std::set<char> outcomes;
-    for (int run = 0; run < 200; ++run) {
+    for (int run = 0; run < 200 || (outcomes.size() < 2 && run < 2000); ++run) {
+        if (run % 100 == 99 && outcomes.size() < 2)
+            longestWait *= 2;
+        std::uniform_int_distribution<int> microseconds(0, longestWait);
         helper.write("go\n");
         bool numeric = false;
         const pid_t writer = readLine(helper).toInt(&numeric);
@@ -105,7 +110,8 @@ TEST(CrashSafety, KilledWriterLeavesAWholeFile)
         LoadScores(*state);
         EXPECT_EQ(state->RecordCount, 301);
     }
-    RecordProperty("outcomes", int(outcomes.size()));
+    // The file was found as it was before a save and as a save left it.
+    EXPECT_EQ(outcomes, (std::set<char>{' ', 'X'}));
 }
 
 } // namespace

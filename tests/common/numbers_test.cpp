@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 
 using namespace plv;
@@ -42,6 +43,36 @@ TEST(ParseLeadingNumber, ReadsRadixPrefixesWhenAsked)
         EXPECT_DOUBLE_EQ(ParseLeadingNumber(QString::fromLatin1(c.text), RadixPrefixes::Accepted),
                          c.expected)
             << c.text;
+}
+
+TEST(LeadingNumber, TellsATextWithoutANumberFromZero)
+{
+    const struct
+    {
+        const char *text;
+        RadixPrefixes prefixes;
+        std::optional<double> expected;
+    } cases[] = {
+        {"0", RadixPrefixes::Ignored, 0.0},
+        {" 12abc", RadixPrefixes::Ignored, 12.0},
+        {".5", RadixPrefixes::Ignored, 0.5},
+        {"abc", RadixPrefixes::Ignored, std::nullopt},
+        {"", RadixPrefixes::Ignored, std::nullopt},
+        {"-", RadixPrefixes::Ignored, std::nullopt},
+        {"a1", RadixPrefixes::Ignored, std::nullopt},
+        {"&H1", RadixPrefixes::Ignored, std::nullopt},
+        {"&H1", RadixPrefixes::Accepted, 1.0},
+        {"&H0", RadixPrefixes::Accepted, 0.0},
+        {"&H", RadixPrefixes::Accepted, std::nullopt},
+        {"&Hx", RadixPrefixes::Accepted, std::nullopt},
+        {"&O8", RadixPrefixes::Accepted, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(leadingNumber(QString::fromLatin1(c.text), c.prefixes), c.expected) << c.text;
+        EXPECT_EQ(ParseLeadingNumber(QString::fromLatin1(c.text), c.prefixes),
+                  c.expected.value_or(0.0))
+            << c.text;
+    }
 }
 
 TEST(ParseLeadingNumber, NumbersBeyondADoubleAreInfiniteOrZero)

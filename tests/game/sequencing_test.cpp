@@ -21,7 +21,8 @@ TEST(Sequencing, StartsAtTheFirstOpenPuzzleOfTheFirstOpenBook)
     const Case cases[] = {
         {"first open puzzle", Book(1, "   xX     "), 1, 4},
         {"done book gives way", Book(1, "          ") + Book(2, "  x       "), 2, 3},
-        {"eight records are never done", Book(1, "        "), 1, 9},
+        {"eight solved records make a done book", Book(1, "        ") + Book(2, " x"), 2, 2},
+        {"records missing before the open one", Book(1, "") + Book(2, "x"), 2, 1},
         {"missing records are not open", Book(1, "          ") + Book(3, "         x"), 3, 10},
     };
     for (const auto &c : cases) {

@@ -311,11 +311,11 @@ TEST_F(MovePieceTest, ClipTakesThePiecesPictureOrKeepsItsContent)
         }
     }
 
-    // With a set name that is neither, the clip keeps the last piece.
+    // With a set name that is neither, the standard piece moves.
     state.ChessSet = QStringLiteral("standard");
-    const QImage last = renderer.picPieceClip(0);
+    renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))), {});
     renderer.MovePiece(2, 2, 2, 3, QLatin1Char('K'));
-    EXPECT_EQ(renderer.picPieceClip(0), last);
+    EXPECT_EQ(renderer.picPieceClip(0).pixel(12, 16), qRgb(1, 2, 3));
 }
 
 TEST_F(MovePieceTest, VistaglenPieceMovesFittedToASquare)

@@ -160,16 +160,21 @@ TEST_F(ShowCBoardTest, LettersWithoutPictureDrawNothing)
     }
 }
 
-TEST_F(ShowCBoardTest, SetNamesMatchExactly)
+TEST_F(ShowCBoardTest, AnUnknownSetNameDrawsTheStandardSet)
 {
     renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))),
                           test::uniformSet(test::framedPiece(qRgb(4, 5, 6))));
     for (auto &file : state.Board)
         file.fill(QLatin1Char('q'));
-    for (const char *name : {"standard", "vistaglen", "", "Standard "}) {
+    state.ChessSet = QStringLiteral("Standard");
+    renderer.ShowCBoard();
+    const QImage standard = renderer.picBoard();
+    ASSERT_NE(standard, renderer.picBack());
+    // Names match exactly, so a name that differs in case or blanks is not the framed set.
+    for (const char *name : {"standard", "vistaglen", "", "Standard ", "Staunton"}) {
         state.ChessSet = QLatin1String(name);
         renderer.ShowCBoard();
-        EXPECT_EQ(renderer.picBoard(), renderer.picBack()) << name;
+        EXPECT_EQ(renderer.picBoard(), standard) << name;
     }
 }
 

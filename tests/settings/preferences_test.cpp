@@ -40,7 +40,10 @@ TEST_F(PreferencesTest, ColorTextsGiveColors)
     } cases[] = {
         {"", DefaultBoardColor},
         {"10079436", 10079436},
-        {"abc", 0},
+        // A text that is no number names no colour; "0" is black.
+        {"abc", DefaultBoardColor},
+        {"&Hzz", DefaultBoardColor},
+        {"0", 0},
         {"&HFF", 255},
         {"&o17", 15},
         {" 2 55x", 255},

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Progress kept right when the book file is short, unreadable, changed by someone else or
+// odd in form, and when a second trainer starts on the same folder.
+#include "common/error.h"
+#include "common/palette.h"
+#include "game/folderlock.h"
+#include "game/frmploverly.h"
+#include "gametable.h"
+#include "render/boardrenderer.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace plv;
+using plv::test::Book;
+using plv::test::BookBytes;
+using plv::test::GameTable;
+
+namespace {
+
+TEST(ShortBook, ItsSolvedRecordsMakeItDone)
+{
+    GameTable t;
+    t.start(Book(1, "       x") + Book(2, "x"));
+    ASSERT_EQ(t.state.PuzzleNo, 8);
+    t.solve();
+    EXPECT_EQ(t.state.BookNo, 2);
+    EXPECT_EQ(t.state.PuzzleNo, 1);
+    EXPECT_EQ(t.state.Board[5][2], u'p') << "a puzzle, not an empty board";
+}
+
+TEST(ShortBook, APuzzleWithoutARecordIsNotPlayed)
+{
+    GameTable t;
+    t.start(Book(1, " x     x"));
+    ASSERT_EQ(t.state.PuzzleNo, 2);
+    t.state.PuzzleNo = 8;
+    t.game.player().LoadChess();
+    t.solve();
+    // Puzzles 9 and 10 have no record: play wraps round to the open puzzle 2.
+    EXPECT_EQ(t.state.BookNo, 1);
+    EXPECT_EQ(t.state.PuzzleNo, 2);
+    EXPECT_EQ(t.state.Board[5][2], u'p');
+    EXPECT_TRUE(t.platform.messages.isEmpty());
+}
+
+TEST(ShortBook, AFileWithoutPuzzlesIsNotReset)
+{
+    GameTable t;
+    t.start({});
+    EXPECT_EQ(t.platform.messages,
+              QStringList{QStringLiteral("No puzzles. Load a different book")});
+    EXPECT_EQ(t.platform.waitedSeconds, 0.0);
+    EXPECT_EQ(t.book(), QByteArray("80\r\n"));
+}
+
+TEST(AllDoneCheck, ABookThatCannotBeReadChangesNoScore)
+{
+    // Book 1 has no record, so it is done; book 2 is open but holds 301 records, more
+    // than the table of one book takes, so reading it fails.
+    const std::vector<test::BookRecord> records(301, test::ShortPuzzle(2, 1, "X"));
+    GameTable t;
+    t.start(records);
+    ASSERT_EQ(t.platform.messages.size(), 1);
+    EXPECT_TRUE(t.platform.messages.front().contains(u"book 2 has more than 300 records"))
+        << t.platform.messages.front().toStdString();
+    EXPECT_EQ(t.book(), BookBytes(QStringLiteral("80"), records));
+    EXPECT_FALSE(
+        t.screen.calls.contains(QStringLiteral("bSay Re-setting all moves. Please wait...")));
+    EXPECT_EQ(t.state.BookNo, 1);
+    EXPECT_FALSE(t.state.ResetBusy);
+}
+
+TEST(ChangedBook, AMissGoesToItsPuzzleAfterAnImport)
+{
+    GameTable t;
+    t.start(Book(1, "xxxxxxxxxx"));
+    // While puzzle 1 is played, another program puts two puzzles of book 3 in front.
+    const auto imported = Book(3, "xx") + Book(1, "xxxxxxxxxx");
+    t.dir.write(QStringLiteral("pieces1.txt"), BookBytes(QStringLiteral("80"), imported));
+    t.click("a3");
+    auto expected = imported;
+    expected[2].score = QStringLiteral("X");
+    EXPECT_EQ(t.book(), BookBytes(QStringLiteral("80"), expected));
+
+    // The next puzzle, taken out by hand meanwhile: its miss is not saved, the file stays
+    // as the user left it, and the error says why.
+    t.click("h5");
+    t.game.BoardMouseDown(300, 300);
+    ASSERT_EQ(t.state.PuzzleNo, 2);
+    const QByteArray edited = BookBytes(QStringLiteral("80"), {imported[0], imported[2]});
+    t.dir.write(QStringLiteral("pieces1.txt"), edited);
+    try {
+        t.click("a3");
+        ADD_FAILURE() << "the miss was saved";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.text().contains(u"puzzle 2 of book 1 is no longer in it"))
+            << error.text().toStdString();
+    }
+    EXPECT_EQ(t.book(), edited);
+}
+
+TEST(FolderLock, OneTrainerPlaysAFolderAtATime)
+{
+    QTemporaryDir dir;
+    FolderLock first(dir.path());
+    QString message;
+    ASSERT_TRUE(first.tryLock(&message));
+    {
+        FolderLock second(dir.path());
+        EXPECT_FALSE(second.tryLock(&message));
+        EXPECT_EQ(message, QStringLiteral("Ploverly is already running in the folder %1. Only one "
+                                          "Ploverly can play its books at a time.")
+                               .arg(dir.path()));
+    }
+    QTemporaryDir other;
+    FolderLock elsewhere(other.path());
+    EXPECT_TRUE(elsewhere.tryLock(&message));
+}
+
+TEST(FolderLock, ALockLeftByATrainerThatEndedIsTakenOver)
+{
+    QTemporaryDir dir;
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    QFile lock(QDir(dir.path()).filePath(FolderLock::fileName()));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(pid) + "\nploverly\n" + QSysInfo::machineHostName().toUtf8() +
+               "\n");
+    lock.close();
+    FolderLock next(dir.path());
+    QString message;
+    EXPECT_TRUE(next.tryLock(&message)) << message.toStdString();
+}
+
+// The real window over a temporary book folder, with a settings store of its own, so that
+// cases run side by side do not share one.
+struct Window
+{
+    test::WorkingDirectory dir;
+    test::FakePlatform platform;
+    std::unique_ptr<frmPloverly> window;
+
+    explicit Window(const QByteArray &book, const QString &pieces = QStringLiteral("Standard"),
+                    const QString &color = QString())
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           dir.path() + QStringLiteral("/settings"));
+        QSettings settings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"));
+        settings.setValue(QStringLiteral("Startup/speed"), QStringLiteral("0.001"));
+        settings.setValue(QStringLiteral("Startup/pieces"), pieces);
+        if (!color.isNull())
+            settings.setValue(QStringLiteral("Startup/color"), color);
+        settings.sync();
+        dir.write(QStringLiteral("pieces1.txt"), book);
+        window = std::make_unique<frmPloverly>(platform);
+    }
+    ~Window()
+    {
+        window.reset();
+        const QString standard =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, standard);
+    }
+};
+
+QByteArray tenPuzzles()
+{
+    return BookBytes(QStringLiteral("80"), Book(1, "xxxxxxxxxx"));
+}
+
+TEST(OddBook, LineEndsOfLineFeedAloneAreNamed)
+{
+    QByteArray book = tenPuzzles();
+    book.replace("\r\n", "\n");
+    Window w(book);
+    EXPECT_FALSE(w.window->StartUp());
+    EXPECT_EQ(w.platform.messages,
+              QStringList{QStringLiteral("pieces1.txt: the lines end with LF alone (Unix line "
+                                         "ends); a book file's lines must end with CR LF")});
+}
+
+TEST(OddBook, APipeNamedLikeTheBookIsRefusedAtOnce)
+{
+    Window w(tenPuzzles());
+    const QString book = w.dir.path() + QStringLiteral("/pieces1.txt");
+    ASSERT_TRUE(QFile::remove(book));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(book).constData(), 0600), 0);
+    // Opened for reading, the pipe would wait for a writer: start-up would never end.
+    EXPECT_FALSE(w.window->StartUp());
+    EXPECT_EQ(w.platform.messages,
+              QStringList{QStringLiteral("pieces1.txt: this is not a regular file (a pipe, a "
+                                         "device or a socket), so it is not read as a book")});
+}
+
+TEST(OddBook, AByteOrderMarkIsNoPartOfTheTarget)
+{
+    Window w("\xEF\xBB\xBF" + tenPuzzles());
+    ASSERT_TRUE(w.window->StartUp());
+    EXPECT_EQ(w.window->state().TargetScore, QStringLiteral("80"));
+    EXPECT_EQ(w.window->state().PuzzleNo, 1);
+}
+
+TEST(OddSettings, AnUnknownPieceSetDrawsTheStandardSet)
+{
+    QImage standard;
+    for (const char *pieces : {"Standard", "Staunton"}) {
+        Window w(tenPuzzles(), QString::fromLatin1(pieces));
+        ASSERT_TRUE(w.window->StartUp());
+        w.window->showCBoard();
+        if (standard.isNull())
+            standard = w.window->renderer().picBoard();
+        else
+            EXPECT_EQ(w.window->renderer().picBoard(), standard) << pieces;
+        EXPECT_NE(w.window->renderer().picBoard(), w.window->renderer().picBack()) << pieces;
+    }
+}
+
+TEST(OddSettings, AColourThatIsNoNumberGivesTheDefault)
+{
+    Window w(tenPuzzles(), QStringLiteral("Standard"), QStringLiteral("abc"));
+    ASSERT_TRUE(w.window->StartUp());
+    EXPECT_EQ(w.window->state().BoardColor, DefaultBoardColor);
+}
+
+} // namespace
