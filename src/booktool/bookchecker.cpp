@@ -4,10 +4,10 @@
 #include "book/bookerror.h"
 #include "book/bookreader.h"
 #include "booktool/trainerboard.h"
+#include "chess/positionproblems.h"
 #include "common/gamestate.h"
 #include "common/numbers.h"
 
-#include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -229,75 +229,20 @@ bool BookChecker::checkPosition(const BookRecord &record)
 
 bool BookChecker::checkChessPosition(const BookRecord &record)
 {
-    const TrainerBoard board = TrainerBoard::fromPosition(record.position);
-    const auto squareAt = [&](int file, int rank) {
-        return BookReader::advance(record.columns[BookRecord::PositionColumn],
-                                   QStringView(record.position).left(8 * (rank - 1) + file - 1));
+    const TextPosition start = record.columns[BookRecord::PositionColumn];
+    const auto placeOf = [&](int square) {
+        if (square < 0)
+            return start;
+        const int cell = 8 * chess::rankOf(square) + chess::fileOf(square);
+        return BookReader::advance(start, QStringView(record.position).left(cell));
     };
     bool playable = true;
-    for (const bool white : {true, false}) {
-        const QString side = white ? QStringLiteral("white") : QStringLiteral("black");
-        const auto own = [&](char16_t letter) { return white ? letter : QChar(letter).toUpper(); };
-        int kings = 0;
-        int pieces = 0;
-        QMap<QChar, int> count;
-        for (int rank = 1; rank <= 8; ++rank) {
-            for (int file = 1; file <= 8; ++file) {
-                const QChar piece = board.at(file, rank);
-                if (piece == u'*' || TrainerBoard::isWhitePiece(piece) != white)
-                    continue;
-                ++pieces;
-                ++count[piece.toLower()];
-                if (piece == own(u'c') && ++kings == 2) {
-                    report(squareAt(file, rank), QStringLiteral("%1 has a second king on %2")
-                                                     .arg(side, squareName(file, rank)));
-                }
-                if (piece == own(u'p') && (rank == 1 || rank == 8)) {
-                    report(squareAt(file, rank),
-                           QStringLiteral("the %1 pawn on %2 stands on rank %3, where no pawn "
-                                          "can be")
-                               .arg(side, squareName(file, rank))
-                               .arg(rank));
-                    playable = false;
-                }
-            }
-        }
-        const TextPosition start = record.columns[BookRecord::PositionColumn];
-        if (kings == 0)
-            report(start, QStringLiteral("%1 has no king").arg(side));
-        playable = playable && kings == 1;
-        const int pawns = count.value(u'p');
-        // Every piece beyond the starting set is a promoted pawn.
-        const int promoted =
-            std::max(0, count.value(u'q') - 1) + std::max(0, count.value(u'r') - 2) +
-            std::max(0, count.value(u'b') - 2) + std::max(0, count.value(u'k') - 2);
-        if (pieces > 16) {
-            report(start, QStringLiteral("%1 has %2 pieces; a side has 16 at the most")
-                              .arg(side)
-                              .arg(pieces));
-        } else if (pawns > 8) {
-            report(
-                start,
-                QStringLiteral("%1 has %2 pawns; a side has 8 at the most").arg(side).arg(pawns));
-        } else if (promoted > 8 - pawns) {
-            report(start, QStringLiteral("%1 has %2 pieces beyond its starting set but only %3 "
-                                         "pawns missing to have become them")
-                              .arg(side)
-                              .arg(promoted)
-                              .arg(8 - pawns));
-        }
+    for (const chess::PositionProblem &problem :
+         chess::positionProblems(TrainerBoard::fromPosition(record.position).chessPosition())) {
+        report(placeOf(problem.square), problem.text);
+        playable = playable && problem.playable;
     }
-    if (!playable)
-        return false;
-    chess::Position position = board.chessPosition();
-    const int blackKing = position.kingSquare(chess::Black);
-    if (position.isAttacked(blackKing, chess::White)) {
-        report(squareAt(chess::fileOf(blackKing) + 1, chess::rankOf(blackKing) + 1),
-               QStringLiteral("black's king on %1 is in check, but white is to move")
-                   .arg(chess::squareName(blackKing)));
-        return false;
-    }
-    return true;
+    return playable;
 }
 
 void BookChecker::checkMoves(const BookRecord &record, bool playChess)

@@ -2,6 +2,7 @@
 #include "booktool/puzzleimporter.h"
 
 #include "chess/position.h"
+#include "chess/positionproblems.h"
 #include "common/gamestate.h"
 #include "common/numbers.h"
 
@@ -455,10 +456,9 @@ void PuzzleImporter::finish()
                                .arg(m_matching)});
     }
     if (const int rest = puzzleCount() % PuzzlesPerBook; rest != 0) {
-        // The trainer plays puzzles 1 to 10 of every book; those without a record come up
-        // as empty boards, and such a book is never done.
-        m_notes.append({0, QStringLiteral("book %1 holds %2 of ten puzzles; the trainer shows "
-                                          "the missing ones as empty boards")
+        // A book has room for ten; the trainer plays the ones there are and skips the rest.
+        m_notes.append({0, QStringLiteral("book %1 holds %2 of ten puzzles; the trainer plays "
+                                          "those and skips the missing ones")
                                .arg(puzzleCount() / PuzzlesPerBook + 1)
                                .arg(rest)});
     }
@@ -486,6 +486,11 @@ std::optional<PuzzleImporter::Refusal> PuzzleImporter::importPuzzle(const Candid
     if (!start) {
         return Refusal{QStringLiteral("a FEN that cannot be read"),
                        QStringLiteral("%1: \"%2\"").arg(error, quoted(candidate.fen))};
+    }
+    // The checker refuses a book with such a position, so the import leaves it out.
+    if (const auto problems = chess::positionProblems(*start); !problems.isEmpty()) {
+        return Refusal{QStringLiteral("a position that no game can reach"),
+                       problems.constFirst().text};
     }
     // Every move in turn must be legal; afterwards they are all in coordinate notation.
     chess::Position game = *start;

@@ -98,9 +98,8 @@ void expectRecords(const QByteArray &book, const std::vector<Expected> &expected
 const QString BackRankMate = position({"******C*", "*****PPP", "********", "********", "********",
                                        "********", "*****ppp", "***r**c*"});
 
-const QString BookPartlyFilled =
-    QStringLiteral("0: book 1 holds 5 of ten puzzles; the trainer shows the missing ones as empty "
-                   "boards");
+const QString BookPartlyFilled = QStringLiteral(
+    "0: book 1 holds 5 of ten puzzles; the trainer plays those and skips the missing ones");
 
 TEST(PuzzleImporter, FenLines)
 {
@@ -157,7 +156,7 @@ TEST(PuzzleImporter, LichessRows)
                                  "********", "ppp**ppp", "r***c**r"}),
                        "1513 1114 0"},
                       {position({"C*******", "****p***", "********", "********", "********",
-                                 "********", "*******R", "c*******"}),
+                                 "*c******", "*******R", "********"}),
                        "7585 0"},
                       // White took en passant to set the puzzle up: the pawn taken is gone.
                       {position({"****C***", "********", "********", "********", "********",
@@ -197,6 +196,13 @@ TEST(PuzzleImporter, IllegalAndUnusableLinesAreLeftOutWithTheirReason)
          "no other move does"},
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 1 e1g1", "a move that breaks the rules",
          "move 1 (e1g1): the king on e1 cannot castle: king and rook must stand at home"},
+        // Found by the fuzzer: the checker refused the book this made.
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2k1 w - - 0 1 d1d8", "a position that no game can reach",
+         "white has no king"},
+        {"k7/8/8/8/8/8/8/K6P w - - 0 1 a1b1", "a position that no game can reach",
+         "the white pawn on h1 stands on rank 1, where no pawn can be"},
+        {"k6R/8/8/8/8/8/8/K7 w - - 0 1 h8h7", "a position that no game can reach",
+         "black's king on a8 is in check, but white is to move"},
         {k, "a position without moves and without a single mate in one",
          "there are 0 mates in one"},
         {"k7/8/8/8/8/8/8/K7 w - - 0 1 Kb9", "a move that breaks the rules or cannot be read",
@@ -285,8 +291,8 @@ TEST(PuzzleImporter, TheFirstPuzzlesWithoutASeedInOrderOfRating)
     EXPECT_EQ(texts(importer.notes()),
               QStringList({"0: the first 3 puzzles are kept and the rest of the input is not "
                            "read; --seed picks at random from all",
-                           "0: book 1 holds 3 of ten puzzles; the trainer shows the missing ones "
-                           "as empty boards"}));
+                           "0: book 1 holds 3 of ten puzzles; the trainer plays those and skips "
+                           "the missing ones"}));
 }
 
 TEST(PuzzleImporter, RatingsAndThemesNeedALichessInput)
