@@ -70,38 +70,33 @@ PracticeFigures PracticeStats::figures(const QSqlDatabase &db, const QString &bo
     const QString from = fromDay(period, today);
     QSqlQuery query(db);
 
+    // One pass over the days gives both their hits and their first-click medians (kept up to
+    // date as first clicks are recorded).
     if (!run(query,
-             QStringLiteral("SELECT day, attempts, hits FROM day_totals"
-                            " WHERE book_file = :file AND day >= :from ORDER BY day"),
+             QStringLiteral("SELECT day, attempts, hits, first_click_median, first_clicks"
+                            " FROM day_totals WHERE book_file = :file AND day >= :from"
+                            " ORDER BY day"),
              bookFile, from, error))
         return figures;
     while (query.next()) {
+        const QDate day = QDate::fromString(query.value(0).toString(), Qt::ISODate);
         figures.perDay.append(
-            {QDateTime(QDate::fromString(query.value(0).toString(), Qt::ISODate), QTime(0, 0)),
-             query.value(1).toInt(), query.value(2).toInt()});
+            {QDateTime(day, QTime(0, 0)), query.value(1).toInt(), query.value(2).toInt()});
+        if (const int clicks = query.value(4).toInt(); clicks > 0)
+            figures.firstClickPerDay.append({day, query.value(3).toDouble(), clicks});
     }
 
-    // A session belongs to the period it began in.
+    // A session belongs to the period it began in. Its start is kept in UTC: turning
+    // a thousand instants into local time would cost more than all the rest here.
     if (!run(query,
              QStringLiteral("SELECT start_ms, attempts, hits FROM session_totals"
                             " WHERE book_file = :file AND day >= :from ORDER BY session"),
              bookFile, from, error))
         return figures;
     while (query.next()) {
-        figures.perSession.append({QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong()),
-                                   query.value(1).toInt(), query.value(2).toInt()});
-    }
-
-    // The medians are kept up to date as first clicks are recorded.
-    if (!run(query,
-             QStringLiteral("SELECT day, first_click_median, first_clicks FROM day_totals"
-                            " WHERE book_file = :file AND day >= :from AND first_clicks > 0"
-                            " ORDER BY day"),
-             bookFile, from, error))
-        return figures;
-    while (query.next()) {
-        figures.firstClickPerDay.append({QDate::fromString(query.value(0).toString(), Qt::ISODate),
-                                         query.value(1).toDouble(), query.value(2).toInt()});
+        figures.perSession.append(
+            {QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC),
+             query.value(1).toInt(), query.value(2).toInt()});
     }
 
     // Over all days the puzzles' own totals serve; a period sums its days, and then looks

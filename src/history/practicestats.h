@@ -23,7 +23,7 @@ enum class PracticePeriod
 // Attempts and hits of one day or one session.
 struct HitCount
 {
-    QDateTime start; // the day's midnight, or the session's first record
+    QDateTime start; // the day's local midnight, or the session's first record (in UTC)
     int attempts = 0;
     int hits = 0;
 
@@ -52,9 +52,9 @@ struct PuzzleMisses
 // Everything the Progress window shows for one book file and period.
 struct PracticeFigures
 {
-    QList<HitCount> perDay;     // days with attempts, oldest first
-    QList<HitCount> perSession; // sessions with attempts, oldest first
-    QList<FirstClickTime> firstClickPerDay;
+    QList<HitCount> perDay;                 // days with attempts, oldest first
+    QList<HitCount> perSession;             // sessions with attempts, oldest first
+    QList<FirstClickTime> firstClickPerDay; // of the days in perDay with a first click
     // [book - 1][puzzle - 1] for books 1..5 and puzzles 1..10; puzzles without attempts
     // hold zeros.
     std::array<std::array<PuzzleMisses, 10>, 5> grid{};

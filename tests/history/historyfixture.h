@@ -4,8 +4,11 @@
 #include "history/practicehistory.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
+#include <csignal>
+#include <sys/resource.h>
 #include <vector>
 
 namespace plv::test {
@@ -73,6 +76,36 @@ inline void recordKnownHistory(const QString &folder)
                        {utc(3, 5, 9, 4), 2, 5, 0, false, 100, QStringLiteral("pieces2")}});
     recordRun(folder, {{utc(3, 10, 9), 3, 1, 0, true, 1500}});
 }
+
+// While it lives, no file of this process can grow past the size `path` has now: a write
+// beyond that fails as on a full disk, for an administrator too, whom neither permissions
+// nor a read-only folder stop. The signal that would end the process is ignored meanwhile.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(const QString &path)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = rlim_t(QFileInfo(path).size());
+        m_applied = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool applied() const { return m_applied; }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = SIG_DFL;
+    bool m_applied = false;
+};
 
 // The first column of every row a query gives, as text.
 inline QStringList column(const QSqlDatabase &db, const QString &sql)

@@ -109,7 +109,7 @@ TEST(PracticeHistory, APlaceThatCannotBeWrittenIsReportedOnceAndRecordsNothing)
           Case{"a file where the folder should be", aFile}, Case{"a read-only folder", readOnly}}) {
         SCOPED_TRACE(c.name);
         if (c.folder == readOnly && QFileInfo(readOnly).isWritable())
-            continue; // an administrator writes anyway; the other cases still run
+            continue; // an administrator writes anyway; a full disk stops them (below)
         Store store;
         store.reopen(c.folder);
         store.click(true);
@@ -122,6 +122,37 @@ TEST(PracticeHistory, APlaceThatCannotBeWrittenIsReportedOnceAndRecordsNothing)
         EXPECT_FALSE(QFile::exists(QDir(c.folder).filePath(PracticeHistory::fileName())));
     }
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(PracticeHistory, AWriteThatFailsAfterOpeningIsReportedOnceAndKeepsWhatWasRecorded)
+{
+    Store store;
+    store.click(true);
+    ASSERT_TRUE(store.history->open());
+    {
+        // The log is where the next commit goes; it may not grow, as on a full disk.
+        FileSizeLimit full(store.file() + u"-wal");
+        ASSERT_TRUE(full.applied());
+        store.click(false);
+        store.history->scoresReset(QStringLiteral("pieces2"));
+        store.click(true);
+        EXPECT_FALSE(store.history->open()) << "off for the rest of the run";
+    }
+    ASSERT_EQ(store.reports.size(), 1) << store.reports.join(u"\n"_qs).toStdString();
+    EXPECT_TRUE(store.reports[0].contains(QDir::toNativeSeparators(store.file())))
+        << store.reports[0].toStdString();
+    EXPECT_TRUE(store.reports[0].contains(u"goes on without"_qs));
+
+    // A failed write is no damage: the file is neither set aside nor changed, and the
+    // next run goes on from the attempt recorded before.
+    store.reopen();
+    store.click(true);
+    EXPECT_EQ(store.reports.size(), 1);
+    EXPECT_TRUE(QDir(store.dir.path()).entryList({u"*damaged*"_qs}).isEmpty());
+    EXPECT_EQ(column(store.history->database(), u"SELECT hit FROM attempts ORDER BY id"_qs),
+              (QStringList{u"1"_qs, u"1"_qs}));
+    EXPECT_EQ(column(store.history->database(), u"SELECT COUNT(*) FROM events"_qs),
+              QStringList{u"0"_qs});
 }
 
 TEST(PracticeHistory, ADamagedFileIsKeptUnderANewNameAndANewHistoryBegins)

@@ -100,7 +100,6 @@ TEST_P(ProgressNumbers, ShowTheKnownHistory)
                                    .arg(c.period == PracticePeriod::LastWeek ? 1 : 3));
     EXPECT_EQ(p.window->missGrid()->item(4, 9)->text(), u"") << "no attempts, no number";
     EXPECT_EQ(items(p.window->mostMissedList()), c.mostMissed);
-    QApplication::processEvents(); // the pictures come just after the window shows
     for (int i = 0; i < p.window->mostMissedList()->count(); ++i)
         EXPECT_FALSE(p.window->mostMissedList()->item(i)->icon().isNull());
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace plv;
 using namespace plv::test;
@@ -134,13 +135,23 @@ TEST(Recording, PlayGoesOnWhenTheHistoryCannotBeWritten)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    GameWithHistory t(notAFolder);
-    t.play();
-    EXPECT_EQ(t.scoreOnDisk(0), 'X');
-    EXPECT_EQ(t.scoreOnDisk(1), ' ');
-    EXPECT_EQ(t.state.PuzzleNo, 3);
-    ASSERT_EQ(t.platform.messages.size(), 1) << "said once, not at every click";
-    EXPECT_TRUE(t.platform.messages[0].contains(u"goes on without"_qs));
+    // One history never opens; the other opens, then every commit fails as on a full disk.
+    for (const bool opens : {false, true}) {
+        SCOPED_TRACE(opens ? "a full disk" : "a file where the folder should be");
+        GameWithHistory t(opens ? QString() : notAFolder);
+        std::optional<FileSizeLimit> full;
+        if (opens) {
+            ASSERT_TRUE(t.history->open());
+            full.emplace(t.history->filePath() + u"-wal");
+            ASSERT_TRUE(full->applied());
+        }
+        t.play();
+        EXPECT_EQ(t.scoreOnDisk(0), 'X');
+        EXPECT_EQ(t.scoreOnDisk(1), ' ');
+        EXPECT_EQ(t.state.PuzzleNo, 3);
+        ASSERT_EQ(t.platform.messages.size(), 1) << "said once, not at every click";
+        EXPECT_TRUE(t.platform.messages[0].contains(u"goes on without"_qs));
+    }
 }
 
 TEST(Recording, PlayGoesOnPastADamagedHistoryWhichIsKept)

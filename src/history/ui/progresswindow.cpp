@@ -4,6 +4,7 @@
 #include "history/practicehistory.h"
 #include "history/ui/boardthumbnail.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -14,8 +15,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -36,7 +39,6 @@ constexpr int ThumbnailSize = 72;
 constexpr int MarkedPoints = 60;
 constexpr int BookRole = Qt::UserRole;
 constexpr int PuzzleRole = Qt::UserRole + 1;
-constexpr int PositionRole = Qt::UserRole + 2;
 
 qint64 midnight(QDate day)
 {
@@ -60,6 +62,32 @@ QColor blend(const QColor &from, const QColor &to, double share)
                             float(mix(from.blueF(), to.blueF())));
 }
 
+// Paints a cell of the miss grid: its shade and its count, centred. The style's own item
+// painting lays every cell's text out twice (to fit it, then to draw it), which made the
+// fifty cells cost more than a chart.
+class ShadeDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+            painter->drawText(option.rect, Qt::AlignCenter, text);
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter,
+                                                 option.widget);
+        }
+    }
+};
+
 QString missText(int misses, int attempts)
 {
     return ProgressWindow::tr("%1 misses in %2 attempts").arg(misses).arg(attempts);
@@ -78,9 +106,6 @@ ProgressWindow::ProgressWindow(plv::PracticeHistory &history, std::function<Scop
     m_refreshSoon.setSingleShot(true);
     m_refreshSoon.setInterval(0);
     connect(&m_refreshSoon, &QTimer::timeout, this, &ProgressWindow::refresh);
-    m_drawPicturesSoon.setSingleShot(true);
-    m_drawPicturesSoon.setInterval(0);
-    connect(&m_drawPicturesSoon, &QTimer::timeout, this, &ProgressWindow::drawPictures);
     connect(&m_history, &plv::PracticeHistory::recorded, this, [this] {
         if (isVisible())
             m_refreshSoon.start();
@@ -174,6 +199,7 @@ void ProgressWindow::buildControls()
     m_grid = new QTableWidget(5, 10, gridBox);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setItemDelegate(new ShadeDelegate(m_grid));
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     QStringList books, puzzles;
@@ -226,10 +252,13 @@ void ProgressWindow::setPerSession(bool perSession)
     showHits();
 }
 
-void ProgressWindow::showEvent(QShowEvent *event)
+void ProgressWindow::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    refresh();
+    // Data and axis ranges given to a chart that is not laid out yet cost nothing more;
+    // given after the layout (as in a show event) each change lays the chart out again.
+    if (visible && !isVisible())
+        refresh();
+    QWidget::setVisible(visible);
 }
 
 void ProgressWindow::changeEvent(QEvent *event)
@@ -313,8 +342,14 @@ void ProgressWindow::showFirstClicks()
     QList<QPointF> points;
     QList<qint64> xs;
     double highest = 0.0;
+    // The days' midnights are in perDay already (local time is slow to work out).
+    auto day = m_figures.perDay.cbegin();
     for (const plv::FirstClickTime &time : m_figures.firstClickPerDay) {
-        xs.append(midnight(time.day));
+        while (day != m_figures.perDay.cend() && day->start.date() < time.day)
+            ++day;
+        xs.append(day != m_figures.perDay.cend() && day->start.date() == time.day
+                      ? day->start.toMSecsSinceEpoch()
+                      : midnight(time.day));
         points.append({qreal(xs.back()), time.medianMillis / 1000.0});
         highest = std::max(highest, time.medianMillis / 1000.0);
     }
@@ -356,36 +391,30 @@ void ProgressWindow::showGrid()
 
 void ProgressWindow::showMostMissed()
 {
-    m_mostMissed->clear();
-    for (const plv::PuzzleMisses &puzzle : m_figures.mostMissed) {
-        auto *item = new QListWidgetItem(tr("Book %1, puzzle %2\n%3")
-                                             .arg(puzzle.book)
-                                             .arg(puzzle.puzzle)
-                                             .arg(missText(puzzle.misses, puzzle.attempts)),
-                                         m_mostMissed);
-        item->setData(BookRole, puzzle.book);
-        item->setData(PuzzleRole, puzzle.puzzle);
-        item->setData(PositionRole, puzzle.position);
-    }
-    if (!m_figures.mostMissed.isEmpty())
-        m_drawPicturesSoon.start();
-}
-
-void ProgressWindow::drawPictures()
-{
     // The board's colour or piece set may have changed since the pictures were drawn.
     if (!m_thumbnails || m_thumbnailsFor != std::pair(m_shown.boardColor, m_shown.chessSet)) {
-        m_thumbnails = std::make_unique<BoardThumbnail>(m_shown.boardColor, m_shown.chessSet);
+        m_thumbnails.reset();
         m_thumbnailsFor = {m_shown.boardColor, m_shown.chessSet};
         m_pictures.clear();
     }
-    for (int i = 0; i < m_mostMissed->count(); ++i) {
-        QListWidgetItem *item = m_mostMissed->item(i);
-        const QString position = item->data(PositionRole).toString();
-        auto picture = m_pictures.find(position);
-        if (picture == m_pictures.end())
-            picture = m_pictures.insert(position, m_thumbnails->picture(position, ThumbnailSize));
-        item->setIcon(QIcon(*picture));
+    m_mostMissed->clear();
+    for (const plv::PuzzleMisses &puzzle : m_figures.mostMissed) {
+        auto picture = m_pictures.find(puzzle.position);
+        if (picture == m_pictures.end()) {
+            if (!m_thumbnails)
+                m_thumbnails =
+                    std::make_unique<BoardThumbnail>(m_shown.boardColor, m_shown.chessSet);
+            picture = m_pictures.insert(puzzle.position,
+                                        m_thumbnails->picture(puzzle.position, ThumbnailSize));
+        }
+        auto *item = new QListWidgetItem(QIcon(*picture),
+                                         tr("Book %1, puzzle %2\n%3")
+                                             .arg(puzzle.book)
+                                             .arg(puzzle.puzzle)
+                                             .arg(missText(puzzle.misses, puzzle.attempts)));
+        item->setData(BookRole, puzzle.book);
+        item->setData(PuzzleRole, puzzle.puzzle);
+        m_mostMissed->addItem(item);
     }
 }
 

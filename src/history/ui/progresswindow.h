@@ -73,13 +73,15 @@ public:
     // Saves the attempts of the book file over the period as CSV, whole or not at all.
     bool exportAttempts(const QString &path, QString *error) const;
 
+    // Showing reads the figures first, so that the charts are laid out once, with their data.
+    void setVisible(bool visible) override;
+
 Q_SIGNALS:
     // The user asked to play this puzzle now (a double click in the most missed list).
     void puzzleChosen(const QString &bookFile, int book, int puzzle);
 
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
@@ -87,8 +89,6 @@ private:
     void showFirstClicks();
     void showGrid();
     void showMostMissed();
-    // Gives the most missed puzzles their board pictures, from the cache where it can.
-    void drawPictures();
     void applyPalette();
     void onItemActivated(QListWidgetItem *item);
     void onExportPlots();
@@ -101,8 +101,7 @@ private:
     bool m_perSession = false;
     plv::PracticeFigures m_figures;
     QTimer m_refreshSoon;
-    // The pictures come just after the window shows, so that they do not hold it up.
-    QTimer m_drawPicturesSoon;
+    // Board pictures of the most missed puzzles, drawn once a position.
     std::unique_ptr<BoardThumbnail> m_thumbnails;
     std::pair<qint32, QString> m_thumbnailsFor;
     QHash<QString, QPixmap> m_pictures; // by position, for m_thumbnails' colour and set
