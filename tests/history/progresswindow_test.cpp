@@ -95,9 +95,9 @@ TEST_P(ProgressNumbers, ShowTheKnownHistory)
     EXPECT_EQ(ys(p.window->firstClickSeries()), c.firstClickSeconds);
     QTableWidgetItem *cell = p.window->missGrid()->item(0, 2);
     EXPECT_EQ(cell->text(), c.book1Puzzle3);
-    EXPECT_EQ(cell->toolTip(), QStringLiteral("Book 1, puzzle 3: %1 misses in %2 attempts")
-                                   .arg(c.book1Puzzle3)
-                                   .arg(c.period == PracticePeriod::LastWeek ? 1 : 3));
+    EXPECT_EQ(cell->toolTip(), c.period == PracticePeriod::LastWeek
+                                   ? u"Book 1, puzzle 3: 1 miss in 1 attempt"_qs
+                                   : u"Book 1, puzzle 3: 2 misses in 3 attempts"_qs);
     EXPECT_EQ(p.window->missGrid()->item(4, 9)->text(), u"") << "no attempts, no number";
     EXPECT_EQ(items(p.window->mostMissedList()), c.mostMissed);
     for (int i = 0; i < p.window->mostMissedList()->count(); ++i)
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {4.0, 1.5},
                                  u"1"_qs,
                                  {u"Book 2, puzzle 5 | 2 misses in 2 attempts"_qs,
-                                  u"Book 1, puzzle 3 | 1 misses in 1 attempts"_qs}},
+                                  u"Book 1, puzzle 3 | 1 miss in 1 attempt"_qs}},
                       WindowCase{"LastMonthPerSession",
                                  PracticePeriod::LastMonth,
                                  true,
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  u"2"_qs,
                                  {u"Book 2, puzzle 5 | 2 misses in 2 attempts"_qs,
                                   u"Book 1, puzzle 3 | 2 misses in 3 attempts"_qs,
-                                  u"Book 1, puzzle 1 | 1 misses in 2 attempts"_qs}}),
+                                  u"Book 1, puzzle 1 | 1 miss in 2 attempts"_qs}}),
     [](const ::testing::TestParamInfo<WindowCase> &info) { return std::string(info.param.name); });
 
 TEST(ProgressWindow, FollowsTheHistoryWhileShown)
@@ -221,7 +221,7 @@ TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
 
     QListWidget *list = window->mostMissedList();
     ASSERT_EQ(items(list), (QStringList{u"Book 2, puzzle 6 | 2 misses in 2 attempts"_qs,
-                                        u"Book 1, puzzle 4 | 1 misses in 1 attempts"_qs}));
+                                        u"Book 1, puzzle 4 | 1 miss in 1 attempt"_qs}));
     const QRect place = list->visualItemRect(list->item(0));
     // A double click as the desktop delivers it: a click, then the second press.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());

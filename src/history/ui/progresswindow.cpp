@@ -90,7 +90,12 @@ public:
 
 QString missText(int misses, int attempts)
 {
-    return ProgressWindow::tr("%1 misses in %2 attempts").arg(misses).arg(attempts);
+    // Spelled out for one, so that a first miss does not read "1 misses in 1 attempts".
+    return ProgressWindow::tr("%1 %2 in %3 %4")
+        .arg(misses)
+        .arg(misses == 1 ? ProgressWindow::tr("miss") : ProgressWindow::tr("misses"))
+        .arg(attempts)
+        .arg(attempts == 1 ? ProgressWindow::tr("attempt") : ProgressWindow::tr("attempts"));
 }
 
 } // namespace
