@@ -307,7 +307,7 @@ void SaveScoreToFile(GameState &state, const QString &score)
     adoptWholeFile(state, *fresh);
 }
 
-void ResetScoresInFile(GameState &state)
+void resetScoresInFile(GameState &state)
 {
     const QString notReset = QStringLiteral("the scores were not reset");
     const QByteArray onDisk =

@@ -54,7 +54,7 @@ void SaveScoreToFile(GameState &state, const QString &score);
 // Sets the score character of every record to "x" and writes the file named by BookPath.
 // When the file is no longer what was loaded, it is read again first and all of its
 // records are reset. Raises the errors of a read and of WriteBookFile.
-void ResetScoresInFile(GameState &state);
+void resetScoresInFile(GameState &state);
 
 // Replaces the file named by BookPath with TargetScore and the whole-file table, each
 // record as its columns at full width followed by CR LF, after a byte-order mark when the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ploverly-book: checks, builds and summarises the trainer's book files.
 #include "book/bookerror.h"
+#include "book/playfolder.h"
 #include "booktool/bookchecker.h"
 #include "booktool/bookstats.h"
 #include "booktool/puzzleimporter.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTextStream>
 #include <cerrno>
 #include <cstdio>
@@ -98,14 +98,6 @@ QString formatName(plv::PuzzleImporter::Format format)
     default:
         return QStringLiteral("FEN lines");
     }
-}
-
-// The folder the trainer plays in when started from the desktop or with --play-folder: the
-// same place as the trainer's own PlayFolder, which this tool cannot link.
-QString playFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Ploverly");
 }
 
 // Replacing a book in use must not leave half a file behind.
@@ -217,7 +209,7 @@ int runImport(const ImportRequest &request)
     const QByteArray book = importer.bookText();
     QString written;
     if (request.install > 0) {
-        const QString folder = playFolder();
+        const QString folder = plv::PlayFolder::path();
         const QString name = QStringLiteral("pieces%1.txt").arg(request.install);
         const QString path = QDir(folder).filePath(name);
         if (!QDir().mkpath(folder)) {

@@ -256,7 +256,7 @@ void frmPloverly::setZoom(int percent)
     m_zoom = percent;
     applyZoom();
     try {
-        m_preferences->SaveZoom(percent);
+        m_preferences->saveZoom(percent);
     } catch (const plv::Error &error) {
         // The window shows the new size all the same; only the next start will not.
         m_platform.showMessage(error.text());
@@ -305,7 +305,7 @@ bool frmPloverly::StartUp()
         m_preferences->GetChessSet();
         m_preferences->GetTalkSetting();
         m_preferences->SetTalkDisplay();
-        m_zoom = m_preferences->GetZoom();
+        m_zoom = m_preferences->zoom();
         applyZoom();
         m_state.BookFile = QStringLiteral("pieces1");
         m_game->SetGame();

@@ -502,7 +502,7 @@ void Game::ResetAllScores()
         ~Clear() { flag = false; }
     } clear{m_state.ResetBusy};
     m_screen.bSay(QStringLiteral("Re-setting all moves. Please wait..."));
-    ResetScoresInFile(m_state);
+    resetScoresInFile(m_state);
     if (m_log)
         m_log->scoresReset(m_state.BookFile);
     StartAfterReset();

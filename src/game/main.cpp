@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/playfolder.h"
 #include "desktop/designfont.h"
 #include "game/desktopplatform.h"
 #include "game/folderlock.h"
 #include "game/frmploverly.h"
-#include "game/playfolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -64,16 +64,16 @@ int main(int argc, char *argv[])
     // Started from a folder without books (the installed program, run from anywhere), it
     // plays where --play-folder would rather than end on a missing book.
     const bool noBookHere =
-        !parser.isSet(playFolder) && !PlayFolder::holdsBook(QDir::currentPath());
+        !parser.isSet(playFolder) && !plv::PlayFolder::holdsBook(QDir::currentPath());
     if (noBookHere)
         std::fprintf(stderr,
                      "ploverly: no book file (pieces1.txt, pieces2.txt) in %s; playing in %s\n",
                      qPrintable(QDir::toNativeSeparators(QDir::currentPath())),
-                     qPrintable(QDir::toNativeSeparators(PlayFolder::path())));
+                     qPrintable(QDir::toNativeSeparators(plv::PlayFolder::path())));
     if (parser.isSet(playFolder) || noBookHere) {
-        const QString folder = PlayFolder::path();
+        const QString folder = plv::PlayFolder::path();
         QString error;
-        if (!PlayFolder::seed(folder, &error) || !QDir::setCurrent(folder)) {
+        if (!plv::PlayFolder::seed(folder, &error) || !QDir::setCurrent(folder)) {
             std::fprintf(stderr, "ploverly: %s\n", qPrintable(error.isEmpty() ? folder : error));
             return 1;
         }

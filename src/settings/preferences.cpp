@@ -111,12 +111,12 @@ void Preferences::SaveSetOption()
     m_store.write(PiecesKey, m_state.ChessSet);
 }
 
-int Preferences::GetZoom() const
+int Preferences::zoom() const
 {
     return ZoomLevels::fromText(readKey(ZoomKey, IntegerText(ZoomLevels::Normal)));
 }
 
-void Preferences::SaveZoom(int percent)
+void Preferences::saveZoom(int percent)
 {
     m_store.write(ZoomKey, IntegerText(percent));
 }

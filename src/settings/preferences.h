@@ -60,10 +60,10 @@ public:
     void SaveSetOption();
 
     // The size of the window's client area in percent, from "zoom" (ZoomLevels::fromText).
-    int GetZoom() const;
+    int zoom() const;
     // Stores "zoom" = `percent`. Raises Error::Kind::FileAccess when the store cannot be
     // written.
-    void SaveZoom(int percent);
+    void saveZoom(int percent);
 
 private:
     QString readKey(const QString &key, const QString &defaultText) const;

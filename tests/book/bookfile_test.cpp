@@ -654,11 +654,11 @@ TEST_F(BookFileTest, AResetTakesInRecordsAddedByOthers)
 {
     write(bookText("80", {{.score = ' '}, {.puzzle = "2", .score = 'X'}}));
     load();
-    ResetScoresInFile(*state);
+    resetScoresInFile(*state);
     EXPECT_EQ(read(), bookText("80", {{}, {.puzzle = "2"}}));
 
     write(bookText("80", {{.score = ' '}, {.book = "2", .score = ' '}, {.puzzle = "2"}}));
-    ResetScoresInFile(*state);
+    resetScoresInFile(*state);
     EXPECT_EQ(read(), bookText("80", {{}, {.book = "2"}, {.puzzle = "2"}}));
     EXPECT_EQ(state->RecordCount, 3);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/playfolder.h"
+#include "book/playfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ TEST(PlayFolder, AFolderHoldsABookWhenEitherBookFileIsThere)
             QFile made(dir.filePath(file));
             ASSERT_TRUE(made.open(QIODevice::WriteOnly));
         }
-        EXPECT_EQ(PlayFolder::holdsBook(dir.path()), c.holdsBook) << c.name;
+        EXPECT_EQ(plv::PlayFolder::holdsBook(dir.path()), c.holdsBook) << c.name;
     }
 }
 

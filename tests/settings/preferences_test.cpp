@@ -300,14 +300,14 @@ TEST_F(PreferencesTest, SaveSetOptionStoresTheChessSet)
 
 TEST_F(PreferencesTest, ZoomIsStoredAsPercentAndReadBackWithinItsRange)
 {
-    EXPECT_EQ(preferences.GetZoom(), 100) << "first run";
-    preferences.SaveZoom(250);
+    EXPECT_EQ(preferences.zoom(), 100) << "first run";
+    preferences.saveZoom(250);
     EXPECT_EQ(storedText(QStringLiteral("zoom")), QStringLiteral("250"));
-    EXPECT_EQ(restart()->preferences.GetZoom(), 250);
+    EXPECT_EQ(restart()->preferences.zoom(), 250);
     EXPECT_TRUE(screen.calls.isEmpty());
 
     breakStore();
-    EXPECT_THROW(preferences.SaveZoom(300), Error);
+    EXPECT_THROW(preferences.saveZoom(300), Error);
     repairStore();
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/playfolder.h"
+#include "book/playfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+namespace plv {
 
 QString PlayFolder::path()
 {
@@ -38,3 +40,5 @@ bool PlayFolder::holdsBook(const QString &folder)
     const QDir dir(folder);
     return dir.exists(QStringLiteral("pieces1.txt")) || dir.exists(QStringLiteral("pieces2.txt"));
 }
+
+} // namespace plv

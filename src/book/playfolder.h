@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace plv {
+
 // The per-user folder the trainer plays in when started from the desktop or by
 // `make run`, so that playing never changes the bundled books.
 class PlayFolder
@@ -20,3 +22,5 @@ public:
     // "pieces2.txt").
     static bool holdsBook(const QString &folder);
 };
+
+} // namespace plv
