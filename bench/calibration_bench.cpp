@@ -23,17 +23,17 @@ class BoardScreen : public plv::Screen
 {
 public:
     explicit BoardScreen(plv::BoardRenderer &renderer) : m_renderer(renderer) {}
-    void showCBoard() override { m_renderer.ShowCBoard(); }
-    void redrawBoard() override { m_renderer.RedrawBoard(); }
-    void setBoardSize() override { m_renderer.SetBoardSize(); }
-    void drawRollUpBoard() override { m_renderer.DrawRollUpBoard(); }
+    void showBoard() override { m_renderer.showBoard(); }
+    void redrawBoard() override { m_renderer.redrawBoard(); }
+    void setBoardSize() override { m_renderer.setBoardSize(); }
+    void drawEmptyBoard() override { m_renderer.drawEmptyBoard(); }
     void movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
                    QChar piece) override
     {
-        m_renderer.MovePiece(startCol, startRow, endCol, endRow, piece);
+        m_renderer.movePiece(startCol, startRow, endCol, endRow, piece);
     }
-    void drawBox(qint16 col, qint16 row) override { m_renderer.DrawBox(col, row); }
-    void bSay(const QString &text) override { m_renderer.BSay(text); }
+    void drawBox(qint16 col, qint16 row) override { m_renderer.drawBox(col, row); }
+    void showBanner(const QString &text) override { m_renderer.showBanner(text); }
     void showScores() override {}
     void setScoreBarVisible(bool) override {}
 
@@ -54,27 +54,27 @@ void BM_CalibratedTestMove(benchmark::State &bench)
     widget.show();
     BoardScreen screen(renderer);
     plv::Game game(state, panel, screen, platform);
-    state.BoardColor = plv::DefaultBoardColor;
-    state.ChessSet = QStringLiteral("Standard");
-    renderer.DrawRollUpBoard();
-    renderer.ShowCBoard();
-    game.setSpeedSaver([&state](float pause) { state.DragSpeed = pause; });
+    state.boardColor = plv::DefaultBoardColor;
+    state.chessSet = QStringLiteral("Standard");
+    renderer.drawEmptyBoard();
+    renderer.showBoard();
+    game.setSpeedSaver([&state](float pause) { state.dragSpeed = pause; });
     const auto calibrationStart = std::chrono::steady_clock::now();
-    game.SetGameSpeed();
+    game.calibrateSpeed();
     g_calibrationSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - calibrationStart).count();
 
     double total = 0.0;
     for (auto _ : bench) {
         const auto start = std::chrono::steady_clock::now();
-        renderer.MovePiece(1, 1, 8, 1, u'r');
+        renderer.movePiece(1, 1, 8, 1, u'r');
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         bench.SetIterationTime(seconds);
         total += seconds;
     }
     g_ratio = total / double(bench.iterations()) / 0.5;
-    bench.counters["pause_ms"] = 1000.0 * state.Pausetime;
+    bench.counters["pause_ms"] = 1000.0 * state.pauseTime;
     bench.counters["calibration_s"] = g_calibrationSeconds;
 }
 BENCHMARK(BM_CalibratedTestMove)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -74,18 +74,18 @@ class QuietScreen : public plv::Screen
 {
 public:
     explicit QuietScreen(plv::GameState &state) : m_state(state) {}
-    void showCBoard() override {}
+    void showBoard() override {}
     void redrawBoard() override {}
     void setBoardSize() override {}
-    void drawRollUpBoard() override {}
+    void drawEmptyBoard() override {}
     // A move is over at once; like the renderer, it leaves no piece floating.
     void movePiece(qint16, qint16, qint16, qint16, QChar) override
     {
-        m_state.Floating = false;
-        m_state.PieceMoving = false;
+        m_state.floating = false;
+        m_state.pieceMoving = false;
     }
     void drawBox(qint16, qint16) override {}
-    void bSay(const QString &) override {}
+    void showBanner(const QString &) override {}
     void showScores() override {}
     void setScoreBarVisible(bool) override {}
 
@@ -123,24 +123,24 @@ double clickMedian(plv::PracticeLog *log, int clicks)
     QuietPlatform platform;
     plv::Game game(state, panel, screen, platform);
     game.setPracticeLog(log);
-    state.BookFile = u"pieces1"_qs;
-    state.ChessSet = u"Standard"_qs;
-    game.SetGame();
+    state.bookFile = u"pieces1"_qs;
+    state.chessSet = u"Standard"_qs;
+    game.setUpGame();
 
     std::vector<double> times;
     bool atA2 = false; // where the white rook's next move goes
     while (int(times.size()) < clicks) {
-        if (state.PuzzleOver) {
-            game.player().LoadChess();
+        if (state.puzzleOver) {
+            game.player().loadPuzzle();
             atA2 = false;
         }
         // Column 1; row 7 is a2, row 8 a1.
         const double y = 24 * ((atA2 ? 8 : 7) - 1) + 13;
         const auto start = Clock::now();
-        const qint16 tries = state.TryCount;
-        game.BoardMouseDown(13, y);
+        const qint16 tries = state.tryCount;
+        game.handleBoardClick(13, y);
         times.push_back(secondsSince(start));
-        if (state.TryCount != tries + 1 || state.MissCount != 0) {
+        if (state.tryCount != tries + 1 || state.missCount != 0) {
             std::fprintf(stderr, "a click was not judged a hit; the timing means nothing\n");
             return 0.0;
         }

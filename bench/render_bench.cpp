@@ -25,7 +25,7 @@ const char OpeningPosition[] = "rkbqcbkrpppppppp********************************
 void setOpening(plv::GameState &state)
 {
     for (int i = 0; i < 64; ++i)
-        state.Board[i % 8 + 1][i / 8 + 1] = QLatin1Char(OpeningPosition[i]);
+        state.board[i % 8 + 1][i / 8 + 1] = QLatin1Char(OpeningPosition[i]);
 }
 
 // A board at 400 % on a screen of two device pixels per logical one: 8 device pixels a
@@ -35,32 +35,32 @@ const size_t BigSurfaceBytes =
     size_t(std::ceil(plv::BoardRenderer::BoardWidth * BigZoom * BigRatio)) *
     size_t(std::ceil(plv::BoardRenderer::BoardHeight * BigZoom * BigRatio)) * 4;
 
-// What one ShowCBoard moves: two whole-surface copies, and two blocks of the drawn part of
+// What one showBoard moves: two whole-surface copies, and two blocks of the drawn part of
 // a standard picture (25 x 31) per piece.
-constexpr size_t ShowCBoardBytes =
+constexpr size_t ShowBoardBytes =
     2 * size_t(plv::BoardRenderer::BoardWidth) * plv::BoardRenderer::BoardHeight * 4 +
     32 * 2 * 25 * 31 * 4;
 
-void BM_ShowCBoard(benchmark::State &bench)
+void BM_ShowBoard(benchmark::State &bench)
 {
     plv::GameState state;
     DesktopPlatform platform;
     plv::BoardRenderer renderer(state, platform);
-    state.BoardColor = plv::DefaultBoardColor;
-    state.ChessSet = QStringLiteral("Standard");
-    renderer.DrawRollUpBoard();
+    state.boardColor = plv::DefaultBoardColor;
+    state.chessSet = QStringLiteral("Standard");
+    renderer.drawEmptyBoard();
     setOpening(state);
-    renderer.ShowCBoard(); // loads the pictures
+    renderer.showBoard(); // loads the pictures
     for (auto _ : bench) {
-        renderer.ShowCBoard();
-        benchmark::DoNotOptimize(renderer.picBoard().constBits());
+        renderer.showBoard();
+        benchmark::DoNotOptimize(renderer.boardSurface().constBits());
     }
 }
-BENCHMARK(BM_ShowCBoard);
+BENCHMARK(BM_ShowBoard);
 
 void BM_PlainCopy(benchmark::State &bench)
 {
-    std::vector<char> from(ShowCBoardBytes, 'x'), to(ShowCBoardBytes);
+    std::vector<char> from(ShowBoardBytes, 'x'), to(ShowBoardBytes);
     for (auto _ : bench) {
         std::memcpy(to.data(), from.data(), from.size());
         benchmark::DoNotOptimize(to.data());
@@ -86,12 +86,12 @@ void animationCpuShare(benchmark::State &bench, qreal zoom, const char *counter)
     BoardWidget widget(renderer);
     widget.setZoom(zoom);
     widget.show();
-    state.BoardColor = plv::DefaultBoardColor;
-    state.ChessSet = QStringLiteral("Standard");
-    state.Pausetime = 0.03f;
-    renderer.DrawRollUpBoard();
+    state.boardColor = plv::DefaultBoardColor;
+    state.chessSet = QStringLiteral("Standard");
+    state.pauseTime = 0.03f;
+    renderer.drawEmptyBoard();
     setOpening(state);
-    renderer.ShowCBoard();
+    renderer.showBoard();
     platform.processPendingEvents();
 
     // (file, rank) to (file, rank), as in a game's opening.
@@ -101,14 +101,14 @@ void animationCpuShare(benchmark::State &bench, qreal zoom, const char *counter)
         const double cpu0 = processSeconds();
         const auto wall0 = std::chrono::steady_clock::now();
         for (const auto &m : moves) {
-            const QChar piece = state.Board[m[0]][m[1]];
-            state.Board[m[0]][m[1]] = QLatin1Char('*');
-            renderer.ShowCBoard();
+            const QChar piece = state.board[m[0]][m[1]];
+            state.board[m[0]][m[1]] = QLatin1Char('*');
+            renderer.showBoard();
             platform.processPendingEvents();
-            renderer.MovePiece(qint16(m[0]), qint16(9 - m[1]), qint16(m[2]), qint16(9 - m[3]),
+            renderer.movePiece(qint16(m[0]), qint16(9 - m[1]), qint16(m[2]), qint16(9 - m[3]),
                                piece);
-            state.Board[m[2]][m[3]] = piece;
-            renderer.ShowCBoard();
+            state.board[m[2]][m[3]] = piece;
+            renderer.showBoard();
             platform.processPendingEvents();
         }
         const double wall =
@@ -144,15 +144,15 @@ void BM_BigFrame(benchmark::State &bench)
     widget.setZoom(BigZoom);
     QImage surface(widget.width() * BigRatio, widget.height() * BigRatio, QImage::Format_RGB32);
     surface.setDevicePixelRatio(BigRatio);
-    state.BoardColor = plv::DefaultBoardColor;
-    state.ChessSet = QStringLiteral("Standard");
-    state.Pausetime = 0; // frames back to back
-    renderer.DrawRollUpBoard();
+    state.boardColor = plv::DefaultBoardColor;
+    state.chessSet = QStringLiteral("Standard");
+    state.pauseTime = 0; // frames back to back
+    renderer.drawEmptyBoard();
     setOpening(state);
-    renderer.ShowCBoard();
+    renderer.showBoard();
     widget.render(&surface); // the pictures of the pieces at this size, once
     int frames = 0;
-    QObject::connect(&renderer, &plv::BoardRenderer::picBoardChanged, &widget, [&] {
+    QObject::connect(&renderer, &plv::BoardRenderer::boardSurfaceChanged, &widget, [&] {
         const QRect area = renderer.changedArea();
         const QRect logical(int(area.x() * BigZoom) - 1, int(area.y() * BigZoom) - 1,
                             int(area.width() * BigZoom) + 2, int(area.height() * BigZoom) + 2);
@@ -161,8 +161,8 @@ void BM_BigFrame(benchmark::State &bench)
     });
     for (auto _ : bench) {
         // The queen along the empty fourth rank and back: 16 frames each way.
-        renderer.MovePiece(1, 5, 8, 5, u'q');
-        renderer.MovePiece(8, 5, 1, 5, u'q');
+        renderer.movePiece(1, 5, 8, 5, u'q');
+        renderer.movePiece(8, 5, 1, 5, u'q');
         benchmark::DoNotOptimize(surface.constBits());
     }
     bench.counters["frames_per_iteration"] = double(frames) / double(bench.iterations());
@@ -215,9 +215,9 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto &s = reporter.cpuTime;
-    if (s.count("BM_ShowCBoard") && s.count("BM_PlainCopy"))
-        std::printf("ShowCBoard / copy of %zu bytes: %.2f (target at most 3)\n", ShowCBoardBytes,
-                    s.at("BM_ShowCBoard") / s.at("BM_PlainCopy"));
+    if (s.count("BM_ShowBoard") && s.count("BM_PlainCopy"))
+        std::printf("showBoard / copy of %zu bytes: %.2f (target at most 3)\n", ShowBoardBytes,
+                    s.at("BM_ShowBoard") / s.at("BM_PlainCopy"));
     if (s.count("BM_BigFrame") && s.count("BM_BigSurfaceCopy") &&
         reporter.counters.count("frames_per_iteration"))
         std::printf("one frame at 400 %% on a 2x screen / copy of its %zu-byte surface: %.2f "

@@ -58,13 +58,13 @@ class BlankScreen : public plv::Screen
 {
 public:
     explicit BlankScreen(plv::GameState &state) : m_state(state) {}
-    void showCBoard() override {}
+    void showBoard() override {}
     void redrawBoard() override {}
     void setBoardSize() override {}
-    void drawRollUpBoard() override {}
-    void movePiece(qint16, qint16, qint16, qint16, QChar) override { m_state.PieceMoving = false; }
+    void drawEmptyBoard() override {}
+    void movePiece(qint16, qint16, qint16, qint16, QChar) override { m_state.pieceMoving = false; }
     void drawBox(qint16, qint16) override {}
-    void bSay(const QString &) override {}
+    void showBanner(const QString &) override {}
     void showScores() override {}
     void setScoreBarVisible(bool) override {}
 
@@ -93,13 +93,13 @@ void play(plv::Game &game, std::uint8_t step)
     if (step < 64) {
         const int col = step % 8;
         const int row = step / 8;
-        game.BoardMouseDown(24 * col + 13, 24 * row + 13);
+        game.handleBoardClick(24 * col + 13, 24 * row + 13);
     } else if (step < 160) {
-        game.BoardMouseDown(300, 300);
+        game.handleBoardClick(300, 300);
     } else if (step < 240) {
-        game.GridMouseDown(step % 6);
+        game.handleGridPress(step % 6);
     } else {
-        game.ResetCommand();
+        game.askToResetScores();
     }
 }
 
@@ -134,10 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int records = -1;
     {
         auto loaded = std::make_unique<plv::GameState>();
-        loaded->BookPath = bookPath;
+        loaded->bookPath = bookPath;
         try {
-            plv::LoadScores(*loaded);
-            records = loaded->RecordCount;
+            plv::loadScoreTable(*loaded);
+            records = loaded->recordCount;
         } catch (const plv::Error &) {
         }
     }
@@ -147,12 +147,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ScriptPlatform platform;
     BlankScreen screen(*state);
     plv::Game game(*state, panel, screen, platform);
-    state->ChessSet = QStringLiteral("Standard");
-    state->Pausetime = 0.001f;
-    state->DragSpeed = 0.001f;
-    state->BookFile = bookFile;
+    state->chessSet = QStringLiteral("Standard");
+    state->pauseTime = 0.001f;
+    state->dragSpeed = 0.001f;
+    state->bookFile = bookFile;
     try {
-        game.SetGame();
+        game.setUpGame();
         for (std::size_t i = 0; i < steps; ++i)
             play(game, data[1 + i]);
     } catch (const plv::Error &) {
@@ -164,15 +164,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     require(records >= 0, "a book that does not load was written");
     auto again = std::make_unique<plv::GameState>();
-    again->BookFile = bookFile;
-    again->BookNo = 1;
+    again->bookFile = bookFile;
+    again->bookNumber = 1;
     try {
-        plv::LoadBookRS(*again);
-        plv::LoadScores(*again);
+        plv::loadBook(*again);
+        plv::loadScoreTable(*again);
     } catch (const plv::Error &error) {
         std::fprintf(stderr, "play_fuzz: %s\n", error.what());
         require(false, "what the game wrote does not load again");
     }
-    require(again->RecordCount == records, "a write changed the number of records");
+    require(again->recordCount == records, "a write changed the number of records");
     return 0;
 }

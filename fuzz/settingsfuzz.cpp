@@ -29,14 +29,14 @@ void require(bool holds, const char *what, const QString &text)
 void checkStoredSpeed(float speed, const QString &text)
 {
     require(std::isfinite(speed), "a speed that is not finite", text);
-    require(plv::DragSpeedFromText(plv::SingleText(speed)) == speed,
+    require(plv::dragSpeedFromText(plv::floatText(speed)) == speed,
             "a stored speed that reads back otherwise", text);
 }
 
 std::optional<double> readStrictly(const QString &text)
 {
     try {
-        return plv::ParseNumberStrict(text);
+        return plv::parseNumberStrict(text);
     } catch (const plv::Error &) {
         return std::nullopt;
     }
@@ -59,9 +59,9 @@ void checkSpeedBox(const QString &text)
 
     if (!std::isfinite(*number))
         return;
-    if (const std::optional<float> pause = plv::ToSingle(*number))
+    if (const std::optional<float> pause = plv::toFloat(*number))
         checkStoredSpeed(*pause, text);
-    const QString shown = plv::DoubleText(*number);
+    const QString shown = plv::doubleText(*number);
     const std::optional<double> back = readStrictly(shown);
     require(back.has_value(), "box text that the box does not read", shown);
     // Fifteen significant digits; only a number next to the largest double can round up
@@ -76,15 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const qint32 color = plv::BoardColorFromText(text);
-    require(plv::BoardColorFromText(plv::IntegerText(color)) == color,
+    const qint32 color = plv::boardColorFromText(text);
+    require(plv::boardColorFromText(plv::integerText(color)) == color,
             "a stored colour that reads back otherwise", text);
 
-    if (const std::optional<float> speed = plv::DragSpeedFromText(text))
+    if (const std::optional<float> speed = plv::dragSpeedFromText(text))
         checkStoredSpeed(*speed, text);
 
-    const qint16 flag = plv::TalkFlagFromText(text);
-    require(plv::TalkFlagFromText(plv::IntegerText(flag)) == flag,
+    const qint16 flag = plv::talkFlagFromText(text);
+    require(plv::talkFlagFromText(plv::integerText(flag)) == flag,
             "a stored talk flag that reads back otherwise", text);
 
     checkSpeedBox(text);

@@ -41,7 +41,7 @@ bool isWhite(QChar letter)
 
 QChar cell(const GameState &state, GridSquare square)
 {
-    return state.Board[square.col][9 - square.row];
+    return state.board[square.col][9 - square.row];
 }
 
 // "king e1, pawns e2, f2" for one side, or "no pieces".
@@ -76,7 +76,7 @@ QString BoardDescription::squareName(GridSquare square)
 QString BoardDescription::position(const GameState &state)
 {
     const QString turn =
-        state.PuzzleOver ? QStringLiteral("Puzzle finished.") : QStringLiteral("White to move.");
+        state.puzzleOver ? QStringLiteral("Puzzle finished.") : QStringLiteral("White to move.");
     return turn + QStringLiteral(" White: ") + sidePieces(state, true) +
            QStringLiteral(". Black: ") + sidePieces(state, false) + u'.';
 }

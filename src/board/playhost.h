@@ -10,13 +10,13 @@ public:
     virtual ~PlayHost() = default;
 
     // Refreshes the status row and shows the status word of the last written score.
-    virtual void SetStatus() = 0;
+    virtual void showStatus() = 0;
     // Counts a wrong attempt.
-    virtual void CountMiss() = 0;
+    virtual void countMiss() = 0;
     // Records the current puzzle as missed, in the book file at once.
-    virtual void SetXStatus() = 0;
+    virtual void recordMiss() = 0;
     // Shows the number of hits after a right move.
-    virtual void ShowHits() = 0;
+    virtual void showHits() = 0;
 };
 
 } // namespace plv

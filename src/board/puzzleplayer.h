@@ -20,19 +20,19 @@ class PuzzlePlayer
 public:
     PuzzlePlayer(GameState &state, Screen &screen, Platform &platform, PlayHost &host);
 
-    // Starts puzzle `PuzzleNo` of the current-book table from its stored position and
+    // Starts puzzle `puzzleNumber` of the current-book table from its stored position and
     // first entry, and draws it.
-    void LoadChess();
+    void loadPuzzle();
 
-    // Puts the target square of the entry after `MoveNo` into AnswerCol/AnswerRow.
+    // Puts the target square of the entry after `moveNumber` into answerColumn/answerRow.
     // Leaves them alone when that entry is no move.
-    void GetRightMove();
+    void findAnswerSquare();
 
-    // Judges ClickCol/ClickRow against white's next entry. Right: plays the move, the
+    // Judges clickColumn/clickRow against white's next entry. Right: plays the move, the
     // castling rook or promotion if any, then black's reply, or finishes the puzzle when
-    // no reply follows. Wrong: counts and records the miss and leaves Board and MoveNo as
+    // no reply follows. Wrong: counts and records the miss and leaves board and moveNumber as
     // they were. An entry that is no move finishes the puzzle, like the 0 entry does.
-    void dochessmove();
+    void judgeClick();
 
 private:
     void playBlack();

@@ -15,8 +15,8 @@ namespace plv {
 
 namespace {
 
-constexpr int HighestBookNo = 5;
-constexpr int HighestPuzzleNo = 10;
+constexpr int HighestBookNumber = 5;
+constexpr int HighestPuzzleNumber = 10;
 constexpr TextPosition NoPosition{0, 0};
 
 // Only blanks count here, as everywhere in the book file: a tab or a line end held in a
@@ -40,7 +40,7 @@ QString bookPathOf(const QString &baseName)
 QString numberForMessage(double value)
 {
     if (std::isfinite(value) && std::abs(value) < 1e15)
-        return IntegerText(qint64(value));
+        return integerText(qint64(value));
     return QString::number(value);
 }
 
@@ -48,92 +48,93 @@ QString numberForMessage(double value)
 // after every record.
 TextPosition bookNoPlace(const GameState &state, int record)
 {
-    return TextPosition{state.fileLine[record], 1};
+    return TextPosition{state.fileLines[record], 1};
 }
 
 TextPosition puzzleNoPlace(const GameState &state, int record)
 {
-    return BookReader::advance(bookNoPlace(state, record), state.FileBookNo[record]);
+    return BookReader::advance(bookNoPlace(state, record), state.fileBookNumbers[record]);
 }
 
 double strictColumn(const GameState &state, const QString &text, TextPosition at,
                     const QString &columnName)
 {
     try {
-        return ParseNumberStrict(text);
+        return parseNumberStrict(text);
     } catch (const Error &) {
-        throw BookError(Error::Kind::TypeMismatch, state.BookPath, at,
+        throw BookError(Error::Kind::TypeMismatch, state.bookPath, at,
                         QStringLiteral("the %1 column \"%2\" is not a number, so no score can "
                                        "be saved; the file was left as it was")
                             .arg(columnName, trimBlanks(text)));
     }
 }
 
-// Fills TargetScore, the whole-file table, fileLine, RecordCount and PuzzleStatus from the
-// bytes of the file named by BookPath, and remembers them as what was loaded.
+// Fills targetScore, the whole-file table, fileLines, recordCount and puzzleStatus from the
+// bytes of the file named by bookPath, and remembers them as what was loaded.
 void loadWholeFile(GameState &state, const QByteArray &content)
 {
-    BookReader reader(content, state.BookPath);
-    state.TargetScore = reader.readTargetLine();
-    for (int book = 1; book <= HighestBookNo; ++book) {
-        for (int puzzle = 1; puzzle <= HighestPuzzleNo; ++puzzle)
-            state.PuzzleStatus[puzzle][book] = QStringLiteral("0");
+    BookReader reader(content, state.bookPath);
+    state.targetScore = reader.readTargetLine();
+    for (int book = 1; book <= HighestBookNumber; ++book) {
+        for (int puzzle = 1; puzzle <= HighestPuzzleNumber; ++puzzle)
+            state.puzzleStatus[puzzle][book] = QStringLiteral("0");
     }
-    state.RecordCount = 0;
+    state.recordCount = 0;
     while (!reader.atEnd()) {
         const TextPosition start = reader.position();
         const BookRecord record = reader.readRecord();
-        const int i = state.RecordCount;
+        const int i = state.recordCount;
         if (i >= TableCapacity) {
-            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, start,
+            throw BookError(Error::Kind::IndexOutOfRange, state.bookPath, start,
                             QStringLiteral("the file has more than %1 records").arg(TableCapacity));
         }
-        state.FileBookNo[i] = record.bookNo;
-        state.FilePuzzleNo[i] = record.puzzleNo;
-        state.FilePosition[i] = record.position;
-        state.FileMoves[i] = record.moves;
-        state.FileScore[i] = FixedText(QString(record.score), ScoreWidth);
-        state.fileLine[i] = start.line;
-        ++state.RecordCount;
+        state.fileBookNumbers[i] = record.bookNo;
+        state.filePuzzleNumbers[i] = record.puzzleNo;
+        state.filePositions[i] = record.position;
+        state.fileMoves[i] = record.moves;
+        state.fileScores[i] = fixedText(QString(record.score), ScoreWidth);
+        state.fileLines[i] = start.line;
+        ++state.recordCount;
     }
-    state.loadedBookPath = state.BookPath;
+    state.loadedBookPath = state.bookPath;
     state.loadedBookContent = content;
     state.bookHasByteOrderMark = reader.hasByteOrderMark();
 
     // The content is read in full already. A number out of range is found only now, so
     // the statuses of the records before it are set when the error is raised.
-    for (int i = 0; i < state.RecordCount; ++i) {
-        const double book = RoundHalfEven(ParseLeadingNumber(state.FileBookNo[i]));
-        const double puzzle = RoundHalfEven(ParseLeadingNumber(state.FilePuzzleNo[i]));
-        if (!(book >= 0 && book <= HighestBookNo)) {
-            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, bookNoPlace(state, i),
+    for (int i = 0; i < state.recordCount; ++i) {
+        const double book = roundHalfEven(parseLeadingNumber(state.fileBookNumbers[i]));
+        const double puzzle = roundHalfEven(parseLeadingNumber(state.filePuzzleNumbers[i]));
+        if (!(book >= 0 && book <= HighestBookNumber)) {
+            throw BookError(Error::Kind::IndexOutOfRange, state.bookPath, bookNoPlace(state, i),
                             QStringLiteral("book number %1 is outside 0 to %2")
                                 .arg(numberForMessage(book))
-                                .arg(HighestBookNo));
+                                .arg(HighestBookNumber));
         }
-        if (!(puzzle >= 0 && puzzle <= HighestPuzzleNo)) {
-            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, puzzleNoPlace(state, i),
+        if (!(puzzle >= 0 && puzzle <= HighestPuzzleNumber)) {
+            throw BookError(Error::Kind::IndexOutOfRange, state.bookPath, puzzleNoPlace(state, i),
                             QStringLiteral("puzzle number %1 is outside 0 to %2")
                                 .arg(numberForMessage(puzzle))
-                                .arg(HighestPuzzleNo));
+                                .arg(HighestPuzzleNumber));
         }
-        const QString score = trimBlanks(state.FileScore[i]);
-        state.PuzzleStatus[int(puzzle)][int(book)] = score.isEmpty() ? QStringLiteral(" ") : score;
+        const QString score = trimBlanks(state.fileScores[i]);
+        state.puzzleStatus[int(puzzle)][int(book)] = score.isEmpty() ? QStringLiteral(" ") : score;
     }
 }
 
-// The records of the whole-file table numbered BookNo and PuzzleNo, duplicates included.
+// The records of the whole-file table numbered bookNumber and puzzleNumber, duplicates included.
 QList<int> recordsOfCurrentPuzzle(const GameState &state)
 {
     QList<int> matching;
-    for (int i = 0; i < state.RecordCount; ++i) {
+    for (int i = 0; i < state.recordCount; ++i) {
         // Both columns of every record are converted, so one record that is not a number
         // stops every save, not only the saves of its own puzzle.
-        const double book = strictColumn(state, state.FileBookNo[i], bookNoPlace(state, i),
+        const double book = strictColumn(state, state.fileBookNumbers[i], bookNoPlace(state, i),
                                          QStringLiteral("book number"));
-        const double puzzle = strictColumn(state, state.FilePuzzleNo[i], puzzleNoPlace(state, i),
-                                           QStringLiteral("puzzle number"));
-        if (book == state.BookNo && puzzle == state.PuzzleNo)
+        const double puzzle =
+            strictColumn(state, state.filePuzzleNumbers[i], puzzleNoPlace(state, i),
+                         QStringLiteral("puzzle number"));
+        if (book == state.bookNumber && puzzle == state.puzzleNumber)
             matching.append(i);
     }
     return matching;
@@ -142,10 +143,10 @@ QList<int> recordsOfCurrentPuzzle(const GameState &state)
 // A record as written, all but its score column.
 QString recordKey(const GameState &state, int i)
 {
-    return FixedText(state.FileBookNo[i], BookNoWidth) +
-           FixedText(state.FilePuzzleNo[i], PuzzleNoWidth) +
-           FixedText(state.FilePosition[i], PositionWidth) +
-           FixedText(state.FileMoves[i], MovesWidth);
+    return fixedText(state.fileBookNumbers[i], BookNumberWidth) +
+           fixedText(state.filePuzzleNumbers[i], PuzzleNumberWidth) +
+           fixedText(state.filePositions[i], PositionWidth) +
+           fixedText(state.fileMoves[i], MovesWidth);
 }
 
 // A read made just before the file is replaced. A file that cannot be read is not written
@@ -156,7 +157,7 @@ auto readBeforeWriting(const GameState &state, const QString &notDone, const Rea
     try {
         return read();
     } catch (const BookError &error) {
-        throw BookError(error.kind(), state.BookPath, error.at(),
+        throw BookError(error.kind(), state.bookPath, error.at(),
                         error.message() + QStringLiteral("; ") + notDone);
     }
 }
@@ -166,31 +167,31 @@ auto readBeforeWriting(const GameState &state, const QString &notDone, const Rea
 // time, which a comparison of size and time alone would miss.
 bool isAsLoaded(const GameState &state, const QByteArray &onDisk)
 {
-    return state.loadedBookPath == state.BookPath && onDisk == state.loadedBookContent;
+    return state.loadedBookPath == state.bookPath && onDisk == state.loadedBookContent;
 }
 
 std::unique_ptr<GameState> loadedAgain(const GameState &state, const QByteArray &content)
 {
     auto fresh = std::make_unique<GameState>();
-    fresh->BookPath = state.BookPath;
-    fresh->BookNo = state.BookNo;
-    fresh->PuzzleNo = state.PuzzleNo;
+    fresh->bookPath = state.bookPath;
+    fresh->bookNumber = state.bookNumber;
+    fresh->puzzleNumber = state.puzzleNumber;
     loadWholeFile(*fresh, content);
     return fresh;
 }
 
-// Takes over the whole-file table of `from`; the statuses wait for the next LoadScores, as
+// Takes over the whole-file table of `from`; the statuses wait for the next loadScoreTable, as
 // after any save.
 void adoptWholeFile(GameState &state, const GameState &from)
 {
-    state.TargetScore = from.TargetScore;
-    state.RecordCount = from.RecordCount;
-    state.FileBookNo = from.FileBookNo;
-    state.FilePuzzleNo = from.FilePuzzleNo;
-    state.FilePosition = from.FilePosition;
-    state.FileMoves = from.FileMoves;
-    state.FileScore = from.FileScore;
-    state.fileLine = from.fileLine;
+    state.targetScore = from.targetScore;
+    state.recordCount = from.recordCount;
+    state.fileBookNumbers = from.fileBookNumbers;
+    state.filePuzzleNumbers = from.filePuzzleNumbers;
+    state.filePositions = from.filePositions;
+    state.fileMoves = from.fileMoves;
+    state.fileScores = from.fileScores;
+    state.fileLines = from.fileLines;
     state.loadedBookPath = from.loadedBookPath;
     state.loadedBookContent = from.loadedBookContent;
     state.bookHasByteOrderMark = from.bookHasByteOrderMark;
@@ -198,83 +199,83 @@ void adoptWholeFile(GameState &state, const GameState &from)
 
 void resetScores(GameState &state)
 {
-    for (int i = 0; i < state.RecordCount; ++i)
-        state.FileScore[i] = FixedText(u"x", ScoreWidth);
+    for (int i = 0; i < state.recordCount; ++i)
+        state.fileScores[i] = fixedText(u"x", ScoreWidth);
 }
 
 } // namespace
 
-void ClearSQLArrays(GameState &state)
+void clearCurrentBookTable(GameState &state)
 {
-    const QString bookNo(BookNoWidth, u' ');
-    const QString puzzleNo(PuzzleNoWidth, u' ');
+    const QString bookNo(BookNumberWidth, u' ');
+    const QString puzzleNo(PuzzleNumberWidth, u' ');
     const QString position(PositionWidth, u' ');
     const QString moves(MovesWidth, u' ');
     const QString score(ScoreWidth, u' ');
     for (int i = 0; i < TableCapacity; ++i) {
-        state.PuzzleBookNo[i] = bookNo;
-        state.PuzzleId[i] = puzzleNo;
-        state.PuzzlePosition[i] = position;
-        state.PuzzleMoves[i] = moves;
-        state.PuzzleScore[i] = score;
+        state.puzzleBookNumbers[i] = bookNo;
+        state.puzzleIds[i] = puzzleNo;
+        state.puzzlePositions[i] = position;
+        state.puzzleMoves[i] = moves;
+        state.puzzleScores[i] = score;
     }
 }
 
-void LoadBookArray(GameState &state, const QString &GameToLoad, const QString &BookToLoad)
+void loadBookRecords(GameState &state, const QString &fileBase, const QString &bookText)
 {
-    state.PuzzleSlot = 1;
-    state.BookPath = bookPathOf(GameToLoad);
-    BookReader reader = BookReader::fromFile(state.BookPath);
-    state.TargetScore = reader.readTargetLine();
-    const double wanted = ParseLeadingNumber(BookToLoad);
+    state.nextPuzzleSlot = 1;
+    state.bookPath = bookPathOf(fileBase);
+    BookReader reader = BookReader::fromFile(state.bookPath);
+    state.targetScore = reader.readTargetLine();
+    const double wanted = parseLeadingNumber(bookText);
     while (!reader.atEnd()) {
         const TextPosition start = reader.position();
         const BookRecord record = reader.readRecord();
-        if (ParseLeadingNumber(record.bookNo) != wanted)
+        if (parseLeadingNumber(record.bookNo) != wanted)
             continue;
-        const int slot = state.PuzzleSlot;
+        const int slot = state.nextPuzzleSlot;
         if (slot >= TableCapacity) {
-            throw BookError(Error::Kind::IndexOutOfRange, state.BookPath, start,
+            throw BookError(Error::Kind::IndexOutOfRange, state.bookPath, start,
                             QStringLiteral("book %1 has more than %2 records")
-                                .arg(trimBlanks(BookToLoad))
+                                .arg(trimBlanks(bookText))
                                 .arg(TableCapacity - 1));
         }
-        state.PuzzleBookNo[slot] = record.bookNo;
-        state.PuzzleId[slot] = record.puzzleNo;
-        state.PuzzlePosition[slot] = record.position;
-        state.PuzzleMoves[slot] = record.moves;
-        state.PuzzleScore[slot] = FixedText(QString(record.score), ScoreWidth);
-        ++state.PuzzleSlot;
+        state.puzzleBookNumbers[slot] = record.bookNo;
+        state.puzzleIds[slot] = record.puzzleNo;
+        state.puzzlePositions[slot] = record.position;
+        state.puzzleMoves[slot] = record.moves;
+        state.puzzleScores[slot] = fixedText(QString(record.score), ScoreWidth);
+        ++state.nextPuzzleSlot;
     }
 }
 
-void LoadBookRS(GameState &state)
+void loadBook(GameState &state)
 {
-    ClearSQLArrays(state);
-    LoadBookArray(state, state.BookFile, NumberText(state.BookNo));
+    clearCurrentBookTable(state);
+    loadBookRecords(state, state.bookFile, numberText(state.bookNumber));
 }
 
-void LoadScores(GameState &state)
+void loadScoreTable(GameState &state)
 {
-    loadWholeFile(state, BookReader::readFile(state.BookPath));
+    loadWholeFile(state, BookReader::readFile(state.bookPath));
 }
 
-void SaveScoreToFile(GameState &state, const QString &score)
+void saveScore(GameState &state, const QString &score)
 {
-    state.NewScore = trimBlanks(score);
-    if (state.NewScore.isEmpty())
-        state.NewScore = QStringLiteral(" ");
-    state.BookPath = bookPathOf(state.BookFile);
+    state.newScore = trimBlanks(score);
+    if (state.newScore.isEmpty())
+        state.newScore = QStringLiteral(" ");
+    state.bookPath = bookPathOf(state.bookFile);
     const QList<int> matching = recordsOfCurrentPuzzle(state);
     const QString notSaved = QStringLiteral("the score was not saved");
     const QByteArray onDisk =
-        readBeforeWriting(state, notSaved, [&] { return BookReader::readFile(state.BookPath); });
+        readBeforeWriting(state, notSaved, [&] { return BookReader::readFile(state.bookPath); });
     if (isAsLoaded(state, onDisk)) {
         if (!score.isEmpty()) {
             for (int i : matching)
-                state.FileScore[i].replace(0, 1, score.front());
+                state.fileScores[i].replace(0, 1, score.front());
         }
-        WriteBookFile(state);
+        writeBookFile(state);
         return;
     }
 
@@ -292,18 +293,18 @@ void SaveScoreToFile(GameState &state, const QString &score)
         if (!wanted.contains(recordKey(*fresh, i)))
             continue;
         if (!score.isEmpty())
-            fresh->FileScore[i].replace(0, 1, score.front());
+            fresh->fileScores[i].replace(0, 1, score.front());
         ++changed;
     }
     if (!wanted.isEmpty() && changed == 0) {
-        throw BookError(Error::Kind::FileAccess, state.BookPath, NoPosition,
+        throw BookError(Error::Kind::FileAccess, state.bookPath, NoPosition,
                         QStringLiteral("the file was changed by another program after it was "
                                        "read, and puzzle %1 of book %2 is no longer in it; the "
                                        "score was not saved and the file was left as it was")
-                            .arg(state.PuzzleNo)
-                            .arg(state.BookNo));
+                            .arg(state.puzzleNumber)
+                            .arg(state.bookNumber));
     }
-    WriteBookFile(*fresh);
+    writeBookFile(*fresh);
     adoptWholeFile(state, *fresh);
 }
 
@@ -311,37 +312,38 @@ void resetScoresInFile(GameState &state)
 {
     const QString notReset = QStringLiteral("the scores were not reset");
     const QByteArray onDisk =
-        readBeforeWriting(state, notReset, [&] { return BookReader::readFile(state.BookPath); });
+        readBeforeWriting(state, notReset, [&] { return BookReader::readFile(state.bookPath); });
     if (isAsLoaded(state, onDisk)) {
         resetScores(state);
-        WriteBookFile(state);
+        writeBookFile(state);
         return;
     }
     // Records added by someone else since the file was read are reset too, and none of
     // their changes is lost.
     auto fresh = readBeforeWriting(state, notReset, [&] { return loadedAgain(state, onDisk); });
     resetScores(*fresh);
-    WriteBookFile(*fresh);
+    writeBookFile(*fresh);
     adoptWholeFile(state, *fresh);
 }
 
-void WriteBookFile(GameState &state)
+void writeBookFile(GameState &state)
 {
-    Q_ASSERT(state.RecordCount <= TableCapacity);
+    Q_ASSERT(state.recordCount <= TableCapacity);
     static const QByteArray lineEnd("\r\n");
     QByteArray content;
-    content.reserve(state.TargetScore.size() + lineEnd.size() +
-                    qsizetype(state.RecordCount) * (BookNoWidth + PuzzleNoWidth + PositionWidth +
-                                                    MovesWidth + ScoreWidth + lineEnd.size()));
+    content.reserve(state.targetScore.size() + lineEnd.size() +
+                    qsizetype(state.recordCount) *
+                        (BookNumberWidth + PuzzleNumberWidth + PositionWidth + MovesWidth +
+                         ScoreWidth + lineEnd.size()));
     if (state.bookHasByteOrderMark)
         content += "\xEF\xBB\xBF";
-    content += state.TargetScore.toLatin1() + lineEnd;
-    for (int i = 0; i < state.RecordCount; ++i) {
-        content += FixedText(state.FileBookNo[i], BookNoWidth).toLatin1();
-        content += FixedText(state.FilePuzzleNo[i], PuzzleNoWidth).toLatin1();
-        content += FixedText(state.FilePosition[i], PositionWidth).toLatin1();
-        content += FixedText(state.FileMoves[i], MovesWidth).toLatin1();
-        content += FixedText(state.FileScore[i], ScoreWidth).toLatin1();
+    content += state.targetScore.toLatin1() + lineEnd;
+    for (int i = 0; i < state.recordCount; ++i) {
+        content += fixedText(state.fileBookNumbers[i], BookNumberWidth).toLatin1();
+        content += fixedText(state.filePuzzleNumbers[i], PuzzleNumberWidth).toLatin1();
+        content += fixedText(state.filePositions[i], PositionWidth).toLatin1();
+        content += fixedText(state.fileMoves[i], MovesWidth).toLatin1();
+        content += fixedText(state.fileScores[i], ScoreWidth).toLatin1();
         content += lineEnd;
     }
 
@@ -350,18 +352,18 @@ void WriteBookFile(GameState &state)
     // it in place only when it is complete. It is opened unbuffered because Qt 6.4's
     // commit() does not notice when flushing its buffer fails part-way, and would put a
     // cut-off file in place; unbuffered, a short write shows in write()'s result.
-    QSaveFile file(state.BookPath);
+    QSaveFile file(state.bookPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw BookError(Error::Kind::FileAccess, state.BookPath, NoPosition,
+        throw BookError(Error::Kind::FileAccess, state.bookPath, NoPosition,
                         QStringLiteral("the file cannot be written (%1); it was left as it was")
                             .arg(file.errorString()));
     }
     if (file.write(content) != content.size() || !file.commit()) {
-        throw BookError(Error::Kind::FileAccess, state.BookPath, NoPosition,
+        throw BookError(Error::Kind::FileAccess, state.bookPath, NoPosition,
                         QStringLiteral("writing the file failed (%1); it was left as it was")
                             .arg(file.errorString()));
     }
-    state.loadedBookPath = state.BookPath;
+    state.loadedBookPath = state.bookPath;
     state.loadedBookContent = content;
 }
 

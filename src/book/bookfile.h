@@ -15,33 +15,33 @@ namespace plv {
 
 // Sets every column of entries 0 to 300 of the current-book table to blanks of the
 // column's width.
-void ClearSQLArrays(GameState &state);
+void clearCurrentBookTable(GameState &state);
 
 // Loads the records of one book into the current-book table from index 1, in file order.
-// `GameToLoad` is the base name of the file (BookFile); `BookToLoad` the wanted book number
-// as text (NumberText(BookNo)). Sets BookPath to the trimmed base name plus ".txt",
-// TargetScore, and PuzzleSlot to the index after the last record stored.
+// `fileBase` is the base name of the file (bookFile); `bookText` the wanted book number
+// as text (numberText(bookNumber)). Sets bookPath to the trimmed base name plus ".txt",
+// targetScore, and nextPuzzleSlot to the index after the last record stored.
 // Raises FileNotFound / FileAccess when the file cannot be read, InputPastEnd when it is
 // empty or ends inside a record, and IndexOutOfRange when the book has more than 300
 // records. Entries beyond the records loaded keep their contents.
-void LoadBookArray(GameState &state, const QString &GameToLoad, const QString &BookToLoad);
+void loadBookRecords(GameState &state, const QString &fileBase, const QString &bookText);
 
-// ClearSQLArrays, then LoadBookArray(BookFile, NumberText(BookNo)).
-void LoadBookRS(GameState &state);
+// clearCurrentBookTable, then loadBookRecords(bookFile, numberText(bookNumber)).
+void loadBook(GameState &state);
 
-// Loads the file named by BookPath (not composed again) into TargetScore, the whole-file
-// table, fileLine, RecordCount and PuzzleStatus: every cell of puzzles 1 to 10 and books
+// Loads the file named by bookPath (not composed again) into targetScore, the whole-file
+// table, fileLines, recordCount and puzzleStatus: every cell of puzzles 1 to 10 and books
 // 1 to 5 is "0" unless a record names it; the last record for a cell wins. Remembers the
 // bytes read (loadedBookPath, loadedBookContent, bookHasByteOrderMark) for the next write.
 // The caller refreshes the score grid afterwards.
-// Raises the errors of LoadBookArray; IndexOutOfRange for more than 301 records, and for a
+// Raises the errors of loadBookRecords; IndexOutOfRange for more than 301 records, and for a
 // book number outside 0 to 5 or a puzzle number outside 0 to 10. That last error comes
 // after the file is closed; the statuses of the records before the faulty one are set.
-void LoadScores(GameState &state);
+void loadScoreTable(GameState &state);
 
-// Sets NewScore to `score` trimmed (" " when nothing remains), composes BookPath again,
+// Sets newScore to `score` trimmed (" " when nothing remains), composes bookPath again,
 // puts the first character of `score` into the score column of every record of the
-// whole-file table numbered BookNo and PuzzleNo, and writes the file.
+// whole-file table numbered bookNumber and puzzleNumber, and writes the file.
 // When the file is no longer what was loaded (changed, or written by someone else), it is
 // read again and the score goes to the records that held the same puzzle (every column
 // but the score alike); the table then holds the file as written. When that puzzle is no
@@ -49,17 +49,17 @@ void LoadScores(GameState &state);
 // Raises TypeMismatch, before the file is touched, when the book or puzzle column of any
 // record is not a number; a file that cannot be read again raises its read error with
 // the note that the score was not saved.
-void SaveScoreToFile(GameState &state, const QString &score);
+void saveScore(GameState &state, const QString &score);
 
-// Sets the score character of every record to "x" and writes the file named by BookPath.
+// Sets the score character of every record to "x" and writes the file named by bookPath.
 // When the file is no longer what was loaded, it is read again first and all of its
-// records are reset. Raises the errors of a read and of WriteBookFile.
+// records are reset. Raises the errors of a read and of writeBookFile.
 void resetScoresInFile(GameState &state);
 
-// Replaces the file named by BookPath with TargetScore and the whole-file table, each
+// Replaces the file named by bookPath with targetScore and the whole-file table, each
 // record as its columns at full width followed by CR LF, after a byte-order mark when the
 // file began with one. The file is replaced whole or not at all: when a write fails the
 // old file stays as it was and FileAccess is raised. Remembers what it wrote as loaded.
-void WriteBookFile(GameState &state);
+void writeBookFile(GameState &state);
 
 } // namespace plv

@@ -138,7 +138,7 @@ BookRecord BookReader::readRecord()
     BookRecord record;
     const TextPosition start = m_position;
     if (m_content.size() - m_offset <
-            BookNoWidth + PuzzleNoWidth + PositionWidth + MovesWidth + 1 &&
+            BookNumberWidth + PuzzleNumberWidth + PositionWidth + MovesWidth + 1 &&
         std::all_of(m_content.cbegin() + m_offset, m_content.cend(), isBlankOrLineEnd)) {
         // The usual way a hand-edited file goes wrong at its end; say so plainly.
         throw BookError(Error::Kind::InputPastEnd, m_fileName, start,
@@ -146,9 +146,10 @@ BookRecord BookReader::readRecord()
                                        "end right after the last record's line end"));
     }
     record.columns[BookRecord::BookNoColumn] = m_position;
-    record.bookNo = takeCount(BookNoWidth, QStringLiteral("book number"), m_position, start);
+    record.bookNo = takeCount(BookNumberWidth, QStringLiteral("book number"), m_position, start);
     record.columns[BookRecord::PuzzleNoColumn] = m_position;
-    record.puzzleNo = takeCount(PuzzleNoWidth, QStringLiteral("puzzle number"), m_position, start);
+    record.puzzleNo =
+        takeCount(PuzzleNumberWidth, QStringLiteral("puzzle number"), m_position, start);
     record.columns[BookRecord::PositionColumn] = m_position;
     record.position = takeCount(PositionWidth, QStringLiteral("position"), m_position, start);
     record.columns[BookRecord::MovesColumn] = m_position;

@@ -57,7 +57,7 @@ QString squareName(int file, int rank)
     return QString(QChar(u'a' + file - 1)) + QString::number(rank);
 }
 
-QString numberText(double value)
+QString shortestNumberText(double value)
 {
     return QString::number(value, 'g', 15);
 }
@@ -122,10 +122,10 @@ void BookChecker::checkTarget(const QString &target)
                                    .arg(visible(target)));
         return;
     }
-    const double percentage = ParseLeadingNumber(target);
+    const double percentage = parseLeadingNumber(target);
     if (percentage < 0 || percentage > 100) {
         report(TextPosition{}, QStringLiteral("the target percentage %1 is outside 0 to 100")
-                                   .arg(numberText(percentage)));
+                                   .arg(shortestNumberText(percentage)));
     }
 }
 
@@ -177,7 +177,7 @@ std::optional<int> BookChecker::checkNumber(const QString &column, TextPosition 
 {
     double value = 0;
     try {
-        value = ParseNumberStrict(column);
+        value = parseNumberStrict(column);
     } catch (const Error &) {
         report(at, QStringLiteral("the %1 column \"%2\" is not a number; the trainer could not "
                                   "save any score of this file")
@@ -185,7 +185,9 @@ std::optional<int> BookChecker::checkNumber(const QString &column, TextPosition 
         return std::nullopt;
     }
     if (value != std::floor(value)) {
-        report(at, QStringLiteral("the %1 %2 is not a whole number").arg(what, numberText(value)));
+        report(
+            at,
+            QStringLiteral("the %1 %2 is not a whole number").arg(what, shortestNumberText(value)));
         return std::nullopt;
     }
     if (value == 0) {
@@ -195,7 +197,7 @@ std::optional<int> BookChecker::checkNumber(const QString &column, TextPosition 
     }
     if (value < 1 || value > highest) {
         report(at, QStringLiteral("the %1 %2 is outside 1 to %3")
-                       .arg(what, numberText(value))
+                       .arg(what, shortestNumberText(value))
                        .arg(highest));
         return std::nullopt;
     }
@@ -264,7 +266,7 @@ void BookChecker::checkMoves(const BookRecord &record, bool playChess)
     bool white = true;
     for (int n = 1;; ++n) {
         const QString text = entryText(n);
-        const bool ends = ParseLeadingNumber(text) == 0;
+        const bool ends = parseLeadingNumber(text) == 0;
         if (!white && ends) {
             if (game && !game->isCheckmate()) {
                 report(entryAt(n),

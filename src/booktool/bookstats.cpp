@@ -11,8 +11,8 @@ namespace plv {
 QString bookStatsText(const QString &fileName)
 {
     auto state = std::make_unique<GameState>();
-    state->BookPath = fileName;
-    LoadScores(*state);
+    state->bookPath = fileName;
+    loadScoreTable(*state);
 
     const auto line = [](const QString &name, int solved, int missed, int open) {
         return QStringLiteral("%1: %2 solved, %3 missed, %4 open\n")
@@ -28,7 +28,7 @@ QString bookStatsText(const QString &fileName)
         for (int puzzle = 1; puzzle <= 10; ++puzzle) {
             // The statuses as the trainer counts them: "0" is a puzzle without a record, and
             // any character but " " and "X" is open.
-            const QString &status = state->PuzzleStatus[puzzle][book];
+            const QString &status = state->puzzleStatus[puzzle][book];
             if (status == QLatin1String(" "))
                 ++solved;
             else if (status == QLatin1String("X"))

@@ -468,11 +468,11 @@ QByteArray PuzzleImporter::bookText() const
 {
     QByteArray text = "80\r\n";
     for (qsizetype i = 0; i < m_puzzles.size(); ++i) {
-        const QString record = FixedText(QString::number(i / PuzzlesPerBook + 1), BookNoWidth) +
-                               FixedText(QString::number(i % PuzzlesPerBook + 1), PuzzleNoWidth) +
-                               FixedText(m_puzzles[i].position, PositionWidth) +
-                               FixedText(m_puzzles[i].moves, MovesWidth) +
-                               FixedText(u"x", ScoreWidth);
+        const QString record =
+            fixedText(QString::number(i / PuzzlesPerBook + 1), BookNumberWidth) +
+            fixedText(QString::number(i % PuzzlesPerBook + 1), PuzzleNumberWidth) +
+            fixedText(m_puzzles[i].position, PositionWidth) +
+            fixedText(m_puzzles[i].moves, MovesWidth) + fixedText(u"x", ScoreWidth);
         text += record.toLatin1() + "\r\n";
     }
     return text;
@@ -528,7 +528,7 @@ std::optional<PuzzleImporter::Refusal> PuzzleImporter::importPuzzle(const Candid
     }
     if (moves.isEmpty() && !candidate.setUpMove) {
         // A position without moves: its mate in one, when there is exactly one.
-        chess::MoveList legal;
+        chess::moveList legal;
         game.legalMoves(legal);
         for (const chess::Move &move : legal) {
             chess::Position after = game;

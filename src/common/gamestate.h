@@ -13,81 +13,84 @@ constexpr int MoveListSize = 241;  // entries 0..240; 1..150 are filled
 constexpr int PathSize = 1001;     // animation path points 0..1000
 
 // Column widths of a book record.
-constexpr int BookNoWidth = 11;
-constexpr int PuzzleNoWidth = 11;
+constexpr int BookNumberWidth = 11;
+constexpr int PuzzleNumberWidth = 11;
 constexpr int PositionWidth = 64;
 constexpr int MovesWidth = 512;
 constexpr int ScoreWidth = 50;
 
 // The main window's game state: one record, owned by the window, alive as long as it.
-// Field names are the ones the rest of the code and its documentation use. Flags that
-// were -1/0 or 1/0 are bools; 16-bit counters stay 16-bit because their overflow and
-// the texts they produce are part of the behaviour.
+// A plain record, so its fields are public and carry no m_ prefix. Flags are bools;
+// 16-bit counters stay 16-bit because their overflow and the texts they produce are part
+// of the behaviour.
 struct GameState
 {
     // Book and progress
-    QString BookFile;
-    QString BookPath;
-    qint16 BookNo = 0;
-    qint16 PuzzleNo = 0;
-    QString TargetScore;
-    qint16 RecordCount = 0;
-    qint16 PuzzleSlot = 0;
+    QString bookFile;
+    QString bookPath;
+    qint16 bookNumber = 0;
+    qint16 puzzleNumber = 0;
+    QString targetScore;
+    qint16 recordCount = 0;
+    qint16 nextPuzzleSlot = 0;
     // The whole-file table: every record of the book file, in file order.
-    std::array<QString, TableCapacity> FileBookNo, FilePuzzleNo, FilePosition, FileMoves, FileScore;
+    std::array<QString, TableCapacity> fileBookNumbers, filePuzzleNumbers, filePositions, fileMoves,
+        fileScores;
     // The line of the book file on which each record of the whole-file table begins (the
     // target line is line 1), so that an error found after loading can point into the file.
-    std::array<qint32, TableCapacity> fileLine{};
+    std::array<qint32, TableCapacity> fileLines{};
     // The current-book table: the records of the current book, from index 1.
-    std::array<QString, TableCapacity> PuzzleBookNo, PuzzleId, PuzzlePosition, PuzzleMoves,
-        PuzzleScore;
+    std::array<QString, TableCapacity> puzzleBookNumbers, puzzleIds, puzzlePositions, puzzleMoves,
+        puzzleScores;
     // Score character per puzzle (0..10) and book (0..5): " ", "X", "x" or "0".
-    std::array<std::array<QString, 6>, 11> PuzzleStatus;
-    QString NewScore;
-    // The book file as the last LoadScores read it or the last write left it, with its
+    std::array<std::array<QString, 6>, 11> puzzleStatus;
+    QString newScore;
+    // The book file as the last loadScoreTable read it or the last write left it, with its
     // name: a write compares the file with it to notice a change made by someone else.
     QString loadedBookPath;
     QByteArray loadedBookContent;
     // The file began with a UTF-8 byte-order mark; the writer puts it back.
     bool bookHasByteOrderMark = false;
-    bool ResetBusy = false;
-    bool TolvanVersion = false;
+    bool resetBusy = false;
+    // The marker file "Tolvan.dat" was in the working folder at the last activation; the
+    // About box then marks the version as the partner edition's.
+    bool partnerEdition = false;
 
-    // Board and play. Board[file][rank], both 1..8; '*' marks an empty square.
-    std::array<std::array<QChar, 9>, 9> Board{};
-    std::array<QString, MoveListSize> MoveList;
-    QString MoveText;
-    qint16 MoveNo = 0;
-    qint16 ClickCol = 0, ClickRow = 0;
-    qint16 AnswerCol = 0, AnswerRow = 0;
-    qint16 LastToCol = 0, LastToRow = 0;
-    bool CastlePending = false;
-    bool PuzzleOver = false;
-    bool AnswerShown = false;
-    QString MoveMark;
+    // Board and play. board[file][rank], both 1..8; '*' marks an empty square.
+    std::array<std::array<QChar, 9>, 9> board{};
+    std::array<QString, MoveListSize> moveList;
+    QString moveText;
+    qint16 moveNumber = 0;
+    qint16 clickColumn = 0, clickRow = 0;
+    qint16 answerColumn = 0, answerRow = 0;
+    qint16 lastToColumn = 0, lastToRow = 0;
+    bool castlePending = false;
+    bool puzzleOver = false;
+    bool answerShown = false;
+    QString moveMark;
 
     // Scoring
-    qint16 TryCount = 0;
-    qint16 MissCount = 0;
-    qint16 HitPercent = 0;
-    int SolvedTotal = 0;
-    qint16 MissedTotal = 0;
+    qint16 tryCount = 0;
+    qint16 missCount = 0;
+    qint16 hitPercent = 0;
+    int solvedTotal = 0;
+    qint16 missedTotal = 0;
 
     // Drawing, animation and preferences
-    bool Floating = false;
-    bool PieceMoving = false;
-    std::array<qint16, PathSize> PathX{}, PathY{};
-    qint16 PathCount = 0, PathIndex = 0;
-    qint16 PieceX = 0, PieceY = 0, TargetX = 0, TargetY = 0, DeltaX = 0, DeltaY = 0;
-    qint16 WorkX = 0, WorkY = 0;
-    qint32 SquareShade = 0;
-    qint32 BoardColor = 0;
-    QString ChessSet;
-    float DragSpeed = 0.0f;
-    float Pausetime = 0.0f;
-    qint16 TalkFlag = 0;
-    qint32 TrayIconIndex = 0;
-    qint32 TrayIconId = 0;
+    bool floating = false;
+    bool pieceMoving = false;
+    std::array<qint16, PathSize> pathX{}, pathY{};
+    qint16 pathCount = 0, pathIndex = 0;
+    qint16 pieceX = 0, pieceY = 0, targetX = 0, targetY = 0, deltaX = 0, deltaY = 0;
+    qint16 workX = 0, workY = 0;
+    qint32 squareShade = 0;
+    qint32 boardColor = 0;
+    QString chessSet;
+    float dragSpeed = 0.0f;
+    float pauseTime = 0.0f;
+    qint16 talkFlag = 0;
+    qint32 trayIconIndex = 0;
+    qint32 trayIconId = 0;
 };
 
 } // namespace plv

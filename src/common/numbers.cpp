@@ -127,7 +127,7 @@ double radixInteger(const std::string &s, int radix)
 
 } // namespace
 
-double ParseLeadingNumber(QStringView text, RadixPrefixes prefixes)
+double parseLeadingNumber(QStringView text, RadixPrefixes prefixes)
 {
     return leadingNumber(text, prefixes).value_or(0.0);
 }
@@ -157,7 +157,7 @@ std::optional<double> leadingNumber(QStringView text, RadixPrefixes prefixes)
     return convertDecimal(s.substr(0, length));
 }
 
-double ParseNumberStrict(QStringView text)
+double parseNumberStrict(QStringView text)
 {
     const QString trimmed = text.trimmed().toString();
     const std::string s = trimmed.toStdString();
@@ -168,7 +168,7 @@ double ParseNumberStrict(QStringView text)
     return convertDecimal(s);
 }
 
-double RoundHalfEven(double value)
+double roundHalfEven(double value)
 {
     const double nearest = std::round(value); // halves away from zero
     if (std::abs(value - std::trunc(value)) == 0.5)
@@ -176,12 +176,12 @@ double RoundHalfEven(double value)
     return nearest;
 }
 
-QString IntegerText(qint64 value)
+QString integerText(qint64 value)
 {
     return QString::number(value);
 }
 
-QString NumberText(double value)
+QString numberText(double value)
 {
     const QString sign = value < 0 ? QStringLiteral("-") : QStringLiteral(" ");
     const double magnitude = std::abs(value);
@@ -191,7 +191,7 @@ QString NumberText(double value)
     return sign + QString::number(magnitude, 'g', 15).toUpper();
 }
 
-QString FixedText(QStringView text, qsizetype width)
+QString fixedText(QStringView text, qsizetype width)
 {
     return text.left(width).toString().leftJustified(width, u' ');
 }

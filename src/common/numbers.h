@@ -18,7 +18,7 @@ enum class RadixPrefixes
 // with digits and an optional exponent are read up to the first other character. A text
 // without digits reads as 0. With RadixPrefixes::Accepted, "&H" and "&O" introduce a
 // hexadecimal or octal integer. A value too large for a double reads as +/- infinity.
-double ParseLeadingNumber(QStringView text, RadixPrefixes prefixes = RadixPrefixes::Ignored);
+double parseLeadingNumber(QStringView text, RadixPrefixes prefixes = RadixPrefixes::Ignored);
 
 // The same reading, but nothing when the text does not begin with a number (no digit
 // where the number would stand), so that callers can tell "0" from a text such as "abc".
@@ -27,19 +27,19 @@ std::optional<double> leadingNumber(QStringView text,
 
 // Strict reading: the whole text, blanks around it allowed, must be a decimal number.
 // Raises Error::Kind::TypeMismatch otherwise.
-double ParseNumberStrict(QStringView text);
+double parseNumberStrict(QStringView text);
 
 // Rounds to the nearest integer, halves to the even neighbour (12.5 -> 12, 13.5 -> 14).
-double RoundHalfEven(double value);
+double roundHalfEven(double value);
 
 // Plain decimal text of an integer: "75", "-3".
-QString IntegerText(qint64 value);
+QString integerText(qint64 value);
 
 // Decimal text with a leading blank for values that are not negative (" 3", "-3");
 // fractions with up to 15 significant digits and no trailing zeros (" 66.6666666666667").
-QString NumberText(double value);
+QString numberText(double value);
 
 // Left-justified fixed-width text: padded with blanks on the right, cut at the width.
-QString FixedText(QStringView text, qsizetype width);
+QString fixedText(QStringView text, qsizetype width);
 
 } // namespace plv

@@ -8,20 +8,20 @@ namespace plv {
 
 // Colours are stored as 32-bit values with red in the lowest byte, green in the second
 // and blue in the third, the form in which they are kept in the settings.
-constexpr qint32 ColorValue(int red, int green, int blue)
+constexpr qint32 colorValue(int red, int green, int blue)
 {
     return qint32(red | (green << 8) | (blue << 16));
 }
 
-constexpr int RedOf(qint32 color)
+constexpr int redOf(qint32 color)
 {
     return color & 0xff;
 }
-constexpr int GreenOf(qint32 color)
+constexpr int greenOf(qint32 color)
 {
     return (color >> 8) & 0xff;
 }
-constexpr int BlueOf(qint32 color)
+constexpr int blueOf(qint32 color)
 {
     return (color >> 16) & 0xff;
 }
@@ -48,12 +48,12 @@ enum PaletteIndex
 };
 
 constexpr std::array<qint32, 16> Palette16 = {
-    ColorValue(0, 0, 0),       ColorValue(0, 0, 128),     ColorValue(0, 128, 0),
-    ColorValue(0, 128, 128),   ColorValue(128, 0, 0),     ColorValue(128, 0, 128),
-    ColorValue(128, 128, 0),   ColorValue(192, 192, 192), ColorValue(128, 128, 128),
-    ColorValue(0, 0, 255),     ColorValue(0, 255, 0),     ColorValue(0, 255, 255),
-    ColorValue(255, 0, 0),     ColorValue(255, 0, 255),   ColorValue(255, 255, 0),
-    ColorValue(255, 255, 255),
+    colorValue(0, 0, 0),       colorValue(0, 0, 128),     colorValue(0, 128, 0),
+    colorValue(0, 128, 128),   colorValue(128, 0, 0),     colorValue(128, 0, 128),
+    colorValue(128, 128, 0),   colorValue(192, 192, 192), colorValue(128, 128, 128),
+    colorValue(0, 0, 255),     colorValue(0, 255, 0),     colorValue(0, 255, 255),
+    colorValue(255, 0, 0),     colorValue(255, 0, 255),   colorValue(255, 255, 0),
+    colorValue(255, 255, 255),
 };
 
 // The board colour a new user starts with: a pale khaki (red 204, green 204, blue 153).

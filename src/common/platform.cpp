@@ -3,7 +3,7 @@
 
 namespace plv {
 
-void Delay(Platform &platform, float seconds)
+void delay(Platform &platform, float seconds)
 {
     const double deadline = platform.clockSeconds() + double(seconds);
     for (double now = platform.clockSeconds(); now < deadline; now = platform.clockSeconds())

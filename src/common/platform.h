@@ -48,6 +48,6 @@ public:
 
 // Waits `seconds` on the platform clock while events keep being handled. A wait of 0
 // or less returns at once without handling any event.
-void Delay(Platform &platform, float seconds);
+void delay(Platform &platform, float seconds);
 
 } // namespace plv

@@ -14,14 +14,14 @@ class Screen
 public:
     virtual ~Screen() = default;
 
-    // Composes the position in GameState::Board off-screen and shows it.
-    virtual void showCBoard() = 0;
+    // Composes the position in GameState::board off-screen and shows it.
+    virtual void showBoard() = 0;
     // Shows the last composition again without composing.
     virtual void redrawBoard() = 0;
     // Gives the off-screen surfaces the visible board's size.
     virtual void setBoardSize() = 0;
     // Paints the empty squares (and the dotted grid on the background).
-    virtual void drawRollUpBoard() = 0;
+    virtual void drawEmptyBoard() = 0;
     // Glides `piece` from one square to another; returns when the move is over.
     virtual void movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
                            QChar piece) = 0;
@@ -29,7 +29,7 @@ public:
     // is next drawn.
     virtual void drawBox(qint16 col, qint16 row) = 0;
     // Draws a banner with a text on the visible board.
-    virtual void bSay(const QString &text) = 0;
+    virtual void showBanner(const QString &text) = 0;
 
     // The score labels, grids or score bar of the model changed: show them.
     virtual void showScores() = 0;

@@ -33,11 +33,11 @@ PracticeAttempt attemptAt(const GameState &state, GridSquare square, qint64 mill
     QString position;
     for (int rank = 1; rank <= 8; ++rank) {
         for (int file = 1; file <= 8; ++file)
-            position += state.Board[file][rank];
+            position += state.board[file][rank];
     }
     const QString name = QChar(u'a' + square.col - 1) + QString::number(9 - square.row);
-    return {state.BookFile, state.BookNo, state.PuzzleNo, state.MoveNo,    position,
-            false,          name,         millis,         state.Pausetime, state.ChessSet};
+    return {state.bookFile, state.bookNumber, state.puzzleNumber, state.moveNumber, position, false,
+            name,           millis,           state.pauseTime,    state.chessSet};
 }
 
 } // namespace
@@ -63,50 +63,50 @@ Game::BusyScope::~BusyScope()
         m_game.m_busyChanged(false);
 }
 
-void Game::SetGame()
+void Game::setUpGame()
 {
-    m_screen.drawRollUpBoard();
-    m_state.BookNo = 1;
-    m_state.PuzzleNo = 1;
-    OpenGameRecordSet();
-    CheckForBookDone();
-    CheckForOpenPuzzle();
-    m_player.LoadChess();
-    m_panel.SetGameGrid();
+    m_screen.drawEmptyBoard();
+    m_state.bookNumber = 1;
+    m_state.puzzleNumber = 1;
+    loadCurrentBook();
+    checkForBookDone();
+    checkForOpenPuzzle();
+    m_player.loadPuzzle();
+    m_panel.fillGridHeaders();
     m_screen.showScores();
     positionShown();
 }
 
-void Game::ActivateGame()
+void Game::selectCurrentGridCell()
 {
-    m_panel.gridCurrentRow = m_state.BookNo;
-    m_panel.gridCurrentCol = m_state.PuzzleNo;
+    m_panel.gridCurrentRow = m_state.bookNumber;
+    m_panel.gridCurrentCol = m_state.puzzleNumber;
     m_screen.showScores();
     m_platform.processPendingEvents();
 }
 
-void Game::CheckForTolvanVersion()
+void Game::checkPartnerEdition()
 {
     // A marker that exists but cannot be opened still marks the partner edition; only a
     // missing file clears it.
-    m_state.TolvanVersion = QFile::exists(QStringLiteral("Tolvan.dat"));
+    m_state.partnerEdition = QFile::exists(QStringLiteral("Tolvan.dat"));
 }
 
-void Game::Activate()
+void Game::activate()
 {
     // Coming back from the About box while a move is played must not draw the board or
     // start a calibration in its middle.
     if (m_busy)
         return;
     BusyScope busy(*this);
-    CheckForTolvanVersion();
+    checkPartnerEdition();
     m_screen.setBoardSize();
-    ActivateGame();
-    SayGo();
-    if (m_state.DragSpeed == 0.0f)
-        SetGameSpeed();
-    m_screen.showCBoard();
-    UpdateScoreBar();
+    selectCurrentGridCell();
+    showGo();
+    if (m_state.dragSpeed == 0.0f)
+        calibrateSpeed();
+    m_screen.showBoard();
+    updateScoreBar();
 }
 
 void Game::positionShown()
@@ -114,9 +114,9 @@ void Game::positionShown()
     m_positionShownAt = m_platform.clockSeconds();
 }
 
-void Game::OpenGameRecordSet()
+void Game::loadCurrentBook()
 {
-    LoadBookRS(m_state);
+    loadBook(m_state);
 }
 
 void Game::keepPlayingOnError(const std::function<void()> &change)
@@ -128,78 +128,79 @@ void Game::keepPlayingOnError(const std::function<void()> &change)
     } catch (const Error &error) {
         m_state = stateBefore;
         m_panel = panelBefore;
-        m_screen.drawRollUpBoard();
-        m_screen.showCBoard();
+        m_screen.drawEmptyBoard();
+        m_screen.showBoard();
         m_screen.showScores();
         m_platform.showMessage(error.text());
     }
 }
 
-void Game::PlayBookFile(const QString &bookFile)
+void Game::playBookFile(const QString &bookFile)
 {
     if (m_busy)
         return;
     BusyScope busy(*this);
     keepPlayingOnError([&] {
-        m_state.BookFile = bookFile;
-        ChangeBook();
+        m_state.bookFile = bookFile;
+        changeBook();
         if (m_log)
-            m_log->bookChanged(m_state.BookFile, m_state.BookNo);
+            m_log->bookChanged(m_state.bookFile, m_state.bookNumber);
     });
     m_platform.processPendingEvents();
-    UpdateScoreBar();
+    updateScoreBar();
 }
 
-void Game::ChangeBook()
+void Game::changeBook()
 {
-    m_state.MoveNo = 0;
+    m_state.moveNumber = 0;
     restartAtBookOne();
 }
 
-void Game::SetNextPuzzle()
+void Game::setNextPuzzle()
 {
-    CheckForGoodScore();
-    if (m_state.PuzzleNo == 10) {
+    checkForGoodScore();
+    if (m_state.puzzleNumber == 10) {
         m_platform.processPendingEvents();
-        m_state.PuzzleNo = 1;
+        m_state.puzzleNumber = 1;
     } else {
-        m_state.PuzzleNo += 1;
+        m_state.puzzleNumber += 1;
     }
-    m_state.MoveNo = 0;
+    m_state.moveNumber = 0;
 }
 
-void Game::CheckForBookDone()
+void Game::checkForBookDone()
 {
     m_platform.processPendingEvents();
-    LoadScores();
+    loadScores();
     m_platform.processPendingEvents();
     // A puzzle without a record cannot be played, so it cannot keep its book open: a book
     // of fewer than ten records is done when those it has are solved.
     for (int puzzle = 1; puzzle <= 10; ++puzzle) {
-        if (isOpen(m_state.PuzzleStatus[puzzle][m_state.BookNo]))
+        if (isOpen(m_state.puzzleStatus[puzzle][m_state.bookNumber]))
             return;
     }
-    CheckForAllDone();
+    checkForAllDone();
 }
 
-void Game::CheckForOpenPuzzle()
+void Game::checkForOpenPuzzle()
 {
     // A done book reaches here only when a reset was refused because another one is
     // running; ten steps bring the loop back to where it started instead of spinning.
-    for (int step = 0; step < 10 && !isOpen(m_state.PuzzleStatus[m_state.PuzzleNo][m_state.BookNo]);
+    for (int step = 0;
+         step < 10 && !isOpen(m_state.puzzleStatus[m_state.puzzleNumber][m_state.bookNumber]);
          ++step) {
-        m_state.PuzzleNo += 1;
-        if (m_state.PuzzleNo > 10)
-            m_state.PuzzleNo = 1;
+        m_state.puzzleNumber += 1;
+        if (m_state.puzzleNumber > 10)
+            m_state.puzzleNumber = 1;
     }
 }
 
-void Game::CheckForAllDone()
+void Game::checkForAllDone()
 {
     bool anyRecord = false;
     for (int book = 1; book <= 5; ++book) {
         for (int puzzle = 1; puzzle <= 10; ++puzzle) {
-            const QString &status = m_state.PuzzleStatus[puzzle][book];
+            const QString &status = m_state.puzzleStatus[puzzle][book];
             anyRecord = anyRecord || status != NoRecord;
             if (isOpen(status)) {
                 openBook(qint16(book));
@@ -213,7 +214,7 @@ void Game::CheckForAllDone()
         return;
     }
     try {
-        ResetAllScores();
+        resetAllScores();
     } catch (const Error &error) {
         // A reset that failed is not run again at once: it would fail the same way, and
         // nothing would catch the second error.
@@ -226,54 +227,54 @@ void Game::openBook(qint16 book)
     // The book to go on with cannot be read: a reset now would mark every puzzle of the
     // file open although the user solved them. Say what is wrong and play on in the book
     // that was in play.
-    const qint16 bookBefore = m_state.BookNo;
-    const qint16 puzzleBefore = m_state.PuzzleNo;
-    const qint16 slotBefore = m_state.PuzzleSlot;
-    const auto bookNos = m_state.PuzzleBookNo;
-    const auto ids = m_state.PuzzleId;
-    const auto positions = m_state.PuzzlePosition;
-    const auto moves = m_state.PuzzleMoves;
-    const auto scores = m_state.PuzzleScore;
+    const qint16 bookBefore = m_state.bookNumber;
+    const qint16 puzzleBefore = m_state.puzzleNumber;
+    const qint16 slotBefore = m_state.nextPuzzleSlot;
+    const auto bookNos = m_state.puzzleBookNumbers;
+    const auto ids = m_state.puzzleIds;
+    const auto positions = m_state.puzzlePositions;
+    const auto moves = m_state.puzzleMoves;
+    const auto scores = m_state.puzzleScores;
     try {
-        m_state.BookNo = book;
-        m_state.PuzzleNo = 1;
-        LoadBookRS(m_state);
-        m_state.MoveNo = 0;
+        m_state.bookNumber = book;
+        m_state.puzzleNumber = 1;
+        loadBook(m_state);
+        m_state.moveNumber = 0;
     } catch (const Error &error) {
-        m_state.BookNo = bookBefore;
-        m_state.PuzzleNo = puzzleBefore;
-        m_state.PuzzleSlot = slotBefore;
-        m_state.PuzzleBookNo = bookNos;
-        m_state.PuzzleId = ids;
-        m_state.PuzzlePosition = positions;
-        m_state.PuzzleMoves = moves;
-        m_state.PuzzleScore = scores;
+        m_state.bookNumber = bookBefore;
+        m_state.puzzleNumber = puzzleBefore;
+        m_state.nextPuzzleSlot = slotBefore;
+        m_state.puzzleBookNumbers = bookNos;
+        m_state.puzzleIds = ids;
+        m_state.puzzlePositions = positions;
+        m_state.puzzleMoves = moves;
+        m_state.puzzleScores = scores;
         m_platform.showMessage(error.text());
     }
 }
 
-void Game::StartAfterReset()
+void Game::startAfterReset()
 {
     m_platform.processPendingEvents();
-    Delay(m_platform, 1.0f);
+    delay(m_platform, 1.0f);
     m_platform.processPendingEvents();
-    Delay(m_platform, 1.0f);
+    delay(m_platform, 1.0f);
     restartAtBookOne();
 }
 
 void Game::restartAtBookOne()
 {
-    SetGame();
-    ActivateGame();
-    m_player.LoadChess();
-    LoadScores();
+    setUpGame();
+    selectCurrentGridCell();
+    m_player.loadPuzzle();
+    loadScores();
     m_screen.showScores();
-    m_state.ResetBusy = false;
+    m_state.resetBusy = false;
 }
 
-void Game::BoardMouseDown(double x, double y)
+void Game::handleBoardClick(double x, double y)
 {
-    if (m_state.Floating || m_state.PieceMoving)
+    if (m_state.floating || m_state.pieceMoving)
         return;
     // Between white's move and black's reply neither flag is set, yet the board is being
     // redrawn with events running; a click judged then would be compared with black's
@@ -283,7 +284,7 @@ void Game::BoardMouseDown(double x, double y)
         return;
     BusyScope busy(*this);
 
-    if (m_state.PuzzleOver) {
+    if (m_state.puzzleOver) {
         moveOnToNextPuzzle();
         positionShown();
         return;
@@ -293,144 +294,144 @@ void Game::BoardMouseDown(double x, double y)
         return;
     PracticeAttempt attempt = attemptAt(
         m_state, *square, qRound64((m_platform.clockSeconds() - m_positionShownAt) * 1000.0));
-    m_state.MoveMark.clear();
-    m_state.ClickCol = square->col;
-    m_state.ClickRow = square->row;
-    CountAttempt();
+    m_state.moveMark.clear();
+    m_state.clickColumn = square->col;
+    m_state.clickRow = square->row;
+    countAttempt();
     for (bool judged = false;; judged = true) {
-        m_player.dochessmove();
+        m_player.judgeClick();
         if (!judged && m_log) {
-            attempt.hit = m_state.MoveMark != u"X";
+            attempt.hit = m_state.moveMark != u"X";
             m_log->attemptJudged(attempt);
         }
-        m_screen.showCBoard();
-        if (m_state.PuzzleOver)
-            DrawBox();
-        if (m_state.MoveMark != u"X")
+        m_screen.showBoard();
+        if (m_state.puzzleOver)
+            drawBox();
+        if (m_state.moveMark != u"X")
             break;
         // The miss is recorded; now play the expected move as if it had been clicked,
         // without counting another attempt.
-        m_player.GetRightMove();
-        m_state.ClickCol = m_state.AnswerCol;
-        m_state.ClickRow = m_state.AnswerRow;
-        m_state.MoveMark.clear();
+        m_player.findAnswerSquare();
+        m_state.clickColumn = m_state.answerColumn;
+        m_state.clickRow = m_state.answerRow;
+        m_state.moveMark.clear();
     }
-    m_state.MoveMark.clear();
-    UpdateScoreBar();
+    m_state.moveMark.clear();
+    updateScoreBar();
     positionShown();
 }
 
 void Game::moveOnToNextPuzzle()
 {
-    m_state.PuzzleOver = false;
-    if (!m_state.AnswerShown)
-        SaveScoreToFile(m_state, Solved);
-    SetNextPuzzle();
-    if (!isOpen(m_state.PuzzleStatus[m_state.PuzzleNo][m_state.BookNo])) {
-        CheckForBookDone();
-        CheckForOpenPuzzle();
+    m_state.puzzleOver = false;
+    if (!m_state.answerShown)
+        saveScore(m_state, Solved);
+    setNextPuzzle();
+    if (!isOpen(m_state.puzzleStatus[m_state.puzzleNumber][m_state.bookNumber])) {
+        checkForBookDone();
+        checkForOpenPuzzle();
     }
-    m_player.LoadChess();
+    m_player.loadPuzzle();
     m_platform.processPendingEvents();
-    LoadScores();
-    m_panel.gridCurrentRow = m_state.BookNo;
-    m_panel.gridCurrentCol = m_state.PuzzleNo;
+    loadScores();
+    m_panel.gridCurrentRow = m_state.bookNumber;
+    m_panel.gridCurrentCol = m_state.puzzleNumber;
     m_panel.gridFocusRequests += 1;
     m_screen.showScores();
     m_platform.processPendingEvents();
-    m_panel.FillStatusRow(m_state);
-    SayGo();
-    UpdateScoreBar();
+    m_panel.fillStatusRow(m_state);
+    showGo();
+    updateScoreBar();
 }
 
-void Game::DrawBox()
+void Game::drawBox()
 {
-    m_screen.drawBox(m_state.LastToCol, m_state.LastToRow);
+    m_screen.drawBox(m_state.lastToColumn, m_state.lastToRow);
 }
 
-void Game::CountAttempt()
+void Game::countAttempt()
 {
-    m_panel.CountAttempt(m_state);
+    m_panel.countAttempt(m_state);
     m_screen.showScores();
 }
 
-void Game::CountMiss()
+void Game::countMiss()
 {
-    m_panel.CountMiss(m_state);
+    m_panel.countMiss(m_state);
     m_screen.showScores();
 }
 
-void Game::SetStatus()
+void Game::showStatus()
 {
-    m_panel.SetStatus(m_state);
+    m_panel.showStatus(m_state);
     m_screen.showScores();
 }
 
-void Game::SetXStatus()
+void Game::recordMiss()
 {
-    m_state.AnswerShown = true;
-    SaveScoreToFile(m_state, QStringLiteral("X"));
+    m_state.answerShown = true;
+    saveScore(m_state, QStringLiteral("X"));
     m_platform.processPendingEvents();
-    SetStatus();
+    showStatus();
 }
 
-void Game::ShowHits()
+void Game::showHits()
 {
-    m_panel.ShowHits(m_state);
+    m_panel.showHits(m_state);
     m_screen.showScores();
 }
 
-void Game::SayGo()
+void Game::showGo()
 {
-    m_panel.SayGo();
+    m_panel.showGo();
     m_screen.showScores();
 }
 
-void Game::CheckForGoodScore()
+void Game::checkForGoodScore()
 {
-    if (m_panel.NoAttemptCounted())
-        SaveScoreToFile(m_state, Solved);
-    m_panel.ClearCounters(m_state);
+    if (m_panel.noAttemptCounted())
+        saveScore(m_state, Solved);
+    m_panel.clearCounters(m_state);
     m_screen.showScores();
 }
 
-void Game::LoadScores()
+void Game::loadScores()
 {
-    plv::LoadScores(m_state);
-    m_panel.FillScoreGrid(m_state);
+    plv::loadScoreTable(m_state);
+    m_panel.fillScoreGrid(m_state);
     m_screen.showScores();
     m_platform.processPendingEvents();
 }
 
-void Game::UpdateScoreBar()
+void Game::updateScoreBar()
 {
-    m_panel.UpdateScoreBar(m_state);
+    m_panel.updateScoreBar(m_state);
     m_screen.showScores();
 }
 
-void Game::GridMouseDown(int row)
+void Game::handleGridPress(int row)
 {
     if (m_busy || row < 1 || row > 5)
         return;
     BusyScope busy(*this);
     keepPlayingOnError([&] {
-        m_state.BookNo = qint16(row);
-        m_state.PuzzleNo = 0;
-        LoadBookRS(m_state);
-        if (m_state.PuzzleSlot == 1) {
+        m_state.bookNumber = qint16(row);
+        m_state.puzzleNumber = 0;
+        loadBook(m_state);
+        if (m_state.nextPuzzleSlot == 1) {
             m_platform.showMessage(QStringLiteral("No puzzles. Load a different book"));
             return;
         }
-        SetNextPuzzle();
-        CheckForBookDone();
-        CheckForOpenPuzzle();
-        m_player.LoadChess();
-        m_panel.gridCurrentRow = m_state.BookNo;
-        m_panel.gridCurrentCol = m_state.PuzzleNo;
+        setNextPuzzle();
+        checkForBookDone();
+        checkForOpenPuzzle();
+        m_player.loadPuzzle();
+        m_panel.gridCurrentRow = m_state.bookNumber;
+        m_panel.gridCurrentCol = m_state.puzzleNumber;
         m_screen.showScores();
         positionShown();
         if (m_log)
-            m_log->bookChanged(m_state.BookFile, m_state.BookNo);
+            m_log->bookChanged(m_state.bookFile, m_state.bookNumber);
     });
 }
 
@@ -438,82 +439,82 @@ void Game::playPuzzle(int book, int puzzle)
 {
     if (book < 1 || book > 5 || puzzle < 1 || puzzle > 10)
         return;
-    if (m_busy || m_state.Floating || m_state.PieceMoving || m_state.ResetBusy)
+    if (m_busy || m_state.floating || m_state.pieceMoving || m_state.resetBusy)
         return;
     BusyScope busy(*this);
     keepPlayingOnError([&] {
         // A finished puzzle is only written as solved by the click after it; leaving it
         // from here must not lose that.
-        if (m_state.PuzzleOver && !m_state.AnswerShown)
-            SaveScoreToFile(m_state, Solved);
-        m_state.PuzzleOver = false;
-        m_state.BookNo = qint16(book);
-        LoadBookRS(m_state);
-        if (puzzle >= m_state.PuzzleSlot) {
+        if (m_state.puzzleOver && !m_state.answerShown)
+            saveScore(m_state, Solved);
+        m_state.puzzleOver = false;
+        m_state.bookNumber = qint16(book);
+        loadBook(m_state);
+        if (puzzle >= m_state.nextPuzzleSlot) {
             throw Error(Error::Kind::IndexOutOfRange,
                         QStringLiteral("Book %1 of %2 has no puzzle %3.")
                             .arg(book)
-                            .arg(m_state.BookPath)
+                            .arg(m_state.bookPath)
                             .arg(puzzle));
         }
-        m_panel.ClearCounters(m_state);
-        m_state.PuzzleNo = qint16(puzzle);
-        m_state.MoveNo = 0;
-        m_player.LoadChess();
-        LoadScores();
-        m_panel.gridCurrentRow = m_state.BookNo;
-        m_panel.gridCurrentCol = m_state.PuzzleNo;
-        m_panel.FillStatusRow(m_state);
-        SayGo();
-        UpdateScoreBar();
+        m_panel.clearCounters(m_state);
+        m_state.puzzleNumber = qint16(puzzle);
+        m_state.moveNumber = 0;
+        m_player.loadPuzzle();
+        loadScores();
+        m_panel.gridCurrentRow = m_state.bookNumber;
+        m_panel.gridCurrentCol = m_state.puzzleNumber;
+        m_panel.fillStatusRow(m_state);
+        showGo();
+        updateScoreBar();
         positionShown();
     });
 }
 
-void Game::ResetCommand()
+void Game::askToResetScores()
 {
     if (m_busy)
         return;
     BusyScope busy(*this);
-    if (Confirm(QStringLiteral("Reset?")) == u"No") {
+    if (confirm(QStringLiteral("Reset?")) == u"No") {
         m_platform.showMessage(QStringLiteral("Reset Cancelled"));
         return;
     }
-    ResetAllScores();
+    resetAllScores();
     m_platform.processPendingEvents();
-    UpdateScoreBar();
+    updateScoreBar();
 }
 
-QString Game::Confirm(const QString &InMsg)
+QString Game::confirm(const QString &message)
 {
-    return m_platform.confirm(InMsg) ? QStringLiteral("Yes") : QStringLiteral("No");
+    return m_platform.confirm(message) ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
-void Game::ResetAllScores()
+void Game::resetAllScores()
 {
-    if (m_state.ResetBusy)
+    if (m_state.resetBusy)
         return;
-    m_state.ResetBusy = true;
+    m_state.resetBusy = true;
     // A reset that fails (the book cannot be written) must not leave the flag set, or
     // every later reset would return at once.
     struct Clear
     {
         bool &flag;
         ~Clear() { flag = false; }
-    } clear{m_state.ResetBusy};
-    m_screen.bSay(QStringLiteral("Re-setting all moves. Please wait..."));
+    } clear{m_state.resetBusy};
+    m_screen.showBanner(QStringLiteral("Re-setting all moves. Please wait..."));
     resetScoresInFile(m_state);
     if (m_log)
-        m_log->scoresReset(m_state.BookFile);
-    StartAfterReset();
+        m_log->scoresReset(m_state.bookFile);
+    startAfterReset();
 }
 
-void Game::SetGameSpeed()
+void Game::calibrateSpeed()
 {
-    m_screen.bSay(QStringLiteral("Setting piece move speed..."));
+    m_screen.showBanner(QStringLiteral("Setting piece move speed..."));
     const QScopedValueRollback<bool> calibrating(m_calibrating, true);
     const auto pause = SpeedCalibration::find([this](float testPause) {
-        m_state.Pausetime = testPause;
+        m_state.pauseTime = testPause;
         const double t0 = m_platform.clockSeconds();
         m_screen.movePiece(1, 1, 8, 1, u'r');
         const double took = m_platform.clockSeconds() - t0;
@@ -521,10 +522,10 @@ void Game::SetGameSpeed()
         return took;
     });
     if (!pause) {
-        m_state.Pausetime = 0.001f;
+        m_state.pauseTime = 0.001f;
         return;
     }
-    m_state.Pausetime = *pause;
+    m_state.pauseTime = *pause;
     if (m_saveSpeed)
         m_saveSpeed(*pause);
 }

@@ -25,7 +25,7 @@ class Game : public PlayHost
 public:
     Game(GameState &state, ScorePanel &panel, Screen &screen, Platform &platform);
 
-    // Stores a calibrated animation pause (the settings' SaveSpeedOption).
+    // Stores a calibrated animation pause (the settings' saveDragSpeed).
     void setSpeedSaver(std::function<void(float)> saver) { m_saveSpeed = std::move(saver); }
 
     // True while a board click, a grid press, a book change, a reset or an activation
@@ -47,46 +47,46 @@ public:
     void setPracticeLog(PracticeLog *log) { m_log = log; }
 
     // Start-up and activation
-    void SetGame();
-    void ActivateGame();
-    void CheckForTolvanVersion();
+    void setUpGame();
+    void selectCurrentGridCell();
+    void checkPartnerEdition();
     // The activation steps that belong to the game, in order: the marker file, surface
     // sizes, the grid's current cell, "Go", the calibration while no speed is stored,
     // the board and the score bar. Does nothing while the game is busy.
-    void Activate();
+    void activate();
 
     // Books and puzzles
-    void OpenGameRecordSet();
+    void loadCurrentBook();
     // "Ploverly I" / "Ploverly II": plays `bookFile` from book 1. When the file cannot be
     // read, shows the error and keeps playing what was in play, state unchanged. Does
     // nothing while the game is busy.
-    void PlayBookFile(const QString &bookFile);
-    void ChangeBook();
-    void SetNextPuzzle();
-    void CheckForBookDone();
-    void CheckForOpenPuzzle();
-    void CheckForAllDone();
-    void StartAfterReset();
+    void playBookFile(const QString &bookFile);
+    void changeBook();
+    void setNextPuzzle();
+    void checkForBookDone();
+    void checkForOpenPuzzle();
+    void checkForAllDone();
+    void startAfterReset();
 
     // The board click, in board pixels. Ignored while the game is busy, for instance
     // while an earlier click is still being handled.
-    void BoardMouseDown(double x, double y);
-    void DrawBox();
+    void handleBoardClick(double x, double y);
+    void drawBox();
 
     // Scoring
-    void CountAttempt();
-    void CountMiss() override;
-    void SetStatus() override;
-    void SetXStatus() override;
-    void ShowHits() override;
-    void SayGo();
-    void CheckForGoodScore();
-    void LoadScores();
-    void UpdateScoreBar();
+    void countAttempt();
+    void countMiss() override;
+    void showStatus() override;
+    void recordMiss() override;
+    void showHits() override;
+    void showGo();
+    void checkForGoodScore();
+    void loadScores();
+    void updateScoreBar();
     // A press on row `row` of the score grid (1..5 for the books). When the book file
     // cannot be read, shows the error and keeps playing what was in play. Does nothing
     // while the game is busy.
-    void GridMouseDown(int row);
+    void handleGridPress(int row);
     // Plays puzzle `puzzle` of book `book` of the current book file at once, as asked from
     // the Progress window. A finished puzzle is recorded first as the click after it would;
     // the counters start again. Ignored while the game is busy (a click, an animation, a
@@ -97,16 +97,16 @@ public:
 
     // Reset
     // The "&Reset" command; does nothing while the game is busy.
-    void ResetCommand();
-    QString Confirm(const QString &InMsg);
-    // Clears ResetBusy when it ends, also by an error.
-    void ResetAllScores();
+    void askToResetScores();
+    QString confirm(const QString &message);
+    // Clears resetBusy when it ends, also by an error.
+    void resetAllScores();
 
     // Shows the calibration banner, finds the lowest pause step whose test move takes half
     // a second (SpeedCalibration) and stores it through the speed saver. When no step can,
-    // sets Pausetime to 0.001 and stores nothing.
-    void SetGameSpeed();
-    // True while SetGameSpeed makes its test moves, which are no moves of the game.
+    // sets pauseTime to 0.001 and stores nothing.
+    void calibrateSpeed();
+    // True while calibrateSpeed makes its test moves, which are no moves of the game.
     bool isCalibrating() const { return m_calibrating; }
 
 private:
@@ -125,7 +125,7 @@ private:
     };
 
     void moveOnToNextPuzzle();
-    // CheckForAllDone's move to the first book with an open puzzle. When that book cannot
+    // checkForAllDone's move to the first book with an open puzzle. When that book cannot
     // be read, shows the error and leaves the book and puzzle in play as they were.
     void openBook(qint16 book);
     // The end of a book change and of a reset: book 1 set up, shown and scored afresh.

@@ -3,7 +3,7 @@
 #include "desktop/designfont.h"
 #include "game/desktopplatform.h"
 #include "game/folderlock.h"
-#include "game/frmploverly.h"
+#include "game/mainwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -89,13 +89,13 @@ int main(int argc, char *argv[])
         platform.showMessage(lockMessage);
         return 1;
     }
-    frmPloverly window(platform);
+    MainWindow window(platform);
     platform.setWindow(&window);
-    if (!window.StartUp())
+    if (!window.startUp())
         return 1;
     window.show();
     // The first activation runs inside the event loop, so that an error in it can end
     // the program like any other.
-    QTimer::singleShot(0, &window, &frmPloverly::Activate);
+    QTimer::singleShot(0, &window, &MainWindow::activate);
     return QApplication::exec();
 }

@@ -9,7 +9,7 @@ namespace plv {
 
 // Where board pixels land on the screen, and back (squares to board pixels and back is
 // plv::BoardGeometry's). The board is drawn in board pixels (24
-// a square, origin at the top-left of PicBoard); on the screen each board pixel covers
+// a square, origin at the top-left of boardSurface); on the screen each board pixel covers
 // `scale` device pixels, the zoom times the screen's device pixel ratio. A device pixel
 // shows the board pixel under its centre; so board pixel b covers the device pixels from
 // toDevice(b) up to toDevice(b + 1), every edge falls on a whole device pixel, and

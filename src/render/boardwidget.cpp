@@ -28,7 +28,7 @@ BoardWidget::BoardWidget(const plv::BoardRenderer &renderer, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(BoardName);
-    connect(&renderer, &plv::BoardRenderer::picBoardChanged, this, &BoardWidget::onChanged);
+    connect(&renderer, &plv::BoardRenderer::boardSurfaceChanged, this, &BoardWidget::onChanged);
 }
 
 void BoardWidget::setZoom(qreal zoom)
@@ -89,7 +89,7 @@ QImage BoardWidget::pieceImage(const QString &set, QChar letter)
 
 void BoardWidget::paintEvent(QPaintEvent *event)
 {
-    // Paints the kept PicBoard and does not compose the board again. PicBoard keeps its
+    // Paints the kept boardSurface and does not compose the board again. boardSurface keeps its
     // pixels, so an uncovered window shows what it showed; composing here instead would
     // wipe a banner, a framed square or an animation frame at every update() we ask for.
     QPainter painter(this);
@@ -98,7 +98,7 @@ void BoardWidget::paintEvent(QPaintEvent *event)
     const qreal ratio = painter.deviceTransform().m11();
     const plv::BoardScale scale(m_zoom * ratio);
     if (scale.scale() == 1.0) {
-        painter.drawImage(0, 0, m_renderer.picBoard());
+        painter.drawImage(0, 0, m_renderer.boardSurface());
     } else {
         if (scale.scale() != m_imageScale) {
             m_imageScale = scale.scale();
@@ -110,12 +110,12 @@ void BoardWidget::paintEvent(QPaintEvent *event)
         // From here on one unit is one device pixel, so that edges land where the scale
         // puts them and piece pictures are copied without resampling.
         painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        painter.fillRect(clip, QColor(plv::ToRgb(plv::Palette16[plv::LightGrey])));
+        painter.fillRect(clip, QColor(plv::toRgb(plv::Palette16[plv::LightGrey])));
         m_renderer.boardScene().paint(
             painter, scale, clip,
             [this](const QString &set, QChar letter) { return pieceImage(set, letter); });
     }
-    // Over the board, not on PicBoard: the cursor is no part of what the game draws and
+    // Over the board, not on boardSurface: the cursor is no part of what the game draws and
     // must not stay behind in a banner or an animation frame.
     if (m_cursorShown && hasFocus())
         paintCursor(painter, scale);
@@ -129,7 +129,7 @@ void BoardWidget::paintCursor(QPainter &painter, const plv::BoardScale &scale) c
     constexpr int Arm = 8;
     const QRect square = plv::BoardGeometry::squareRect(m_cursor);
     const QRect outer = square.adjusted(-1, -1, 0, 0);
-    const QColor colour(plv::ToRgb(plv::Palette16[plv::LightBlue]));
+    const QColor colour(plv::toRgb(plv::Palette16[plv::LightBlue]));
     for (const QPoint corner :
          {outer.topLeft(), outer.topRight(), outer.bottomLeft(), outer.bottomRight()}) {
         const int x = corner.x() == outer.left() ? outer.left() : outer.right() - Arm + 1;

@@ -16,10 +16,10 @@ class BoardScale;
 } // namespace plv
 class QPainter;
 
-// The visible board: shows the renderer's PicBoard at 369 x 367 board pixels, without a
+// The visible board: shows the renderer's boardSurface at 369 x 367 board pixels, without a
 // border, and reports mouse presses in board pixels. At a zoom of 1 on a screen of one
-// device pixel per logical pixel it paints PicBoard's pixels as they are; at any other
-// size it draws what PicBoard shows (its BoardScene) for the device pixels it covers, the
+// device pixel per logical pixel it paints boardSurface's pixels as they are; at any other
+// size it draws what boardSurface shows (its BoardScene) for the device pixels it covers, the
 // pieces from their outlines. The renderer must outlive the widget.
 //
 // It can also be played from the keyboard: the arrow keys move a square cursor, and Enter

@@ -101,8 +101,8 @@ PieceSet PieceSet::fittedToSquare() const
 
         // Half covered or more is silhouette, so the mask stays pure black and white and
         // the image never reaches outside it.
-        QImage mask = MakeSurface({StandardWidth, StandardHeight}, qRgb(255, 255, 255));
-        QImage image = MakeSurface({StandardWidth, StandardHeight}, qRgb(0, 0, 0));
+        QImage mask = makeSurface({StandardWidth, StandardHeight}, qRgb(255, 255, 255));
+        QImage image = makeSurface({StandardWidth, StandardHeight}, qRgb(0, 0, 0));
         for (int y = 0; y < shrunk.height(); ++y) {
             for (int x = 0; x < shrunk.width(); ++x) {
                 const QRgb pixel = shrunk.pixel(x, y);

@@ -16,29 +16,29 @@ constexpr quint32 OpaqueBits = 0xff000000u;
 
 } // namespace
 
-QRgb ToRgb(qint32 color)
+QRgb toRgb(qint32 color)
 {
-    return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+    return qRgb(redOf(color), greenOf(color), blueOf(color));
 }
 
-QImage MakeSurface(QSize size, QRgb fill)
+QImage makeSurface(QSize size, QRgb fill)
 {
     QImage surface(size, QImage::Format_RGB32);
     surface.fill(fill);
     return surface;
 }
 
-void ResizeSurface(QImage &surface, QSize size, QRgb fill)
+void resizeSurface(QImage &surface, QSize size, QRgb fill)
 {
     if (surface.size() == size)
         return;
-    QImage resized = MakeSurface(size, fill);
-    BitBlt(resized, 0, 0, size.width(), size.height(), surface, 0, 0, SRCCOPY);
+    QImage resized = makeSurface(size, fill);
+    copyBlock(resized, 0, 0, size.width(), size.height(), surface, 0, 0, CopySource);
     surface = std::move(resized);
 }
 
-void BitBlt(QImage &dest, int x, int y, int width, int height, const QImage &source, int sourceX,
-            int sourceY, RasterOp op)
+void copyBlock(QImage &dest, int x, int y, int width, int height, const QImage &source, int sourceX,
+               int sourceY, RasterOp op)
 {
     if (source.isNull() || dest.isNull())
         return;
@@ -63,14 +63,14 @@ void BitBlt(QImage &dest, int x, int y, int width, int height, const QImage &sou
             reinterpret_cast<const quint32 *>(source.constScanLine(int(sourceY + j))) +
             (sourceX + i0);
         switch (op) {
-        case SRCCOPY:
+        case CopySource:
             std::memcpy(to, from, size_t(count) * sizeof(quint32));
             break;
-        case SRCAND:
+        case AndSource:
             for (int i = 0; i < count; ++i)
                 to[i] &= from[i];
             break;
-        case SRCINVERT:
+        case XorSource:
             for (int i = 0; i < count; ++i)
                 to[i] = (to[i] ^ from[i]) | OpaqueBits;
             break;
@@ -78,7 +78,7 @@ void BitBlt(QImage &dest, int x, int y, int width, int height, const QImage &sou
     }
 }
 
-void FillBox(QImage &surface, int x1, int y1, int x2, int y2, QRgb color)
+void fillBox(QImage &surface, int x1, int y1, int x2, int y2, QRgb color)
 {
     const int left = std::max(std::min(x1, x2), 0);
     const int right = std::min(std::max(x1, x2), surface.width() - 1);
@@ -92,13 +92,13 @@ void FillBox(QImage &surface, int x1, int y1, int x2, int y2, QRgb color)
     }
 }
 
-void SetPoint(QImage &surface, int x, int y, QRgb color)
+void setPoint(QImage &surface, int x, int y, QRgb color)
 {
     if (surface.valid(x, y))
         surface.setPixel(x, y, color);
 }
 
-QRect CopyChanges(QImage &dest, const QImage &source)
+QRect copyChanges(QImage &dest, const QImage &source)
 {
     const int width = source.width();
     const size_t rowBytes = size_t(width) * sizeof(QRgb);

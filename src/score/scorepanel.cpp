@@ -10,149 +10,149 @@ namespace {
 
 qint16 hits(const GameState &state)
 {
-    return qint16(state.TryCount - state.MissCount);
+    return qint16(state.tryCount - state.missCount);
 }
 
 double hitQuotient(const GameState &state)
 {
-    return double(hits(state)) * 100.0 / double(state.TryCount);
+    return double(hits(state)) * 100.0 / double(state.tryCount);
 }
 
 QString countText(const GameState &state)
 {
-    return NumberText(hits(state)) + u'/' + IntegerText(state.TryCount);
+    return numberText(hits(state)) + u'/' + integerText(state.tryCount);
 }
 
 } // namespace
 
 ScorePanel::ScorePanel()
-    : lblHit{QStringLiteral("lblHit"), Black}, lblCount{QStringLiteral("lblCount"), Black},
-      lblAverage{QStringLiteral("lblAverage"), Black}, lblStatus{QString(), Black}
+    : hitLabel{QStringLiteral("hitLabel"), Black}, countLabel{QStringLiteral("countLabel"), Black},
+      averageLabel{QStringLiteral("averageLabel"), Black}, statusLabel{QString(), Black}
 {
-    SetGameGrid();
+    fillGridHeaders();
 }
 
-void ScorePanel::CountAttempt(GameState &state)
+void ScorePanel::countAttempt(GameState &state)
 {
-    state.TryCount += 1;
-    lblCount.color = Black;
-    lblHit = {IntegerText(hits(state)), Black};
-    state.HitPercent = qint16(RoundHalfEven(hitQuotient(state)));
-    lblCount.caption = countText(state);
-    SayAverage(state);
+    state.tryCount += 1;
+    countLabel.color = Black;
+    hitLabel = {integerText(hits(state)), Black};
+    state.hitPercent = qint16(roundHalfEven(hitQuotient(state)));
+    countLabel.caption = countText(state);
+    showAverage(state);
 }
 
-void ScorePanel::CountMiss(GameState &state)
+void ScorePanel::countMiss(GameState &state)
 {
-    state.MissCount += 1;
-    lblHit = {IntegerText(hits(state)), Black};
-    lblCount.caption = countText(state);
-    SayAverage(state);
+    state.missCount += 1;
+    hitLabel = {integerText(hits(state)), Black};
+    countLabel.caption = countText(state);
+    showAverage(state);
     // The unrounded quotient in light blue replaces the rounded percentage just shown.
-    lblAverage = {NumberText(hitQuotient(state)), LightBlue};
+    averageLabel = {numberText(hitQuotient(state)), LightBlue};
 }
 
-void ScorePanel::SayAverage(GameState &state)
+void ScorePanel::showAverage(GameState &state)
 {
-    state.HitPercent = qint16(RoundHalfEven(hitQuotient(state)));
-    lblAverage.caption = IntegerText(state.HitPercent);
-    const double target = ParseLeadingNumber(state.TargetScore);
-    lblAverage.color = target > state.HitPercent ? LightRed : LightGreen;
-    if (state.HitPercent >= target)
-        lblStatus = {QStringLiteral("Go"), LightGreen};
+    state.hitPercent = qint16(roundHalfEven(hitQuotient(state)));
+    averageLabel.caption = integerText(state.hitPercent);
+    const double target = parseLeadingNumber(state.targetScore);
+    averageLabel.color = target > state.hitPercent ? LightRed : LightGreen;
+    if (state.hitPercent >= target)
+        statusLabel = {QStringLiteral("Go"), LightGreen};
 }
 
-void ScorePanel::SayGo()
+void ScorePanel::showGo()
 {
-    lblStatus = {QStringLiteral("Go"), LightGreen};
+    statusLabel = {QStringLiteral("Go"), LightGreen};
 }
 
-void ScorePanel::SetStatus(GameState &state)
+void ScorePanel::showStatus(GameState &state)
 {
-    FillStatusRow(state);
-    state.MoveMark = state.NewScore;
-    if (state.NewScore == u" ")
-        lblStatus = {QStringLiteral("Done"), LightGreen};
-    else if (state.NewScore == u"X")
-        lblStatus = {QStringLiteral("Miss"), LightRed};
+    fillStatusRow(state);
+    state.moveMark = state.newScore;
+    if (state.newScore == u" ")
+        statusLabel = {QStringLiteral("Done"), LightGreen};
+    else if (state.newScore == u"X")
+        statusLabel = {QStringLiteral("Miss"), LightRed};
 }
 
-void ScorePanel::ShowHits(const GameState &state)
+void ScorePanel::showHits(const GameState &state)
 {
-    lblHit = {IntegerText(hits(state)), Black};
+    hitLabel = {integerText(hits(state)), Black};
 }
 
-bool ScorePanel::NoAttemptCounted() const
+bool ScorePanel::noAttemptCounted() const
 {
     // Once an attempt is counted the fraction (" 3/3") never equals the plain hit count
     // ("3"); both are "0" only right after the counters were cleared.
-    return lblHit.caption == lblCount.caption;
+    return hitLabel.caption == countLabel.caption;
 }
 
-void ScorePanel::ClearCounters(GameState &state)
+void ScorePanel::clearCounters(GameState &state)
 {
-    state.TryCount = 0;
-    state.HitPercent = 0;
-    state.MissCount = 0;
-    lblAverage.caption = QStringLiteral("0");
-    lblHit.caption = QStringLiteral("0");
-    lblCount.caption = QStringLiteral("0");
+    state.tryCount = 0;
+    state.hitPercent = 0;
+    state.missCount = 0;
+    averageLabel.caption = QStringLiteral("0");
+    hitLabel.caption = QStringLiteral("0");
+    countLabel.caption = QStringLiteral("0");
 }
 
-void ScorePanel::FillScoreGrid(const GameState &state)
+void ScorePanel::fillScoreGrid(const GameState &state)
 {
     for (int book = 1; book <= 5; ++book) {
-        grid[book][0] = NumberText(book);
+        grid[book][0] = numberText(book);
         for (int puzzle = 1; puzzle <= 10; ++puzzle)
-            grid[book][puzzle] = state.PuzzleStatus[puzzle][book];
+            grid[book][puzzle] = state.puzzleStatus[puzzle][book];
     }
-    SetGameGrid();
+    fillGridHeaders();
 }
 
-void ScorePanel::SetGameGrid()
+void ScorePanel::fillGridHeaders()
 {
     // The headers of the format string "<On |<1 |<2 |...|<10 ".
     grid[0][0] = QStringLiteral("On ");
     for (int puzzle = 1; puzzle <= 10; ++puzzle)
-        grid[0][puzzle] = IntegerText(puzzle) + u' ';
+        grid[0][puzzle] = integerText(puzzle) + u' ';
 }
 
-void ScorePanel::FillStatusRow(const GameState &state)
+void ScorePanel::fillStatusRow(const GameState &state)
 {
     for (int i = 0; i < 10; ++i)
-        statusRow[i] = state.PuzzleStatus[i + 1][state.BookNo];
+        statusRow[i] = state.puzzleStatus[i + 1][state.bookNumber];
 }
 
-void ScorePanel::GetHitCount(GameState &state) const
+void ScorePanel::countSolved(GameState &state) const
 {
-    state.SolvedTotal = 0;
+    state.solvedTotal = 0;
     for (int row = 1; row <= 5; ++row) {
         for (int col = 1; col <= 10; ++col)
-            state.SolvedTotal += grid[row][col] == u" " ? 1 : 0;
+            state.solvedTotal += grid[row][col] == u" " ? 1 : 0;
     }
 }
 
-void ScorePanel::GetMissCount(GameState &state) const
+void ScorePanel::countMissed(GameState &state) const
 {
-    state.MissedTotal = 0;
+    state.missedTotal = 0;
     for (int row = 1; row <= 5; ++row) {
         for (int col = 1; col <= 10; ++col)
-            state.MissedTotal += grid[row][col] == u"X" ? 1 : 0;
+            state.missedTotal += grid[row][col] == u"X" ? 1 : 0;
     }
 }
 
-void ScorePanel::UpdateScoreBar(GameState &state)
+void ScorePanel::updateScoreBar(GameState &state)
 {
-    GetMissCount(state);
-    GetHitCount(state);
-    const int width = int(RoundHalfEven(ScoreBarWidth));
-    state.WorkY = qint16(width);
-    state.WorkX = 50 * 4;
+    countMissed(state);
+    countSolved(state);
+    const int width = int(roundHalfEven(ScoreBarWidth));
+    state.workY = qint16(width);
+    state.workX = 50 * 4;
     // The boxes reach down to y = width, below the bar, so each covers its full height.
-    scoreBar = {{0, 0, state.WorkX, width, Black},
-                {0, 0, 4 * (50 - state.SolvedTotal), width, LightGreen}};
-    if (4 * state.MissedTotal != 0)
-        scoreBar.push_back({0, 0, 4 * state.MissedTotal, width, LightRed});
+    scoreBar = {{0, 0, state.workX, width, Black},
+                {0, 0, 4 * (50 - state.solvedTotal), width, LightGreen}};
+    if (4 * state.missedTotal != 0)
+        scoreBar.push_back({0, 0, 4 * state.missedTotal, width, LightRed});
 }
 
 } // namespace plv

@@ -34,16 +34,16 @@ class ScorePanel
 {
 public:
     static constexpr int GridRows = 6;
-    static constexpr int GridCols = 11;
+    static constexpr int GridColumns = 11;
     static constexpr int ScoreBarWidth = 205;
     static constexpr int ScoreBarHeight = 17;
 
     ScorePanel();
 
-    LabelText lblHit, lblCount, lblAverage, lblStatus;
+    LabelText hitLabel, countLabel, averageLabel, statusLabel;
 
     // Score grid: row 0 holds the headers, column 0 the book numbers.
-    std::array<std::array<QString, GridCols>, GridRows> grid;
+    std::array<std::array<QString, GridColumns>, GridRows> grid;
     int gridCurrentRow = 1;
     int gridCurrentCol = 1;
     // Grows each time the grid should take the keyboard focus.
@@ -51,27 +51,27 @@ public:
     std::array<QString, 10> statusRow;
     std::vector<ScoreBox> scoreBar;
 
-    // Counting (hits are TryCount - MissCount).
-    void CountAttempt(GameState &state);
-    void CountMiss(GameState &state);
-    void SayAverage(GameState &state);
-    void SayGo();
+    // Counting (hits are tryCount - missCount).
+    void countAttempt(GameState &state);
+    void countMiss(GameState &state);
+    void showAverage(GameState &state);
+    void showGo();
     // Refreshes the status row and shows the status word of the score written last.
-    void SetStatus(GameState &state);
+    void showStatus(GameState &state);
     // The hits label after a right move.
-    void ShowHits(const GameState &state);
+    void showHits(const GameState &state);
     // True when no attempt was counted since the counters were last cleared.
-    bool NoAttemptCounted() const;
+    bool noAttemptCounted() const;
     // Clears the counters and shows "0" in the three number labels.
-    void ClearCounters(GameState &state);
+    void clearCounters(GameState &state);
 
     // Grids and score bar.
-    void FillScoreGrid(const GameState &state);
-    void SetGameGrid();
-    void FillStatusRow(const GameState &state);
-    void GetHitCount(GameState &state) const;
-    void GetMissCount(GameState &state) const;
-    void UpdateScoreBar(GameState &state);
+    void fillScoreGrid(const GameState &state);
+    void fillGridHeaders();
+    void fillStatusRow(const GameState &state);
+    void countSolved(GameState &state) const;
+    void countMissed(GameState &state) const;
+    void updateScoreBar(GameState &state);
 };
 
 } // namespace plv

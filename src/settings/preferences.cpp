@@ -40,16 +40,16 @@ QString Preferences::readKey(const QString &key, const QString &defaultText) con
     return text.isEmpty() ? defaultText : text;
 }
 
-void Preferences::GetBoardColor()
+void Preferences::loadBoardColor()
 {
-    m_state.BoardColor = BoardColorFromText(readKey(ColorKey, IntegerText(DefaultBoardColor)));
-    m_screen.drawRollUpBoard();
+    m_state.boardColor = boardColorFromText(readKey(ColorKey, integerText(DefaultBoardColor)));
+    m_screen.drawEmptyBoard();
 }
 
-void Preferences::GetDragSpeed()
+void Preferences::loadDragSpeed()
 {
     const QString text = readKey(SpeedKey, DefaultSpeedText);
-    const std::optional<float> speed = DragSpeedFromText(text);
+    const std::optional<float> speed = dragSpeedFromText(text);
     if (!speed) {
         // The fields keep their values: at start-up that is 0, so the speed is calibrated
         // again and the bad text replaced.
@@ -59,66 +59,66 @@ void Preferences::GetDragSpeed()
                 .arg(text));
         return;
     }
-    m_state.DragSpeed = *speed;
-    m_state.Pausetime = *speed;
+    m_state.dragSpeed = *speed;
+    m_state.pauseTime = *speed;
 }
 
-void Preferences::GetChessSet()
+void Preferences::loadChessSet()
 {
-    m_state.ChessSet = readKey(PiecesKey, DefaultPiecesText);
+    m_state.chessSet = readKey(PiecesKey, DefaultPiecesText);
 }
 
-void Preferences::GetTalkSetting()
+void Preferences::loadTalkSetting()
 {
-    m_state.TalkFlag = TalkFlagFromText(readKey(TalkKey, DefaultTalkText));
+    m_state.talkFlag = talkFlagFromText(readKey(TalkKey, DefaultTalkText));
 }
 
-void Preferences::SetTalkDisplay()
+void Preferences::applyTalkSetting()
 {
-    m_screen.setScoreBarVisible(m_state.TalkFlag != 1);
+    m_screen.setScoreBarVisible(m_state.talkFlag != 1);
 }
 
-void Preferences::SaveBoardColor(qint32 NewColor)
+void Preferences::saveBoardColor(qint32 newColor)
 {
-    m_store.write(ColorKey, IntegerText(NewColor));
-    GetBoardColor();
-    m_screen.drawRollUpBoard();
-    m_screen.showCBoard();
+    m_store.write(ColorKey, integerText(newColor));
+    loadBoardColor();
+    m_screen.drawEmptyBoard();
+    m_screen.showBoard();
 }
 
-void Preferences::SaveSpeedOption(float SpeedChoice)
+void Preferences::saveDragSpeed(float speed)
 {
     // The calibration calls this at the window's activation, with no handler above it
     // that could show a failure; so the failure is shown here, and play goes on.
     try {
-        m_store.write(SpeedKey, SingleText(SpeedChoice));
-        m_state.DragSpeed = SpeedChoice;
-        m_screen.drawRollUpBoard();
-        m_screen.showCBoard();
+        m_store.write(SpeedKey, floatText(speed));
+        m_state.dragSpeed = speed;
+        m_screen.drawEmptyBoard();
+        m_screen.showBoard();
     } catch (const std::exception &e) {
         m_platform.showMessage(QString::fromUtf8(e.what()));
     }
 }
 
-void Preferences::SaveTalkSetting(qint16 value)
+void Preferences::saveTalkSetting(qint16 value)
 {
-    m_store.write(TalkKey, IntegerText(value));
-    m_state.TalkFlag = value;
+    m_store.write(TalkKey, integerText(value));
+    m_state.talkFlag = value;
 }
 
-void Preferences::SaveSetOption()
+void Preferences::saveChessSet()
 {
-    m_store.write(PiecesKey, m_state.ChessSet);
+    m_store.write(PiecesKey, m_state.chessSet);
 }
 
 int Preferences::zoom() const
 {
-    return ZoomLevels::fromText(readKey(ZoomKey, IntegerText(ZoomLevels::Normal)));
+    return ZoomLevels::fromText(readKey(ZoomKey, integerText(ZoomLevels::Normal)));
 }
 
 void Preferences::saveZoom(int percent)
 {
-    m_store.write(ZoomKey, IntegerText(percent));
+    m_store.write(ZoomKey, integerText(percent));
 }
 
 } // namespace plv

@@ -13,51 +13,51 @@ class SettingsStore;
 // The four preferences kept between runs, on the settings store:
 //
 //   key      field(s)               stored text                       default
-//   "color"  BoardColor             decimal 32-bit colour             "10079436"
-//   "speed"  DragSpeed, Pausetime   shortest single-precision text    "0"
-//   "pieces" ChessSet               "Standard" or "Vistaglen"         "Standard"
-//   "talk"   TalkFlag               "0" (bar shown) or "1" (hidden)   "0"
+//   "color"  boardColor             decimal 32-bit colour             "10079436"
+//   "speed"  dragSpeed, pauseTime   shortest single-precision text    "0"
+//   "pieces" chessSet               "Standard" or "Vistaglen"         "Standard"
+//   "talk"   talkFlag               "0" (bar shown) or "1" (hidden)   "0"
 //   "zoom"   (the window's)         percent, 100 to 400               "100"
 //
 // A missing key and a key stored as the empty text both read as the default. The readers
-// run once at start-up, in the order GetBoardColor, GetDragSpeed, GetChessSet,
-// GetTalkSetting, SetTalkDisplay; the writers store at once, whether or not the Options
+// run once at start-up, in the order loadBoardColor, loadDragSpeed, loadChessSet,
+// loadTalkSetting, applyTalkSetting; the writers store at once, whether or not the Options
 // dialog is on screen. All four references must outlive the object.
 class Preferences
 {
 public:
     Preferences(GameState &state, SettingsStore &store, Screen &screen, Platform &platform);
 
-    // BoardColor := "color", read leniently ("&H" and "&O" accepted) and rounded halves to
+    // boardColor := "color", read leniently ("&H" and "&O" accepted) and rounded halves to
     // even; a text that is no number, or a number outside 32 bits, gives the default
     // colour. Then draws the empty board.
-    void GetBoardColor();
-    // DragSpeed and Pausetime := "speed", read leniently. A number beyond single precision
+    void loadBoardColor();
+    // dragSpeed and pauseTime := "speed", read leniently. A number beyond single precision
     // is reported in a message box and leaves both fields as they were.
-    void GetDragSpeed();
-    // ChessSet := "pieces", as stored; the renderer draws the standard set for a name it
+    void loadDragSpeed();
+    // chessSet := "pieces", as stored; the renderer draws the standard set for a name it
     // does not know.
-    void GetChessSet();
-    // TalkFlag := "talk" as a whole number, halves to even; a text that is not a number
+    void loadChessSet();
+    // talkFlag := "talk" as a whole number, halves to even; a text that is not a number
     // of 16 bits reads as 0.
-    void GetTalkSetting();
-    // Hides the score bar when TalkFlag is 1 and shows it otherwise.
-    void SetTalkDisplay();
+    void loadTalkSetting();
+    // Hides the score bar when talkFlag is 1 and shows it otherwise.
+    void applyTalkSetting();
 
-    // Stores "color", reads it back with GetBoardColor, draws the empty board once more
+    // Stores "color", reads it back with loadBoardColor, draws the empty board once more
     // and then the position. Raises Error::Kind::FileAccess, before anything is drawn,
     // when the store cannot be written.
-    void SaveBoardColor(qint32 NewColor);
-    // Stores "speed", sets DragSpeed (not Pausetime), draws the empty board and the
+    void saveBoardColor(qint32 newColor);
+    // Stores "speed", sets dragSpeed (not pauseTime), draws the empty board and the
     // position. Any failure is shown in a message box and skips the remaining steps.
-    void SaveSpeedOption(float SpeedChoice);
-    // Stores "talk" and sets TalkFlag to `value`; the score bar is left to SetTalkDisplay.
-    // Raises Error::Kind::FileAccess, leaving TalkFlag alone, when the store cannot be
+    void saveDragSpeed(float speed);
+    // Stores "talk" and sets talkFlag to `value`; the score bar is left to applyTalkSetting.
+    // Raises Error::Kind::FileAccess, leaving talkFlag alone, when the store cannot be
     // written.
-    void SaveTalkSetting(qint16 value);
-    // Stores "pieces" = ChessSet. Raises Error::Kind::FileAccess when the store cannot be
+    void saveTalkSetting(qint16 value);
+    // Stores "pieces" = chessSet. Raises Error::Kind::FileAccess when the store cannot be
     // written.
-    void SaveSetOption();
+    void saveChessSet();
 
     // The size of the window's client area in percent, from "zoom" (ZoomLevels::fromText).
     int zoom() const;

@@ -21,7 +21,7 @@ template<typename Integer> bool fits(double value)
 
 } // namespace
 
-qint32 BoardColorFromText(QStringView text)
+qint32 boardColorFromText(QStringView text)
 {
     // Only a hand-edited setting can hold a text that is no number or a number beyond 32
     // bits; neither names a colour, so the board gets the colour a new user starts with.
@@ -30,21 +30,21 @@ qint32 BoardColorFromText(QStringView text)
     const std::optional<double> read = leadingNumber(text, RadixPrefixes::Accepted);
     if (!read)
         return DefaultBoardColor;
-    const double number = RoundHalfEven(*read);
+    const double number = roundHalfEven(*read);
     return fits<qint32>(number) ? qint32(number) : DefaultBoardColor;
 }
 
-std::optional<float> DragSpeedFromText(QStringView text)
+std::optional<float> dragSpeedFromText(QStringView text)
 {
-    return ToSingle(ParseLeadingNumber(text, RadixPrefixes::Accepted));
+    return toFloat(parseLeadingNumber(text, RadixPrefixes::Accepted));
 }
 
-qint16 TalkFlagFromText(QStringView text)
+qint16 talkFlagFromText(QStringView text)
 {
     // Only a hand-edited setting can hold anything but "0" or "1". Reading it as 0 keeps
     // the score bar in view, where the user can hide it again from the Options dialog.
     try {
-        const double number = RoundHalfEven(ParseNumberStrict(text));
+        const double number = roundHalfEven(parseNumberStrict(text));
         return fits<qint16>(number) ? qint16(number) : 0;
     } catch (const Error &) {
         return 0;

@@ -12,14 +12,14 @@ namespace plv {
 
 // "color" read leniently ("&H" and "&O" accepted) and rounded halves to even; a text that
 // does not begin with a number, or a number outside 32 bits, gives DefaultBoardColor.
-qint32 BoardColorFromText(QStringView text);
+qint32 boardColorFromText(QStringView text);
 
 // "speed" read leniently ("&H" and "&O" accepted), in single precision; nothing when the
 // number lies beyond single precision.
-std::optional<float> DragSpeedFromText(QStringView text);
+std::optional<float> dragSpeedFromText(QStringView text);
 
 // "talk" read strictly as a whole number, halves to even; 0 when the text is not a number
 // of 16 bits.
-qint16 TalkFlagFromText(QStringView text);
+qint16 talkFlagFromText(QStringView text);
 
 } // namespace plv

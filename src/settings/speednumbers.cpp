@@ -57,7 +57,7 @@ QString layOut(const char *first, const char *last)
 
 } // namespace
 
-QString SingleText(float value)
+QString floatText(float value)
 {
     char buffer[64];
     auto result =
@@ -66,7 +66,7 @@ QString SingleText(float value)
     // The store is read in double precision and only then rounded to single, and for a
     // handful of values (7.038531e-26 is one) the shortest digits land on the wrong float
     // that way. More digits bring the text closer; 17 give the value exactly.
-    for (int precision = 8; ToSingle(ParseLeadingNumber(text)) != value && precision <= 16;
+    for (int precision = 8; toFloat(parseLeadingNumber(text)) != value && precision <= 16;
          ++precision) {
         result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
                                precision);
@@ -75,7 +75,7 @@ QString SingleText(float value)
     return text;
 }
 
-QString DoubleText(double value)
+QString doubleText(double value)
 {
     char buffer[64];
     const auto result =
@@ -83,7 +83,7 @@ QString DoubleText(double value)
     return layOut(buffer, result.ptr);
 }
 
-std::optional<float> ToSingle(double value)
+std::optional<float> toFloat(double value)
 {
     // Half an ulp above the largest float: from here on, rounding to nearest (ties to
     // even) gives infinity, while everything below still rounds to a finite value, so that

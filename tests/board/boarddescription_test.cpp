@@ -14,10 +14,10 @@ namespace {
 GameState boardWith(std::initializer_list<std::pair<const char *, char>> pieces)
 {
     GameState state;
-    for (auto &file : state.Board)
+    for (auto &file : state.board)
         file.fill(u'*');
     for (const auto &[square, letter] : pieces)
-        state.Board[square[0] - 'a' + 1][square[1] - '0'] = QChar::fromLatin1(letter);
+        state.board[square[0] - 'a' + 1][square[1] - '0'] = QChar::fromLatin1(letter);
     return state;
 }
 
@@ -34,7 +34,7 @@ TEST(BoardDescription, NamesEveryPieceWithItsSquare)
         const char *words;
     };
     GameState finished = boardWith({{"h7", 'q'}, {"e1", 'c'}, {"e8", 'C'}});
-    finished.PuzzleOver = true;
+    finished.puzzleOver = true;
     const Case cases[] = {
         {boardWith({{"e1", 'c'}, {"d1", 'q'}, {"f2", 'p'}, {"e2", 'p'}, {"e8", 'C'}, {"e7", 'P'}}),
          "White to move. White: king e1, queen d1, pawns e2, f2. Black: king e8, pawn e7."},
@@ -58,7 +58,7 @@ TEST(BoardDescription, NamesEveryPieceWithItsSquare)
 TEST(BoardDescription, NamesOneSquareAndAMove)
 {
     GameState state = boardWith({{"e2", 'p'}, {"g8", 'K'}, {"a1", 'c'}});
-    state.Board[4][4] = u' '; // a blank cell, as a short position text leaves
+    state.board[4][4] = u' '; // a blank cell, as a short position text leaves
     EXPECT_EQ(BoardDescription::square(state, at("e2")), u"e2, white pawn");
     EXPECT_EQ(BoardDescription::square(state, at("g8")), u"g8, black knight");
     EXPECT_EQ(BoardDescription::square(state, at("a1")), u"a1, white king");

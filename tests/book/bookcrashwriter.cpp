@@ -22,7 +22,7 @@ namespace {
 {
     try {
         for (bool missed = true;; missed = !missed)
-            plv::SaveScoreToFile(state, missed ? QStringLiteral("X") : QStringLiteral(" "));
+            plv::saveScore(state, missed ? QStringLiteral("X") : QStringLiteral(" "));
     } catch (const plv::Error &error) {
         std::fprintf(stderr, "%s\n", error.what());
         _exit(1);
@@ -38,12 +38,12 @@ int main(int argc, char **argv)
         return 2;
     }
     auto state = std::make_unique<plv::GameState>();
-    state->BookFile = QString::fromLocal8Bit(argv[1]);
-    state->BookNo = 1;
-    state->PuzzleNo = 1;
+    state->bookFile = QString::fromLocal8Bit(argv[1]);
+    state->bookNumber = 1;
+    state->puzzleNumber = 1;
     try {
-        plv::LoadBookRS(*state);
-        plv::LoadScores(*state);
+        plv::loadBook(*state);
+        plv::loadScoreTable(*state);
     } catch (const plv::Error &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

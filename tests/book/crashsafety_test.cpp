@@ -106,9 +106,9 @@ TEST(CrashSafety, KilledWriterLeavesAWholeFile)
         ASSERT_EQ(file.write(version), version.size());
         file.close();
         auto state = std::make_unique<GameState>();
-        state->BookPath = path;
-        LoadScores(*state);
-        EXPECT_EQ(state->RecordCount, 301);
+        state->bookPath = path;
+        loadScoreTable(*state);
+        EXPECT_EQ(state->recordCount, 301);
     }
     // The file was found as it was before a save and as a save left it.
     EXPECT_EQ(outcomes, (std::set<char>{' ', 'X'}));

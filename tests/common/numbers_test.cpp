@@ -31,7 +31,7 @@ TEST(ParseLeadingNumber, ReadsTheNumberAtTheStart)
         {"12abc34", 12},
     };
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(ParseLeadingNumber(QString::fromLatin1(c.text)), c.expected) << c.text;
+        EXPECT_DOUBLE_EQ(parseLeadingNumber(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
 
 TEST(ParseLeadingNumber, ReadsRadixPrefixesWhenAsked)
@@ -40,7 +40,7 @@ TEST(ParseLeadingNumber, ReadsRadixPrefixesWhenAsked)
         {"&H10", 16}, {"&hff", 255}, {"&O17", 15}, {"&o8", 0}, {"&Hxyz", 0}, {"& H1F", 31},
     };
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(ParseLeadingNumber(QString::fromLatin1(c.text), RadixPrefixes::Accepted),
+        EXPECT_DOUBLE_EQ(parseLeadingNumber(QString::fromLatin1(c.text), RadixPrefixes::Accepted),
                          c.expected)
             << c.text;
 }
@@ -69,7 +69,7 @@ TEST(LeadingNumber, TellsATextWithoutANumberFromZero)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(leadingNumber(QString::fromLatin1(c.text), c.prefixes), c.expected) << c.text;
-        EXPECT_EQ(ParseLeadingNumber(QString::fromLatin1(c.text), c.prefixes),
+        EXPECT_EQ(parseLeadingNumber(QString::fromLatin1(c.text), c.prefixes),
                   c.expected.value_or(0.0))
             << c.text;
     }
@@ -100,8 +100,8 @@ TEST(ParseLeadingNumber, NumbersBeyondADoubleAreInfiniteOrZero)
     };
     for (const auto &c : cases) {
         const QString text = QString::fromStdString(c.text);
-        EXPECT_EQ(ParseLeadingNumber(text), c.expected) << c.text;
-        EXPECT_EQ(ParseNumberStrict(text), c.expected) << c.text;
+        EXPECT_EQ(parseLeadingNumber(text), c.expected) << c.text;
+        EXPECT_EQ(parseNumberStrict(text), c.expected) << c.text;
     }
 }
 
@@ -110,14 +110,14 @@ TEST(ParseNumberStrict, AcceptsWholeNumbersWithBlanksAround)
     const NumberCase cases[] = {{"1", 1},       {" 1 ", 1},   {"1          ", 1},
                                 {"-2.5", -2.5}, {"3e2", 300}, {"+7", 7}};
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(ParseNumberStrict(QString::fromLatin1(c.text)), c.expected) << c.text;
+        EXPECT_DOUBLE_EQ(parseNumberStrict(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
 
 TEST(ParseNumberStrict, RaisesTypeMismatchForAnythingElse)
 {
     for (const char *text : {"", "           ", "1 2", "1x", "x", "-", ".", "1e"}) {
         try {
-            ParseNumberStrict(QString::fromLatin1(text));
+            parseNumberStrict(QString::fromLatin1(text));
             ADD_FAILURE() << "no error for \"" << text << '"';
         } catch (const Error &e) {
             EXPECT_EQ(e.kind(), Error::Kind::TypeMismatch) << text;
@@ -132,7 +132,7 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
         {-0.5, 0},  {-1.5, -2}, {2.4, 2},   {2.6, 3},   {-2.6, -3}, {7, 7},
     };
     for (const auto &[value, expected] : cases)
-        EXPECT_EQ(RoundHalfEven(value), expected) << value;
+        EXPECT_EQ(roundHalfEven(value), expected) << value;
 }
 
 TEST(NumberText, HasALeadingBlankUnlessNegative)
@@ -149,22 +149,22 @@ TEST(NumberText, HasALeadingBlankUnlessNegative)
         {1e20, " 1E+20"},
     };
     for (const auto &[value, expected] : cases)
-        EXPECT_EQ(NumberText(value), QString::fromLatin1(expected)) << value;
+        EXPECT_EQ(numberText(value), QString::fromLatin1(expected)) << value;
 }
 
 TEST(IntegerText, IsPlainDecimal)
 {
-    EXPECT_EQ(IntegerText(75), u"75");
-    EXPECT_EQ(IntegerText(-3), u"-3");
-    EXPECT_EQ(IntegerText(0), u"0");
+    EXPECT_EQ(integerText(75), u"75");
+    EXPECT_EQ(integerText(-3), u"-3");
+    EXPECT_EQ(integerText(0), u"0");
 }
 
 TEST(FixedText, PadsAndCuts)
 {
-    EXPECT_EQ(FixedText(u"ab", 4), u"ab  ");
-    EXPECT_EQ(FixedText(u"abcdef", 4), u"abcd");
-    EXPECT_EQ(FixedText(u"", 3), u"   ");
-    EXPECT_EQ(FixedText(u"abc", 3), u"abc");
+    EXPECT_EQ(fixedText(u"ab", 4), u"ab  ");
+    EXPECT_EQ(fixedText(u"abcdef", 4), u"abcd");
+    EXPECT_EQ(fixedText(u"", 3), u"   ");
+    EXPECT_EQ(fixedText(u"abc", 3), u"abc");
 }
 
 } // namespace

@@ -11,7 +11,7 @@ TEST(Delay, WaitsItsTimeWhileEventsAreHandled)
     bool handled = false;
     platform.post([&] { handled = true; });
     const double start = platform.clockSeconds();
-    Delay(platform, 1.0f);
+    delay(platform, 1.0f);
     EXPECT_GE(platform.clockSeconds() - start, 1.0);
     EXPECT_TRUE(handled);
 }
@@ -22,7 +22,7 @@ TEST(Delay, ZeroOrLessHandlesNoEvents)
         test::FakePlatform platform;
         bool handled = false;
         platform.post([&] { handled = true; });
-        Delay(platform, seconds);
+        delay(platform, seconds);
         EXPECT_FALSE(handled) << seconds;
         EXPECT_EQ(platform.waitedSeconds, 0.0);
     }

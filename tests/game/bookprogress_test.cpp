@@ -4,7 +4,7 @@
 #include "common/error.h"
 #include "common/palette.h"
 #include "game/folderlock.h"
-#include "game/frmploverly.h"
+#include "game/mainwindow.h"
 #include "gametable.h"
 #include "render/boardrenderer.h"
 
@@ -18,35 +18,35 @@
 #include <sys/stat.h>
 
 using namespace plv;
-using plv::test::Book;
-using plv::test::BookBytes;
+using plv::test::bookBytes;
 using plv::test::GameTable;
+using plv::test::scoredBook;
 
 namespace {
 
 TEST(ShortBook, ItsSolvedRecordsMakeItDone)
 {
     GameTable t;
-    t.start(Book(1, "       x") + Book(2, "x"));
-    ASSERT_EQ(t.state.PuzzleNo, 8);
+    t.start(scoredBook(1, "       x") + scoredBook(2, "x"));
+    ASSERT_EQ(t.state.puzzleNumber, 8);
     t.solve();
-    EXPECT_EQ(t.state.BookNo, 2);
-    EXPECT_EQ(t.state.PuzzleNo, 1);
-    EXPECT_EQ(t.state.Board[5][2], u'p') << "a puzzle, not an empty board";
+    EXPECT_EQ(t.state.bookNumber, 2);
+    EXPECT_EQ(t.state.puzzleNumber, 1);
+    EXPECT_EQ(t.state.board[5][2], u'p') << "a puzzle, not an empty board";
 }
 
 TEST(ShortBook, APuzzleWithoutARecordIsNotPlayed)
 {
     GameTable t;
-    t.start(Book(1, " x     x"));
-    ASSERT_EQ(t.state.PuzzleNo, 2);
-    t.state.PuzzleNo = 8;
-    t.game.player().LoadChess();
+    t.start(scoredBook(1, " x     x"));
+    ASSERT_EQ(t.state.puzzleNumber, 2);
+    t.state.puzzleNumber = 8;
+    t.game.player().loadPuzzle();
     t.solve();
     // Puzzles 9 and 10 have no record: play wraps round to the open puzzle 2.
-    EXPECT_EQ(t.state.BookNo, 1);
-    EXPECT_EQ(t.state.PuzzleNo, 2);
-    EXPECT_EQ(t.state.Board[5][2], u'p');
+    EXPECT_EQ(t.state.bookNumber, 1);
+    EXPECT_EQ(t.state.puzzleNumber, 2);
+    EXPECT_EQ(t.state.board[5][2], u'p');
     EXPECT_TRUE(t.platform.messages.isEmpty());
 }
 
@@ -64,37 +64,37 @@ TEST(AllDoneCheck, ABookThatCannotBeReadChangesNoScore)
 {
     // Book 1 has no record, so it is done; book 2 is open but holds 301 records, more
     // than the table of one book takes, so reading it fails.
-    const std::vector<test::BookRecord> records(301, test::ShortPuzzle(2, 1, "X"));
+    const std::vector<test::BookRecord> records(301, test::shortPuzzle(2, 1, "X"));
     GameTable t;
     t.start(records);
     ASSERT_EQ(t.platform.messages.size(), 1);
     EXPECT_TRUE(t.platform.messages.front().contains(u"book 2 has more than 300 records"))
         << t.platform.messages.front().toStdString();
-    EXPECT_EQ(t.book(), BookBytes(QStringLiteral("80"), records));
+    EXPECT_EQ(t.book(), bookBytes(QStringLiteral("80"), records));
     EXPECT_FALSE(
-        t.screen.calls.contains(QStringLiteral("bSay Re-setting all moves. Please wait...")));
-    EXPECT_EQ(t.state.BookNo, 1);
-    EXPECT_FALSE(t.state.ResetBusy);
+        t.screen.calls.contains(QStringLiteral("showBanner Re-setting all moves. Please wait...")));
+    EXPECT_EQ(t.state.bookNumber, 1);
+    EXPECT_FALSE(t.state.resetBusy);
 }
 
 TEST(ChangedBook, AMissGoesToItsPuzzleAfterAnImport)
 {
     GameTable t;
-    t.start(Book(1, "xxxxxxxxxx"));
+    t.start(scoredBook(1, "xxxxxxxxxx"));
     // While puzzle 1 is played, another program puts two puzzles of book 3 in front.
-    const auto imported = Book(3, "xx") + Book(1, "xxxxxxxxxx");
-    t.dir.write(QStringLiteral("pieces1.txt"), BookBytes(QStringLiteral("80"), imported));
+    const auto imported = scoredBook(3, "xx") + scoredBook(1, "xxxxxxxxxx");
+    t.dir.write(QStringLiteral("pieces1.txt"), bookBytes(QStringLiteral("80"), imported));
     t.click("a3");
     auto expected = imported;
     expected[2].score = QStringLiteral("X");
-    EXPECT_EQ(t.book(), BookBytes(QStringLiteral("80"), expected));
+    EXPECT_EQ(t.book(), bookBytes(QStringLiteral("80"), expected));
 
     // The next puzzle, taken out by hand meanwhile: its miss is not saved, the file stays
     // as the user left it, and the error says why.
     t.click("h5");
-    t.game.BoardMouseDown(300, 300);
-    ASSERT_EQ(t.state.PuzzleNo, 2);
-    const QByteArray edited = BookBytes(QStringLiteral("80"), {imported[0], imported[2]});
+    t.game.handleBoardClick(300, 300);
+    ASSERT_EQ(t.state.puzzleNumber, 2);
+    const QByteArray edited = bookBytes(QStringLiteral("80"), {imported[0], imported[2]});
     t.dir.write(QStringLiteral("pieces1.txt"), edited);
     try {
         t.click("a3");
@@ -148,7 +148,7 @@ struct Window
 {
     test::WorkingDirectory dir;
     test::FakePlatform platform;
-    std::unique_ptr<frmPloverly> window;
+    std::unique_ptr<MainWindow> window;
 
     explicit Window(const QByteArray &book, const QString &pieces = QStringLiteral("Standard"),
                     const QString &color = QString())
@@ -162,7 +162,7 @@ struct Window
             settings.setValue(QStringLiteral("Startup/color"), color);
         settings.sync();
         dir.write(QStringLiteral("pieces1.txt"), book);
-        window = std::make_unique<frmPloverly>(platform);
+        window = std::make_unique<MainWindow>(platform);
     }
     ~Window()
     {
@@ -175,7 +175,7 @@ struct Window
 
 QByteArray tenPuzzles()
 {
-    return BookBytes(QStringLiteral("80"), Book(1, "xxxxxxxxxx"));
+    return bookBytes(QStringLiteral("80"), scoredBook(1, "xxxxxxxxxx"));
 }
 
 TEST(OddBook, LineEndsOfLineFeedAloneAreNamed)
@@ -183,7 +183,7 @@ TEST(OddBook, LineEndsOfLineFeedAloneAreNamed)
     QByteArray book = tenPuzzles();
     book.replace("\r\n", "\n");
     Window w(book);
-    EXPECT_FALSE(w.window->StartUp());
+    EXPECT_FALSE(w.window->startUp());
     EXPECT_EQ(w.platform.messages,
               QStringList{QStringLiteral("pieces1.txt: the lines end with LF alone (Unix line "
                                          "ends); a book file's lines must end with CR LF")});
@@ -196,7 +196,7 @@ TEST(OddBook, APipeNamedLikeTheBookIsRefusedAtOnce)
     ASSERT_TRUE(QFile::remove(book));
     ASSERT_EQ(::mkfifo(QFile::encodeName(book).constData(), 0600), 0);
     // Opened for reading, the pipe would wait for a writer: start-up would never end.
-    EXPECT_FALSE(w.window->StartUp());
+    EXPECT_FALSE(w.window->startUp());
     EXPECT_EQ(w.platform.messages,
               QStringList{QStringLiteral("pieces1.txt: this is not a regular file (a pipe, a "
                                          "device or a socket), so it is not read as a book")});
@@ -205,9 +205,9 @@ TEST(OddBook, APipeNamedLikeTheBookIsRefusedAtOnce)
 TEST(OddBook, AByteOrderMarkIsNoPartOfTheTarget)
 {
     Window w("\xEF\xBB\xBF" + tenPuzzles());
-    ASSERT_TRUE(w.window->StartUp());
-    EXPECT_EQ(w.window->state().TargetScore, QStringLiteral("80"));
-    EXPECT_EQ(w.window->state().PuzzleNo, 1);
+    ASSERT_TRUE(w.window->startUp());
+    EXPECT_EQ(w.window->state().targetScore, QStringLiteral("80"));
+    EXPECT_EQ(w.window->state().puzzleNumber, 1);
 }
 
 TEST(OddSettings, AnUnknownPieceSetDrawsTheStandardSet)
@@ -215,21 +215,22 @@ TEST(OddSettings, AnUnknownPieceSetDrawsTheStandardSet)
     QImage standard;
     for (const char *pieces : {"Standard", "Staunton"}) {
         Window w(tenPuzzles(), QString::fromLatin1(pieces));
-        ASSERT_TRUE(w.window->StartUp());
-        w.window->showCBoard();
+        ASSERT_TRUE(w.window->startUp());
+        w.window->showBoard();
         if (standard.isNull())
-            standard = w.window->renderer().picBoard();
+            standard = w.window->renderer().boardSurface();
         else
-            EXPECT_EQ(w.window->renderer().picBoard(), standard) << pieces;
-        EXPECT_NE(w.window->renderer().picBoard(), w.window->renderer().picBack()) << pieces;
+            EXPECT_EQ(w.window->renderer().boardSurface(), standard) << pieces;
+        EXPECT_NE(w.window->renderer().boardSurface(), w.window->renderer().backgroundSurface())
+            << pieces;
     }
 }
 
 TEST(OddSettings, AColourThatIsNoNumberGivesTheDefault)
 {
     Window w(tenPuzzles(), QStringLiteral("Standard"), QStringLiteral("abc"));
-    ASSERT_TRUE(w.window->StartUp());
-    EXPECT_EQ(w.window->state().BoardColor, DefaultBoardColor);
+    ASSERT_TRUE(w.window->startUp());
+    EXPECT_EQ(w.window->state().boardColor, DefaultBoardColor);
 }
 
 } // namespace

@@ -27,26 +27,26 @@ TEST_P(BundledBook, EveryPuzzlePlaysThroughWithoutAMiss)
     ASSERT_FALSE(bytes.isEmpty());
     test::GameTable t;
     t.dir.write(QStringLiteral("pieces1.txt"), bytes);
-    t.state.BookFile = QStringLiteral("pieces1");
-    t.game.SetGame();
+    t.state.bookFile = QStringLiteral("pieces1");
+    t.game.setUpGame();
     int castlings = 0, promotions = 0, puzzles = 0;
     for (int book = 1; book <= 5; ++book) {
-        t.game.GridMouseDown(book);
-        for (int puzzle = 1; puzzle < t.state.PuzzleSlot; ++puzzle, ++puzzles) {
-            t.state.PuzzleNo = qint16(puzzle);
-            t.game.player().LoadChess();
-            t.state.TryCount = t.state.MissCount = 0;
-            for (int click = 0; click < 20 && !t.state.PuzzleOver; ++click) {
-                const auto entry = MoveEntry::parse(t.state.MoveList[t.state.MoveNo + 1]);
+        t.game.handleGridPress(book);
+        for (int puzzle = 1; puzzle < t.state.nextPuzzleSlot; ++puzzle, ++puzzles) {
+            t.state.puzzleNumber = qint16(puzzle);
+            t.game.player().loadPuzzle();
+            t.state.tryCount = t.state.missCount = 0;
+            for (int click = 0; click < 20 && !t.state.puzzleOver; ++click) {
+                const auto entry = MoveEntry::parse(t.state.moveList[t.state.moveNumber + 1]);
                 ASSERT_TRUE(entry) << GetParam() << " book " << book << " puzzle " << puzzle;
-                const QChar piece = t.state.Board[entry->from.file][entry->from.rank];
+                const QChar piece = t.state.board[entry->from.file][entry->from.rank];
                 castlings += piece == u'c' && WhiteCastlingRook(*entry) ? 1 : 0;
                 promotions += piece == u'p' && entry->to.rank == 8 ? 1 : 0;
-                t.game.BoardMouseDown(24.0 * entry->toCol() - 11, 24.0 * entry->toRow() - 11);
+                t.game.handleBoardClick(24.0 * entry->toCol() - 11, 24.0 * entry->toRow() - 11);
             }
-            EXPECT_TRUE(t.state.PuzzleOver)
+            EXPECT_TRUE(t.state.puzzleOver)
                 << GetParam() << " book " << book << " puzzle " << puzzle;
-            EXPECT_EQ(t.state.MissCount, 0)
+            EXPECT_EQ(t.state.missCount, 0)
                 << GetParam() << " book " << book << " puzzle " << puzzle;
         }
     }

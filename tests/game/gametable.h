@@ -14,20 +14,20 @@
 namespace plv::test {
 
 // White plays e2-e4 (entry 2545), black e7-e5 (7555), white Qd1-h5 and the line ends.
-inline BookRecord ShortPuzzle(int book, int puzzle, const char *score = "x")
+inline BookRecord shortPuzzle(int book, int puzzle, const char *score = "x")
 {
     return {book, puzzle,
-            PositionText({{"e1", 'c'}, {"d1", 'q'}, {"e2", 'p'}, {"e8", 'C'}, {"e7", 'P'}}),
-            MoveText({"2545", "7555", "1458", "0"}), QString::fromLatin1(score)};
+            positionText({{"e1", 'c'}, {"d1", 'q'}, {"e2", 'p'}, {"e8", 'C'}, {"e7", 'P'}}),
+            moveText({"2545", "7555", "1458", "0"}), QString::fromLatin1(score)};
 }
 
 // Ten records of one book with the given score characters ("x x  X..."), one per puzzle.
-inline std::vector<BookRecord> Book(int book, const char *scores)
+inline std::vector<BookRecord> scoredBook(int book, const char *scores)
 {
     std::vector<BookRecord> records;
     for (int i = 0; scores[i] != '\0'; ++i) {
         const char score[2] = {scores[i], '\0'};
-        records.push_back(ShortPuzzle(book, i + 1, score));
+        records.push_back(shortPuzzle(book, i + 1, score));
     }
     return records;
 }
@@ -58,9 +58,9 @@ struct GameTable
 
     void start(const std::vector<BookRecord> &records)
     {
-        dir.write(QStringLiteral("pieces1.txt"), BookBytes(QStringLiteral("80"), records));
-        state.BookFile = QStringLiteral("pieces1");
-        game.SetGame();
+        dir.write(QStringLiteral("pieces1.txt"), bookBytes(QStringLiteral("80"), records));
+        state.bookFile = QStringLiteral("pieces1");
+        game.setUpGame();
     }
     QByteArray book() const { return dir.read(QStringLiteral("pieces1.txt")); }
     // The score character of record `index` (0-based) in the book file on disk.
@@ -71,14 +71,14 @@ struct GameTable
     {
         const int col = square[0] - 'a' + 1;
         const int row = 9 - (square[1] - '0');
-        game.BoardMouseDown(24 * (col - 1) + 13, 24 * (row - 1) + 13);
+        game.handleBoardClick(24 * (col - 1) + 13, 24 * (row - 1) + 13);
     }
     // Plays the short puzzle through without a miss, then clicks on to the next one.
     void solve()
     {
         click("e4");
         click("h5");
-        game.BoardMouseDown(300, 300);
+        game.handleBoardClick(300, 300);
     }
 };
 

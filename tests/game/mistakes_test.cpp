@@ -19,11 +19,11 @@ namespace {
 
 const QString Book1 = QStringLiteral("pieces1.txt");
 
-// Book 1 as TenPuzzles, and a book 2 of the same puzzles to switch to.
-std::vector<test::BookRecord> TwoBooks()
+// Book 1 as tenPuzzleBook, and a book 2 of the same puzzles to switch to.
+std::vector<test::BookRecord> twoBooks()
 {
-    std::vector<test::BookRecord> records = test::TenPuzzles();
-    for (test::BookRecord record : test::TenPuzzles()) {
+    std::vector<test::BookRecord> records = test::tenPuzzleBook();
+    for (test::BookRecord record : test::tenPuzzleBook()) {
         record.book = 2;
         records.push_back(record);
     }
@@ -31,7 +31,7 @@ std::vector<test::BookRecord> TwoBooks()
 }
 
 // A menu command by its text, on the menu bar or in the "&File" menu.
-QAction *command(const frmPloverly &window, const QString &text)
+QAction *command(const MainWindow &window, const QString &text)
 {
     QList<QAction *> actions = window.menuBar()->actions();
     actions += actions.front()->menu()->actions();
@@ -46,7 +46,7 @@ QAction *command(const frmPloverly &window, const QString &text)
 const QStringList GameCommands = {QStringLiteral("Ploverly I"), QStringLiteral("Ploverly II"),
                                   QStringLiteral("&Options"), QStringLiteral("&Reset")};
 
-void pressGridRow(const frmPloverly &window, int row)
+void pressGridRow(const MainWindow &window, int row)
 {
     ScoreGridWidget *grid = window.scoreGrid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
@@ -65,10 +65,10 @@ std::vector<std::pair<QString, QString>> speedSetting(bool calibrates)
 // test then starts itself.
 void startWithoutCalibrating(WindowTable &w, bool calibrates)
 {
-    ASSERT_TRUE(w.window->StartUp());
+    ASSERT_TRUE(w.window->startUp());
     w.window->show();
     if (!calibrates)
-        w.window->Activate();
+        w.window->activate();
 }
 
 char scoreOnDisk(const WindowTable &w, int index)
@@ -89,19 +89,19 @@ TEST(DoubleClick, TheSecondPressIsNoBoardClick)
 
     w.clickSquare(5, 5);
     w.clickSquare(2, 8);
-    ASSERT_TRUE(state.PuzzleOver);
+    ASSERT_TRUE(state.puzzleOver);
     // Its second press lands on a8, a wrong square of the next puzzle.
     doubleClick(1, 1);
-    EXPECT_EQ(state.PuzzleNo, 2);
-    EXPECT_EQ(state.TryCount, 0);
-    EXPECT_EQ(state.Board[5][2], u'p') << "the next puzzle waits for its first click";
+    EXPECT_EQ(state.puzzleNumber, 2);
+    EXPECT_EQ(state.tryCount, 0);
+    EXPECT_EQ(state.board[5][2], u'p') << "the next puzzle waits for its first click";
     EXPECT_EQ(scoreOnDisk(w, 0), ' ');
     EXPECT_EQ(scoreOnDisk(w, 1), 'x') << "no miss for a puzzle never seen";
 
     doubleClick(5, 5); // a double click on the right square counts once
-    EXPECT_EQ(state.TryCount, 1);
-    EXPECT_EQ(state.MissCount, 0);
-    EXPECT_EQ(state.MoveNo, 2);
+    EXPECT_EQ(state.tryCount, 1);
+    EXPECT_EQ(state.missCount, 0);
+    EXPECT_EQ(state.moveNumber, 2);
 }
 
 // Every command that changes the game, given at one moment through the window: the menu
@@ -119,7 +119,7 @@ struct Meddler
 
     void operator()()
     {
-        frmPloverly &window = *w.window;
+        MainWindow &window = *w.window;
         for (const QString &text : GameCommands) {
             if (command(window, text)->isEnabled())
                 enabledCommands << text;
@@ -133,10 +133,10 @@ struct Meddler
         pressGridRow(window, 2);
         w.clickSquare(1, 1);
 
-        window.game().PlayBookFile(QStringLiteral("pieces2"));
-        window.game().GridMouseDown(2);
-        window.game().ResetCommand();
-        window.game().BoardMouseDown(13, 13);
+        window.game().playBookFile(QStringLiteral("pieces2"));
+        window.game().handleGridPress(2);
+        window.game().askToResetScores();
+        window.game().handleBoardClick(13, 13);
         // Should the dialog open after all, close it at once so the test fails, not hangs.
         QTimer::singleShot(0, &window, [this] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
@@ -162,23 +162,23 @@ TEST(CommandsDuringAMove, TakeNoEffectAndWorkRightAfter)
     const auto clickE4 = [](WindowTable &w) { w.clickSquare(5, 5); };
     const auto e4Played = [](const WindowTable &w) {
         const GameState &s = w.window->state();
-        EXPECT_EQ(s.Board[5][4], u'p');
-        EXPECT_EQ(s.Board[5][2], u'*');
-        EXPECT_EQ(s.Board[5][5], u'P');
-        EXPECT_EQ(s.Board[5][7], u'*');
-        EXPECT_EQ(s.MoveNo, 2);
-        EXPECT_EQ(s.TryCount, 1);
-        EXPECT_EQ(s.MissCount, 0);
+        EXPECT_EQ(s.board[5][4], u'p');
+        EXPECT_EQ(s.board[5][2], u'*');
+        EXPECT_EQ(s.board[5][5], u'P');
+        EXPECT_EQ(s.board[5][7], u'*');
+        EXPECT_EQ(s.moveNumber, 2);
+        EXPECT_EQ(s.tryCount, 1);
+        EXPECT_EQ(s.missCount, 0);
         EXPECT_TRUE(w.platform.messages.isEmpty()) << w.platform.messages.join(u'|').toStdString();
-        EXPECT_EQ(w.dir.read(Book1), test::BookBytes(QStringLiteral("80"), TwoBooks()));
+        EXPECT_EQ(w.dir.read(Book1), test::bookBytes(QStringLiteral("80"), twoBooks()));
     };
     const Case cases[] = {
         {"before white's move", false, [](const GameState &) { return true; }, clickE4, e4Played},
         {"while white's move animates", false,
-         [](const GameState &s) { return s.Floating && !s.PieceMoving; }, clickE4, e4Played},
-        {"while black replies", false, [](const GameState &s) { return s.PieceMoving; }, clickE4,
+         [](const GameState &s) { return s.floating && !s.pieceMoving; }, clickE4, e4Played},
+        {"while black replies", false, [](const GameState &s) { return s.pieceMoving; }, clickE4,
          e4Played},
-        {"during the reset's wait", false, [](const GameState &s) { return s.ResetBusy; },
+        {"during the reset's wait", false, [](const GameState &s) { return s.resetBusy; },
          [](WindowTable &w) {
              w.platform.answers = {true};
              w.window->resetScores();
@@ -187,24 +187,24 @@ TEST(CommandsDuringAMove, TakeNoEffectAndWorkRightAfter)
              EXPECT_EQ(w.platform.messages, QStringList{QStringLiteral("Reset?")});
              for (int i = 0; i < 20; ++i)
                  EXPECT_EQ(scoreOnDisk(w, i), 'x') << i;
-             EXPECT_EQ(w.window->state().TryCount, 0);
+             EXPECT_EQ(w.window->state().tryCount, 0);
          }},
         // Between two test moves, when no animation flag is set.
         {"between the calibration's test moves", true,
-         [](const GameState &s) { return !s.Floating && s.Pausetime > 0.0002f; },
-         [](WindowTable &w) { w.window->Activate(); },
+         [](const GameState &s) { return !s.floating && s.pauseTime > 0.0002f; },
+         [](WindowTable &w) { w.window->activate(); },
          [](const WindowTable &w) {
              EXPECT_TRUE(w.platform.messages.isEmpty());
-             EXPECT_EQ(w.window->state().TryCount, 0);
-             EXPECT_EQ(w.window->state().Board[5][2], u'p');
-             EXPECT_EQ(w.dir.read(Book1), test::BookBytes(QStringLiteral("80"), TwoBooks()));
+             EXPECT_EQ(w.window->state().tryCount, 0);
+             EXPECT_EQ(w.window->state().board[5][2], u'p');
+             EXPECT_EQ(w.dir.read(Book1), test::bookBytes(QStringLiteral("80"), twoBooks()));
          }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        WindowTable w(TwoBooks(), speedSetting(c.calibrates));
+        WindowTable w(twoBooks(), speedSetting(c.calibrates));
         w.dir.write(QStringLiteral("pieces2.txt"),
-                    test::BookBytes(QStringLiteral("80"), test::TenPuzzles()));
+                    test::bookBytes(QStringLiteral("80"), test::tenPuzzleBook()));
         startWithoutCalibrating(w, c.calibrates);
         Meddler meddler(w);
         bool met = false;
@@ -221,17 +221,17 @@ TEST(CommandsDuringAMove, TakeNoEffectAndWorkRightAfter)
         EXPECT_FALSE(meddler.gridEnabled);
         EXPECT_FALSE(meddler.optionsOpened);
         c.expect(w);
-        EXPECT_EQ(state.BookFile, u"pieces1");
-        EXPECT_EQ(state.BookNo, 1);
-        EXPECT_EQ(state.PuzzleNo, 1);
+        EXPECT_EQ(state.bookFile, u"pieces1");
+        EXPECT_EQ(state.bookNumber, 1);
+        EXPECT_EQ(state.puzzleNumber, 1);
 
         // Right after, every command is there again and works.
         for (const QString &text : GameCommands)
             EXPECT_TRUE(command(*w.window, text)->isEnabled()) << text.toStdString();
         pressGridRow(*w.window, 2);
-        EXPECT_EQ(state.BookNo, 2);
+        EXPECT_EQ(state.bookNumber, 2);
         command(*w.window, QStringLiteral("Ploverly II"))->trigger();
-        EXPECT_EQ(state.BookFile, u"pieces2");
+        EXPECT_EQ(state.bookFile, u"pieces2");
     }
 }
 
@@ -245,19 +245,19 @@ TEST(ExitDuringAWait, EndsAtOnceAndWritesNothingMore)
         std::function<void(WindowTable &)> trigger;
     };
     const Case cases[] = {
-        {"the speed calibration", true, [](const GameState &s) { return s.Floating; },
-         [](WindowTable &w) { w.window->Activate(); }},
-        {"the reset's wait", false, [](const GameState &s) { return s.ResetBusy; },
+        {"the speed calibration", true, [](const GameState &s) { return s.floating; },
+         [](WindowTable &w) { w.window->activate(); }},
+        {"the reset's wait", false, [](const GameState &s) { return s.resetBusy; },
          [](WindowTable &w) {
              w.platform.answers = {true};
              w.window->resetScores();
          }},
-        {"a move's animation", false, [](const GameState &s) { return s.Floating; },
+        {"a move's animation", false, [](const GameState &s) { return s.floating; },
          [](WindowTable &w) { w.clickSquare(1, 1); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        WindowTable w(test::TenPuzzles(), speedSetting(c.calibrates));
+        WindowTable w(test::tenPuzzleBook(), speedSetting(c.calibrates));
         startWithoutCalibrating(w, c.calibrates);
         const auto settings = [] {
             QSettings store(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"));
@@ -296,8 +296,8 @@ TEST(ExitDuringAWait, EndsAtOnceAndWritesNothingMore)
 TEST(HideScoringBar, TheStoredChoiceHoldsFromStartUpOn)
 {
     for (const char *talk : {"0", "1"}) {
-        WindowTable w(test::TenPuzzles(), {{QStringLiteral("speed"), QStringLiteral("0.001")},
-                                           {QStringLiteral("talk"), QString::fromLatin1(talk)}});
+        WindowTable w(test::tenPuzzleBook(), {{QStringLiteral("speed"), QStringLiteral("0.001")},
+                                              {QStringLiteral("talk"), QString::fromLatin1(talk)}});
         w.start();
         EXPECT_EQ(w.window->scoreBar()->isHidden(), talk[0] == '1') << "talk=" << talk;
     }

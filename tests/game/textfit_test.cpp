@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the user can see fits the box the layout gives it, in the face the layout
 // was made for: captions, tabs, buttons, group titles, menu titles, grid cells, banners.
+#include "desktop/aboutdialog.h"
 #include "desktop/designfont.h"
-#include "desktop/frmabout.h"
-#include "game/frmploverly.h"
+#include "game/mainwindow.h"
 #include "render/boardrenderer.h"
 #include "render/boardwidget.h"
 #include "score/ui/scorecelldelegate.h"
 #include "score/ui/scoregridwidget.h"
 #include "settings/preferences.h"
 #include "settings/settingsstore.h"
-#include "settings/ui/frmgetoptions.h"
+#include "settings/ui/optionsdialog.h"
 #include "support/bookfixture.h"
 #include "support/fakeplatform.h"
 #include "support/puzzletext.h"
@@ -170,36 +170,36 @@ std::string report(const QList<Overrun> &overruns)
     return text.toStdString();
 }
 
-std::vector<test::BookRecord> TwoBooks()
+std::vector<test::BookRecord> twoBooks()
 {
     std::vector<test::BookRecord> records;
     for (int book = 1; book <= 2; ++book)
         for (int puzzle = 1; puzzle <= 10; ++puzzle)
             records.push_back({book, puzzle,
-                               test::PositionText({{"e1", 'c'}, {"e2", 'p'}, {"e8", 'C'}}),
-                               test::MoveText({"2545", "0"})});
+                               test::positionText({{"e1", 'c'}, {"e2", 'p'}, {"e8", 'C'}}),
+                               test::moveText({"2545", "0"})});
     return records;
 }
 
-struct MainWindow
+struct StartedWindow
 {
     test::WorkingDirectory dir;
     test::FakePlatform platform;
-    std::unique_ptr<frmPloverly> window;
+    std::unique_ptr<MainWindow> window;
 
-    MainWindow()
+    StartedWindow()
     {
         QSettings settings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"));
         settings.clear();
         settings.setValue(QStringLiteral("Startup/speed"), QStringLiteral("0.001"));
         settings.sync();
-        dir.write(QStringLiteral("pieces1.txt"), test::BookBytes(QStringLiteral("80"), TwoBooks()));
-        window = std::make_unique<frmPloverly>(platform);
-        EXPECT_TRUE(window->StartUp());
+        dir.write(QStringLiteral("pieces1.txt"), test::bookBytes(QStringLiteral("80"), twoBooks()));
+        window = std::make_unique<MainWindow>(platform);
+        EXPECT_TRUE(window->startUp());
         window->show();
-        window->Activate();
+        window->activate();
     }
-    ~MainWindow() { QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly")).clear(); }
+    ~StartedWindow() { QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly")).clear(); }
 };
 
 TEST(TextFit, TheFaceIsTheNarrowOne)
@@ -211,7 +211,7 @@ TEST(TextFit, TheFaceIsTheNarrowOne)
 
 TEST(TextFit, MainWindowAtItsFirstSizeAndEnlarged)
 {
-    MainWindow w;
+    StartedWindow w;
     EXPECT_EQ(report(overrunsOf(w.window.get())), "") << "at the first size";
 
     // The banners run from x = 5 of the board; the window's first width shows the board
@@ -233,9 +233,9 @@ TEST(TextFit, OptionsDialogOnEveryPage)
     SettingsStore store;
     test::RecordingScreen screen;
     Preferences preferences(state, store, screen, platform);
-    frmGetOptions dialog(state, preferences, platform, [] {});
+    OptionsDialog dialog(state, preferences, platform, [] {});
     dialog.show();
-    auto *tabs = dialog.findChild<QTabBar *>(QStringLiteral("SSTab1Tabs"));
+    auto *tabs = dialog.findChild<QTabBar *>(QStringLiteral("tabBar"));
     ASSERT_NE(tabs, nullptr);
     for (int page = 0; page < tabs->count(); ++page) {
         tabs->setCurrentIndex(page);
@@ -245,7 +245,7 @@ TEST(TextFit, OptionsDialogOnEveryPage)
 
 TEST(TextFit, AboutBoxWithTheLongestVersion)
 {
-    frmAbout *about = frmAbout::showAbout(true, nullptr);
+    AboutDialog *about = AboutDialog::showAbout(true, nullptr);
     EXPECT_EQ(report(overrunsOf(about)), "");
     about->close();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/frmploverly.h"
+#include "game/mainwindow.h"
 #include "render/boardwidget.h"
 #include "support/bookfixture.h"
 #include "support/fakeplatform.h"
@@ -18,13 +18,13 @@
 namespace plv::test {
 
 // Ten puzzles of book 1: e2-e4 (entry 2545), e7-e5 (7555), then Ke1-e2 (1112) ends it.
-inline std::vector<BookRecord> TenPuzzles()
+inline std::vector<BookRecord> tenPuzzleBook()
 {
     std::vector<BookRecord> records;
     for (int puzzle = 1; puzzle <= 10; ++puzzle)
         records.push_back({1, puzzle,
-                           PositionText({{"e1", 'c'}, {"e2", 'p'}, {"e8", 'C'}, {"e7", 'P'}}),
-                           MoveText({"2545", "7555", "1112", "0"})});
+                           positionText({{"e1", 'c'}, {"e2", 'p'}, {"e8", 'C'}, {"e7", 'P'}}),
+                           moveText({"2545", "7555", "1112", "0"})});
     return records;
 }
 
@@ -37,9 +37,9 @@ struct WindowTable
     QTemporaryDir settingsFolder;
     WorkingDirectory dir;
     FakePlatform platform;
-    std::unique_ptr<frmPloverly> window;
+    std::unique_ptr<MainWindow> window;
 
-    explicit WindowTable(const std::vector<BookRecord> &records = TenPuzzles(),
+    explicit WindowTable(const std::vector<BookRecord> &records = tenPuzzleBook(),
                          const std::vector<std::pair<QString, QString>> &settings = {
                              {QStringLiteral("speed"), QStringLiteral("0.001")}})
     {
@@ -52,8 +52,8 @@ struct WindowTable
         for (const auto &[key, value] : settings)
             store.setValue(QStringLiteral("Startup/") + key, value);
         store.sync();
-        dir.write(QStringLiteral("pieces1.txt"), BookBytes(QStringLiteral("80"), records));
-        window = std::make_unique<frmPloverly>(platform);
+        dir.write(QStringLiteral("pieces1.txt"), bookBytes(QStringLiteral("80"), records));
+        window = std::make_unique<MainWindow>(platform);
     }
     ~WindowTable() { QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly")).clear(); }
     WindowTable(const WindowTable &) = delete;
@@ -62,9 +62,9 @@ struct WindowTable
     // Start-up, showing the window and its first activation, as the program does.
     void start()
     {
-        ASSERT_TRUE(window->StartUp());
+        ASSERT_TRUE(window->startUp());
         window->show();
-        window->Activate();
+        window->activate();
     }
 
     // The middle of the square in grid coordinates (column and row 1..8 from the top

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/frmploverly.h"
 #include "game/gametable.h"
+#include "game/mainwindow.h"
 #include "history/ui/progresswindow.h"
 #include "historyfixture.h"
 #include "render/boardwidget.h"
@@ -180,7 +180,7 @@ struct MainWithProgress
 {
     WorkingDirectory dir;
     FakePlatform platform;
-    std::unique_ptr<frmPloverly> window;
+    std::unique_ptr<MainWindow> window;
 
     MainWithProgress()
     {
@@ -189,11 +189,11 @@ struct MainWithProgress
         settings.setValue(u"Startup/speed"_qs, u"0.001"_qs);
         settings.sync();
         dir.write(u"pieces1.txt"_qs,
-                  BookBytes(u"80"_qs, Book(1, "xxxxxxxxxx") + Book(2, "xxxxxxxxxx")));
+                  bookBytes(u"80"_qs, scoredBook(1, "xxxxxxxxxx") + scoredBook(2, "xxxxxxxxxx")));
         recordRun(dir.path(), {{utc(3, 9, 10), 2, 6, 0, false, 900},
                                {utc(3, 9, 10, 5), 2, 6, 0, false, 900},
                                {utc(3, 9, 11), 1, 4, 0, false, 900}});
-        window = std::make_unique<frmPloverly>(platform);
+        window = std::make_unique<MainWindow>(platform);
         window->history().setWallClock([] { return knownToday(); });
     }
     ~MainWithProgress() { QSettings(u"Ploverly"_qs, u"Ploverly"_qs).clear(); }
@@ -202,9 +202,9 @@ struct MainWithProgress
 TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
 {
     MainWithProgress m;
-    ASSERT_TRUE(m.window->StartUp());
+    ASSERT_TRUE(m.window->startUp());
     m.window->show();
-    m.window->Activate();
+    m.window->activate();
 
     QAction *progress = nullptr;
     for (QAction *action : m.window->menuBar()->actions().front()->menu()->actions()) {
@@ -228,7 +228,7 @@ TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
 
     const GameState &state = m.window->state();
-    EXPECT_EQ(std::tuple(state.BookNo, state.PuzzleNo, state.MoveNo),
+    EXPECT_EQ(std::tuple(state.bookNumber, state.puzzleNumber, state.moveNumber),
               std::tuple(qint16(2), qint16(6), qint16(0)));
     EXPECT_EQ(m.window->panel().gridCurrentRow, 2);
 

@@ -35,8 +35,8 @@ struct RecordedGame : GameTable
     RecordedGame()
     {
         game.setPracticeLog(&log);
-        state.Pausetime = 0.0125f;
-        state.ChessSet = u"Vistaglen"_qs;
+        state.pauseTime = 0.0125f;
+        state.chessSet = u"Vistaglen"_qs;
     }
 };
 
@@ -49,14 +49,14 @@ QString withPiece(QString position, const char *square, QChar piece)
 TEST(Recording, AMissAndAHitWithTheirPositionSquareAndTime)
 {
     RecordedGame t;
-    t.start(Book(1, "xxxxxxxxxx") + Book(2, "x"));
-    const QString start = ShortPuzzle(1, 1).position;
+    t.start(scoredBook(1, "xxxxxxxxxx") + scoredBook(2, "x"));
+    const QString start = shortPuzzle(1, 1).position;
 
     t.platform.advance(2.5);
     t.click("a3"); // wrong: the game then plays e4 and black's e5 itself
     t.platform.advance(1.25);
     t.click("h5");
-    t.game.BoardMouseDown(300, 300); // on to the next puzzle: no attempt
+    t.game.handleBoardClick(300, 300); // on to the next puzzle: no attempt
     t.platform.advance(0.75);
     t.click("e2"); // the piece that should move
 
@@ -87,16 +87,16 @@ TEST(Recording, AMissAndAHitWithTheirPositionSquareAndTime)
 TEST(Recording, ResetsAndBookChangesButNotRefusedOnes)
 {
     RecordedGame t;
-    t.start(Book(1, "xxxxxxxxxx") + Book(2, "xxxxxxxxxx"));
+    t.start(scoredBook(1, "xxxxxxxxxx") + scoredBook(2, "xxxxxxxxxx"));
 
     t.platform.answers = {false};
-    t.game.ResetCommand();
+    t.game.askToResetScores();
     EXPECT_TRUE(t.log.events.isEmpty()) << "a reset answered No";
     t.platform.answers = {true};
-    t.game.ResetCommand();
-    t.game.GridMouseDown(2);
-    t.game.PlayBookFile(u"pieces1"_qs);
-    t.game.PlayBookFile(u"pieces2"_qs); // no such file: play stays where it was
+    t.game.askToResetScores();
+    t.game.handleGridPress(2);
+    t.game.playBookFile(u"pieces1"_qs);
+    t.game.playBookFile(u"pieces2"_qs); // no such file: play stays where it was
     EXPECT_EQ(t.log.events,
               (QStringList{u"reset pieces1"_qs, u"book pieces1 2"_qs, u"book pieces1 1"_qs}));
     EXPECT_TRUE(t.log.attempts.empty());
@@ -119,10 +119,10 @@ struct GameWithHistory : GameTable
     // A miss, the end of the line, and a clean solve of the next puzzle.
     void play()
     {
-        start(Book(1, "xxxxxxxxxx"));
+        start(scoredBook(1, "xxxxxxxxxx"));
         click("a3");
         click("h5");
-        game.BoardMouseDown(300, 300);
+        game.handleBoardClick(300, 300);
         solve();
     }
 };
@@ -148,7 +148,7 @@ TEST(Recording, PlayGoesOnWhenTheHistoryCannotBeWritten)
         t.play();
         EXPECT_EQ(t.scoreOnDisk(0), 'X');
         EXPECT_EQ(t.scoreOnDisk(1), ' ');
-        EXPECT_EQ(t.state.PuzzleNo, 3);
+        EXPECT_EQ(t.state.puzzleNumber, 3);
         ASSERT_EQ(t.platform.messages.size(), 1) << "said once, not at every click";
         EXPECT_TRUE(t.platform.messages[0].contains(u"goes on without"_qs));
     }
@@ -162,7 +162,7 @@ TEST(Recording, PlayGoesOnPastADamagedHistoryWhichIsKept)
 
     t.play();
     EXPECT_EQ(t.scoreOnDisk(0), 'X');
-    EXPECT_EQ(t.state.PuzzleNo, 3);
+    EXPECT_EQ(t.state.puzzleNumber, 3);
     ASSERT_EQ(t.platform.messages.size(), 1) << t.platform.messages.join(u"\n"_qs).toStdString();
     EXPECT_TRUE(t.platform.messages[0].contains(u"damaged"_qs));
     const QStringList kept = QDir(t.dir.path()).entryList({u"ploverly-history.damaged-*"_qs});
@@ -175,18 +175,18 @@ TEST(Recording, PlayGoesOnPastADamagedHistoryWhichIsKept)
 TEST(PlayPuzzle, GoesStraightToTheChosenPuzzle)
 {
     RecordedGame t;
-    t.start(Book(1, "xxxxxxxxxx") + Book(2, "xxxxxxxxxx"));
+    t.start(scoredBook(1, "xxxxxxxxxx") + scoredBook(2, "xxxxxxxxxx"));
     t.click("e4");
     t.click("h5"); // puzzle 1 is finished but not yet written
     t.game.playPuzzle(2, 7);
     EXPECT_EQ(t.scoreOnDisk(0), ' ') << "the finished puzzle is written as solved";
-    EXPECT_EQ(std::tuple(t.state.BookNo, t.state.PuzzleNo, t.state.MoveNo),
+    EXPECT_EQ(std::tuple(t.state.bookNumber, t.state.puzzleNumber, t.state.moveNumber),
               std::tuple(qint16(2), qint16(7), qint16(0)));
-    EXPECT_FALSE(t.state.PuzzleOver);
-    EXPECT_EQ(t.state.TryCount, 0);
+    EXPECT_FALSE(t.state.puzzleOver);
+    EXPECT_EQ(t.state.tryCount, 0);
     EXPECT_EQ(t.panel.gridCurrentRow, 2);
     EXPECT_EQ(t.panel.gridCurrentCol, 7);
-    EXPECT_EQ(t.state.Board[5][2], u'p');
+    EXPECT_EQ(t.state.board[5][2], u'p');
 
     t.platform.advance(3.0);
     t.click("e4");
@@ -200,15 +200,15 @@ TEST(PlayPuzzle, GoesStraightToTheChosenPuzzle)
 TEST(PlayPuzzle, APuzzleTheBookDoesNotHaveKeepsPlayWhereItWas)
 {
     RecordedGame t;
-    t.start(Book(1, "xxxxxxxxxx") + Book(2, "xxx"));
+    t.start(scoredBook(1, "xxxxxxxxxx") + scoredBook(2, "xxx"));
     t.click("e4");
     t.game.playPuzzle(2, 8);
     ASSERT_EQ(t.platform.messages.size(), 1);
     EXPECT_TRUE(t.platform.messages[0].contains(u"no puzzle 8"_qs));
-    EXPECT_EQ(std::tuple(t.state.BookNo, t.state.PuzzleNo, t.state.MoveNo),
+    EXPECT_EQ(std::tuple(t.state.bookNumber, t.state.puzzleNumber, t.state.moveNumber),
               std::tuple(qint16(1), qint16(1), qint16(2)));
     t.click("h5");
-    EXPECT_TRUE(t.state.PuzzleOver) << "the puzzle in play goes on";
+    EXPECT_TRUE(t.state.puzzleOver) << "the puzzle in play goes on";
 }
 
 } // namespace

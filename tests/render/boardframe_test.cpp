@@ -18,8 +18,8 @@ class BoardFrameTest : public ::testing::Test
 protected:
     QList<const QImage *> surfaces() const
     {
-        return {&renderer.picBoard(), &renderer.picWorkBoard(), &renderer.picWork(),
-                &renderer.picBack()};
+        return {&renderer.boardSurface(), &renderer.workBoardSurface(), &renderer.workSurface(),
+                &renderer.backgroundSurface()};
     }
 
     GameState state;
@@ -40,13 +40,13 @@ class BoardPatternTest : public BoardFrameTest, public ::testing::WithParamInter
 TEST_P(BoardPatternTest, LightAndDarkSquaresAlternateFromALightTopLeft)
 {
     const qint32 color = GetParam().boardColor;
-    state.BoardColor = color;
+    state.boardColor = color;
     for (int drawing = 1; drawing <= 3; ++drawing) {
-        renderer.DrawRollUpBoard();
+        renderer.drawEmptyBoard();
         for (const QImage *surface : surfaces()) {
             for (int column = 1; column <= 8; ++column) {
                 for (int row = 1; row <= 8; ++row) {
-                    const QRgb expected = (column + row) % 2 == 0 ? YellowRgb : ToRgb(color);
+                    const QRgb expected = (column + row) % 2 == 0 ? YellowRgb : toRgb(color);
                     EXPECT_EQ(surface->pixel(24 * column - 12, 24 * row - 13), expected)
                         << "drawing " << drawing << " square " << column << "," << row;
                 }
@@ -54,13 +54,13 @@ TEST_P(BoardPatternTest, LightAndDarkSquaresAlternateFromALightTopLeft)
         }
     }
     // The stored colour is left alone, and the last square painted, (8, 8), is light.
-    EXPECT_EQ(state.BoardColor, color);
-    EXPECT_EQ(state.SquareShade, Palette16[Yellow]);
+    EXPECT_EQ(state.boardColor, color);
+    EXPECT_EQ(state.squareShade, Palette16[Yellow]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, BoardPatternTest,
                          ::testing::Values(PatternCase{"Default", DefaultBoardColor},
-                                           PatternCase{"Stored", ColorValue(10, 90, 200)},
+                                           PatternCase{"Stored", colorValue(10, 90, 200)},
                                            PatternCase{"Yellow", Palette16[Yellow]},
                                            PatternCase{"Black", 0},
                                            PatternCase{"Green", Palette16[Green]}),
@@ -70,29 +70,29 @@ TEST_F(BoardFrameTest, PatternSurvivesAStoredYellowOrBlack)
 {
     // Each drawing after another stored colour, as the options dialog gives them.
     const qint32 colours[] = {Palette16[Yellow], 0, DefaultBoardColor, Palette16[Yellow],
-                              ColorValue(1, 2, 3)};
+                              colorValue(1, 2, 3)};
     for (const qint32 color : colours) {
-        state.BoardColor = color;
-        renderer.DrawRollUpBoard();
-        EXPECT_EQ(renderer.picBoard().pixel(12, 12), YellowRgb) << color;
-        EXPECT_EQ(renderer.picBoard().pixel(36, 12), ToRgb(color)) << color;
-        EXPECT_EQ(renderer.picBoard().pixel(12, 36), ToRgb(color)) << color;
+        state.boardColor = color;
+        renderer.drawEmptyBoard();
+        EXPECT_EQ(renderer.boardSurface().pixel(12, 12), YellowRgb) << color;
+        EXPECT_EQ(renderer.boardSurface().pixel(36, 12), toRgb(color)) << color;
+        EXPECT_EQ(renderer.boardSurface().pixel(12, 36), toRgb(color)) << color;
     }
 }
 
 TEST_F(BoardFrameTest, SquaresShareTheirEdgeLinesWithTheLaterSquare)
 {
-    const qint32 dark = ColorValue(10, 20, 30);
-    state.BoardColor = dark;
-    renderer.DrawRollUpBoard();
-    const QImage &board = renderer.picBoard();
+    const qint32 dark = colorValue(10, 20, 30);
+    state.boardColor = dark;
+    renderer.drawEmptyBoard();
+    const QImage &board = renderer.boardSurface();
     const struct
     {
         int x, y;
         QRgb expected;
     } points[] = {
-        {24, 12, ToRgb(dark)}, // column 2 paints over column 1's right edge
-        {12, 24, ToRgb(dark)}, // row 2 over row 1's bottom edge
+        {24, 12, toRgb(dark)}, // column 2 paints over column 1's right edge
+        {12, 24, toRgb(dark)}, // row 2 over row 1's bottom edge
         {48, 48, YellowRgb},   // the corner of (2, 2) and (3, 3): painted last by (3, 3)
         {0, 0, YellowRgb},
         {192, 192, YellowRgb},
@@ -105,19 +105,19 @@ TEST_F(BoardFrameTest, SquaresShareTheirEdgeLinesWithTheLaterSquare)
 
 TEST_F(BoardFrameTest, DottedGridOnTheBackgroundOnly)
 {
-    const qint32 dark = ColorValue(10, 20, 30);
-    state.BoardColor = dark;
-    renderer.DrawRollUpBoard();
-    const QImage &back = renderer.picBack();
+    const qint32 dark = colorValue(10, 20, 30);
+    state.boardColor = dark;
+    renderer.drawEmptyBoard();
+    const QImage &back = renderer.backgroundSurface();
     const struct
     {
         int x, y;
         QRgb expected;
     } points[] = {
         {24, 0, BlackRgb},     {24, 2, BlackRgb},     {26, 0, BlackRgb},
-        {24, 1, ToRgb(dark)},  {25, 0, ToRgb(dark)},  {0, 192, BlackRgb},
+        {24, 1, toRgb(dark)},  {25, 0, toRgb(dark)},  {0, 192, BlackRgb},
         {192, 0, BlackRgb},    {192, 168, BlackRgb},  {168, 192, BlackRgb},
-        {192, 2, ToRgb(dark)}, {2, 192, ToRgb(dark)}, {191, 192, YellowRgb},
+        {192, 2, toRgb(dark)}, {2, 192, toRgb(dark)}, {191, 192, YellowRgb},
         {192, 191, YellowRgb}, {169, 170, YellowRgb}, {194, 0, qRgb(192, 192, 192)},
     };
     for (const auto &p : points)
@@ -130,16 +130,16 @@ TEST_F(BoardFrameTest, DottedGridOnTheBackgroundOnly)
             dots += back.pixel(x, y) == BlackRgb;
     }
     EXPECT_EQ(dots, 8 * 97 * 2 - 64);
-    for (const QImage *surface : {&renderer.picBoard(), &renderer.picWork()})
-        EXPECT_EQ(surface->pixel(24, 0), ToRgb(dark));
+    for (const QImage *surface : {&renderer.boardSurface(), &renderer.workSurface()})
+        EXPECT_EQ(surface->pixel(24, 0), toRgb(dark));
 }
 
 TEST_F(BoardFrameTest, DrawingRunsPendingEventsFirstAndShowsTheBoard)
 {
     bool boardAtEvent = true;
-    platform.post([&] { boardAtEvent = renderer.picBoard().pixel(12, 12) == YellowRgb; });
-    QSignalSpy changed(&renderer, &BoardRenderer::picBoardChanged);
-    renderer.DrawRollUpBoard();
+    platform.post([&] { boardAtEvent = renderer.boardSurface().pixel(12, 12) == YellowRgb; });
+    QSignalSpy changed(&renderer, &BoardRenderer::boardSurfaceChanged);
+    renderer.drawEmptyBoard();
     EXPECT_EQ(platform.pendingEventCalls, 1);
     EXPECT_FALSE(boardAtEvent);
     EXPECT_EQ(changed.count(), 1);
@@ -147,16 +147,17 @@ TEST_F(BoardFrameTest, DrawingRunsPendingEventsFirstAndShowsTheBoard)
 
 TEST_F(BoardFrameTest, BannerPanelShadowAndTextPosition)
 {
-    state.BoardColor = DefaultBoardColor;
-    renderer.DrawRollUpBoard();
-    const QImage before = renderer.picBoard();
-    const QImage work = renderer.picWork();
-    QSignalSpy changed(&renderer, &BoardRenderer::picBoardChanged);
+    state.boardColor = DefaultBoardColor;
+    renderer.drawEmptyBoard();
+    const QImage before = renderer.boardSurface();
+    const QImage work = renderer.workSurface();
+    QSignalSpy changed(&renderer, &BoardRenderer::boardSurfaceChanged);
 
     bool bannerAtEvent = false;
-    platform.post([&] { bannerAtEvent = renderer.picBoard().pixel(0, 0) == qRgb(0, 255, 255); });
-    renderer.BSay(QString());
-    const QImage &board = renderer.picBoard();
+    platform.post(
+        [&] { bannerAtEvent = renderer.boardSurface().pixel(0, 0) == qRgb(0, 255, 255); });
+    renderer.showBanner(QString());
+    const QImage &board = renderer.boardSurface();
     const struct
     {
         int x, y;
@@ -177,23 +178,23 @@ TEST_F(BoardFrameTest, BannerPanelShadowAndTextPosition)
         EXPECT_EQ(board.pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
     EXPECT_TRUE(bannerAtEvent);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(renderer.picWork(), work);
+    EXPECT_EQ(renderer.workSurface(), work);
 }
 
 TEST_F(BoardFrameTest, BannerTextStartsAtTheTextPositionAndRunsOn)
 {
-    renderer.BSay(QStringLiteral("Setting piece move speed..."));
-    const QImage empty = renderer.picBoard();
+    renderer.showBanner(QStringLiteral("Setting piece move speed..."));
+    const QImage empty = renderer.boardSurface();
     GameState otherState;
     BoardRenderer other(otherState, platform);
-    other.BSay(QString());
+    other.showBanner(QString());
 
     // The text is black on the panel, its first letter near the text position, its cell
     // below y = 20; it changes nothing left of x = 5 or above y = 20.
     int darkest = 255, leftmost = 1000, topmost = 1000;
     for (int y = 0; y < 51; ++y) {
         for (int x = 0; x < 221; ++x) {
-            if (empty.pixel(x, y) == other.picBoard().pixel(x, y))
+            if (empty.pixel(x, y) == other.boardSurface().pixel(x, y))
                 continue;
             darkest = std::min(darkest, qGray(empty.pixel(x, y)));
             leftmost = std::min(leftmost, x);
@@ -207,30 +208,31 @@ TEST_F(BoardFrameTest, BannerTextStartsAtTheTextPositionAndRunsOn)
     EXPECT_LE(topmost, 26);
 
     // A text longer than the panel is not cut at its edge.
-    renderer.BSay(QStringLiteral("Re-setting all moves. Please wait... and wait a while longer"));
+    renderer.showBanner(
+        QStringLiteral("Re-setting all moves. Please wait... and wait a while longer"));
     bool pastPanel = false;
     for (int y = 20; y < 35; ++y)
-        pastPanel = pastPanel || qGray(renderer.picBoard().pixel(225, y)) < 128 ||
-                    qGray(renderer.picBoard().pixel(230, y)) < 128;
+        pastPanel = pastPanel || qGray(renderer.boardSurface().pixel(225, y)) < 128 ||
+                    qGray(renderer.boardSurface().pixel(230, y)) < 128;
     EXPECT_TRUE(pastPanel);
 }
 
 TEST_F(BoardFrameTest, BoxOutlinesASquareOnTheVisibleBoardOnly)
 {
-    state.BoardColor = DefaultBoardColor;
+    state.boardColor = DefaultBoardColor;
     const struct
     {
         qint16 col, row;
     } squares[] = {{1, 1}, {8, 8}, {3, 6}};
     const QRgb grey = qRgb(128, 128, 128);
     for (const auto &s : squares) {
-        renderer.DrawRollUpBoard();
-        const QImage before = renderer.picBoard();
-        const QImage work = renderer.picWork();
+        renderer.drawEmptyBoard();
+        const QImage before = renderer.boardSurface();
+        const QImage work = renderer.workSurface();
         platform.pendingEventCalls = 0;
-        renderer.DrawBox(s.col, s.row);
+        renderer.drawBox(s.col, s.row);
         EXPECT_EQ(platform.pendingEventCalls, 1);
-        EXPECT_EQ(renderer.picWork(), work);
+        EXPECT_EQ(renderer.workSurface(), work);
 
         const int left = 24 * (s.col - 1), top = 24 * (s.row - 1);
         for (int y = 0; y < before.height(); ++y) {
@@ -238,7 +240,7 @@ TEST_F(BoardFrameTest, BoxOutlinesASquareOnTheVisibleBoardOnly)
                 const bool inside = x >= left && x <= left + 23 && y >= top && y <= top + 23;
                 const bool edge =
                     inside && (x == left || x == left + 23 || y == top || y == top + 23);
-                ASSERT_EQ(renderer.picBoard().pixel(x, y), edge ? grey : before.pixel(x, y))
+                ASSERT_EQ(renderer.boardSurface().pixel(x, y), edge ? grey : before.pixel(x, y))
                     << x << "," << y;
             }
         }

@@ -49,10 +49,10 @@ protected:
     BoardWidgetTest()
     {
         // Square edges, one-pixel outlines and text: a pixel shown one place off shows.
-        state.BoardColor = DefaultBoardColor;
-        renderer.DrawRollUpBoard();
-        renderer.BSay(QStringLiteral("Setting piece move speed..."));
-        renderer.DrawBox(5, 6);
+        state.boardColor = DefaultBoardColor;
+        renderer.drawEmptyBoard();
+        renderer.showBanner(QStringLiteral("Setting piece move speed..."));
+        renderer.drawBox(5, 6);
     }
 
     GameState state;
@@ -72,7 +72,7 @@ TEST_F(BoardWidgetTest, PaintsTheKeptBoardAsItIs)
     QImage painted(369, 367, QImage::Format_RGB32);
     painted.fill(Qt::red);
     widget.render(&painted);
-    EXPECT_EQ(painted, renderer.picBoard());
+    EXPECT_EQ(painted, renderer.boardSurface());
 }
 
 TEST_F(BoardWidgetTest, AnyButtonPressIsReported)
@@ -89,13 +89,13 @@ TEST_F(BoardWidgetTest, AnyButtonPressIsReported)
 
 TEST_F(BoardWidgetTest, RepaintShowsTheBannerInsteadOfComposingAgain)
 {
-    // A paint after a banner must not run ShowCBoard: WorkX/WorkY keep their values and
+    // A paint after a banner must not run showBoard: workX/workY keep their values and
     // the banner is what is painted.
-    state.WorkX = 7;
+    state.workX = 7;
     QImage painted(369, 367, QImage::Format_RGB32);
     widget.render(&painted);
     EXPECT_EQ(painted.pixel(0, 0), qRgb(0, 255, 255));
-    EXPECT_EQ(state.WorkX, 7);
+    EXPECT_EQ(state.workX, 7);
 }
 
 // Whether the cursor's colour shows at board pixel (x, y) of what the widget paints.
@@ -103,7 +103,7 @@ bool cursorAt(BoardWidget &widget, int x, int y)
 {
     QImage painted(369, 367, QImage::Format_RGB32);
     widget.render(&painted);
-    return painted.pixel(x, y) == ToRgb(Palette16[LightBlue]);
+    return painted.pixel(x, y) == toRgb(Palette16[LightBlue]);
 }
 
 TEST_F(BoardWidgetTest, ArrowKeysMoveACursorThatEnterAndSpacePress)

@@ -22,20 +22,20 @@ protected:
     MovePieceTest()
     {
         test::clearBoard(state);
-        state.ChessSet = QStringLiteral("Standard");
-        state.BoardColor = DefaultBoardColor;
+        state.chessSet = QStringLiteral("Standard");
+        state.boardColor = DefaultBoardColor;
         renderer.setPieceSets(test::uniformSet(test::dotPiece({26, 32}, {5, 3}, Marker)), {});
-        renderer.DrawRollUpBoard();
-        // Where the moving piece is, and whether Floating was set, at every frame.
-        QObject::connect(&renderer, &BoardRenderer::picBoardChanged, [this] {
+        renderer.drawEmptyBoard();
+        // Where the moving piece is, and whether floating was set, at every frame.
+        QObject::connect(&renderer, &BoardRenderer::boardSurfaceChanged, [this] {
             frames.push_back(markerPosition());
-            floatingAtFrames.push_back(state.Floating);
+            floatingAtFrames.push_back(state.floating);
         });
     }
 
     QPoint markerPosition() const
     {
-        const QImage &board = renderer.picBoard();
+        const QImage &board = renderer.boardSurface();
         for (int y = 0; y < board.height(); ++y) {
             for (int x = 0; x < board.width(); ++x) {
                 if (board.pixel(x, y) == Marker)
@@ -48,8 +48,8 @@ protected:
     QList<QPoint> path() const
     {
         QList<QPoint> points;
-        for (int i = 0; i < state.PathCount; ++i)
-            points << QPoint(state.PathX[i], state.PathY[i]);
+        for (int i = 0; i < state.pathCount; ++i)
+            points << QPoint(state.pathX[i], state.pathY[i]);
         return points;
     }
 
@@ -83,14 +83,14 @@ class PathTest : public MovePieceTest, public ::testing::WithParamInterface<Path
 {
 };
 
-// Every move of the game starts right after ShowCBoard has left its drawing position in
+// Every move of the game starts right after showBoard has left its drawing position in
 // the path stepper's accumulators.
 TEST_P(PathTest, StoresThePathAndDrawsEveryTenthPoint)
 {
     const PathCase &c = GetParam();
-    renderer.ShowCBoard();
+    renderer.showBoard();
     frames.clear();
-    renderer.MovePiece(c.startCol, c.startRow, c.endCol, c.endRow, QLatin1Char('r'));
+    renderer.movePiece(c.startCol, c.startRow, c.endCol, c.endRow, QLatin1Char('r'));
 
     const QList<QPoint> points = path();
     ASSERT_EQ(points.size(), c.points);
@@ -107,8 +107,8 @@ TEST_P(PathTest, StoresThePathAndDrawsEveryTenthPoint)
         EXPECT_EQ(frames, c.frames);
     }
     // Entries past the path are left 0.
-    EXPECT_EQ(state.PathX[c.points], 0);
-    EXPECT_EQ(state.PathY[c.points], 0);
+    EXPECT_EQ(state.pathX[c.points], 0);
+    EXPECT_EQ(state.pathY[c.points], 0);
 }
 
 std::vector<QPoint> diagonalFrames()
@@ -155,7 +155,7 @@ const PathCase PathCases[] = {
      {}},
     {"SameSquare", 3, 5, 3, 5, 1, {{52, 100}}, {52, 100}, {{52, 100}}, {}},
     // Where an accumulator reaches the distance exactly: a shallow path steps sideways
-    // when WorkY equals it, a steep one only when WorkX exceeds it.
+    // when workY equals it, a steep one only when workX exceeds it.
     {"Shallow",
      1,
      1,
@@ -195,13 +195,13 @@ TEST_F(MovePieceTest, WaitsPausetimeAfterEveryPass)
         // A multiple of ten: the last pass meets the empty entry, draws nothing and waits.
         {1, 1, 5, 5, 90, 9, 10},
     };
-    state.Pausetime = 0.03f;
+    state.pauseTime = 0.03f;
     for (const auto &c : cases) {
-        renderer.ShowCBoard();
+        renderer.showBoard();
         frames.clear();
         platform.waitedSeconds = 0.0;
-        renderer.MovePiece(c.startCol, c.startRow, c.endCol, c.endRow, QLatin1Char('q'));
-        EXPECT_EQ(state.PathCount, c.points);
+        renderer.movePiece(c.startCol, c.startRow, c.endCol, c.endRow, QLatin1Char('q'));
+        EXPECT_EQ(state.pathCount, c.points);
         EXPECT_EQ(int(frames.size()), c.frames) << c.points;
         EXPECT_NEAR(platform.waitedSeconds, c.waits * double(0.03f), 1e-9) << c.points;
     }
@@ -210,13 +210,13 @@ TEST_F(MovePieceTest, WaitsPausetimeAfterEveryPass)
 TEST_F(MovePieceTest, NoPauseRunsNoEvents)
 {
     for (const float pause : {0.0f, -1.0f}) {
-        state.Pausetime = pause;
+        state.pauseTime = pause;
         platform.pendingEventCalls = 0;
         platform.waitedSeconds = 0.0;
         bool ran = false;
         platform.post([&ran] { ran = true; });
         frames.clear();
-        renderer.MovePiece(1, 1, 8, 1, QLatin1Char('r'));
+        renderer.movePiece(1, 1, 8, 1, QLatin1Char('r'));
         EXPECT_EQ(frames.size(), 16u);
         EXPECT_EQ(platform.pendingEventCalls, 0);
         EXPECT_EQ(platform.waitedSeconds, 0.0);
@@ -227,49 +227,49 @@ TEST_F(MovePieceTest, NoPauseRunsNoEvents)
 
 TEST_F(MovePieceTest, FloatsWhileDrawingAndSettlesAfter)
 {
-    state.Pausetime = 0.01f;
-    state.PieceMoving = true;
+    state.pauseTime = 0.01f;
+    state.pieceMoving = true;
     bool floatingDuringWait = false;
-    platform.post([&] { floatingDuringWait = state.Floating; });
-    renderer.MovePiece(4, 4, 5, 4, QLatin1Char('R'));
+    platform.post([&] { floatingDuringWait = state.floating; });
+    renderer.movePiece(4, 4, 5, 4, QLatin1Char('R'));
 
     EXPECT_TRUE(floatingDuringWait);
     EXPECT_EQ(floatingAtFrames, std::vector<bool>(2, true));
-    EXPECT_FALSE(state.Floating);
-    EXPECT_FALSE(state.PieceMoving);
+    EXPECT_FALSE(state.floating);
+    EXPECT_FALSE(state.pieceMoving);
     // The last frame stays on the board and becomes the next move's background.
     EXPECT_EQ(markerPosition(), QPoint(87, 76));
-    EXPECT_EQ(renderer.picWorkBoard(), renderer.picBoard());
+    EXPECT_EQ(renderer.workBoardSurface(), renderer.boardSurface());
 }
 
 TEST_F(MovePieceTest, FramesKeepTheBoardAsShownWhenTheMoveStarted)
 {
     // The board shown at the start, a banner included, is the background of every frame;
     // a frame differs from it only where the piece is.
-    renderer.ShowCBoard();
-    renderer.BSay(QStringLiteral("Setting piece move speed..."));
-    const QImage shown = renderer.picBoard();
+    renderer.showBoard();
+    renderer.showBanner(QStringLiteral("Setting piece move speed..."));
+    const QImage shown = renderer.boardSurface();
     frames.clear();
-    QObject::connect(&renderer, &BoardRenderer::picBoardChanged, [&] {
+    QObject::connect(&renderer, &BoardRenderer::boardSurfaceChanged, [&] {
         int differing = 0;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x)
-                differing += renderer.picBoard().pixel(x, y) != shown.pixel(x, y);
+                differing += renderer.boardSurface().pixel(x, y) != shown.pixel(x, y);
         }
         EXPECT_EQ(differing, 1);
     });
-    renderer.MovePiece(1, 1, 8, 1, QLatin1Char('r'));
+    renderer.movePiece(1, 1, 8, 1, QLatin1Char('r'));
     EXPECT_EQ(frames.size(), 16u);
 }
 
 TEST_F(MovePieceTest, RepaintDuringAWaitIsReplacedByTheNextFrame)
 {
-    state.Pausetime = 0.01f;
-    renderer.ShowCBoard();
+    state.pauseTime = 0.01f;
+    renderer.showBoard();
     // A full redraw in the middle of the move, as a handler run during a wait may do.
-    platform.post([this] { renderer.ShowCBoard(); });
+    platform.post([this] { renderer.showBoard(); });
     frames.clear();
-    renderer.MovePiece(1, 1, 8, 1, QLatin1Char('r'));
+    renderer.movePiece(1, 1, 8, 1, QLatin1Char('r'));
     // Frame, redraw without the piece, then the frames go on.
     ASSERT_EQ(frames.size(), 17u);
     EXPECT_EQ(frames[0], QPoint(5, 4));
@@ -282,26 +282,26 @@ TEST_F(MovePieceTest, ClipTakesThePiecesPictureOrKeepsItsContent)
 {
     // Before any move: a red square with a blue edge.
     for (int element : {0, 1}) {
-        const QImage &clip = renderer.picPieceClip(element);
+        const QImage &clip = renderer.pieceClip(element);
         ASSERT_EQ(clip.size(), QSize(48, 48));
         EXPECT_EQ(clip.pixel(0, 0), qRgb(0, 0, 255));
         EXPECT_EQ(clip.pixel(47, 20), qRgb(0, 0, 255));
         EXPECT_EQ(clip.pixel(1, 1), qRgb(255, 0, 0));
         EXPECT_EQ(clip.pixel(46, 46), qRgb(255, 0, 0));
     }
-    const QImage initial = renderer.picPieceClip(0);
+    const QImage initial = renderer.pieceClip(0);
 
     // A letter without a picture copies nothing.
     for (const char letter : {'*', 'x', 'n'}) {
-        renderer.MovePiece(2, 2, 2, 3, QLatin1Char(letter));
-        EXPECT_EQ(renderer.picPieceClip(0), initial);
+        renderer.movePiece(2, 2, 2, 3, QLatin1Char(letter));
+        EXPECT_EQ(renderer.pieceClip(0), initial);
     }
 
     // A standard picture lands with its pixel (u, v) at (u, v) for u 1..25, v 1..31.
     renderer.setPieceSets(test::uniformSet(test::numberedPiece()), {});
-    renderer.MovePiece(2, 2, 2, 3, QLatin1Char('K'));
-    const QImage &image = renderer.picPieceClip(0);
-    const QImage &mask = renderer.picPieceClip(1);
+    renderer.movePiece(2, 2, 2, 3, QLatin1Char('K'));
+    const QImage &image = renderer.pieceClip(0);
+    const QImage &mask = renderer.pieceClip(1);
     for (int v = 0; v < 48; ++v) {
         for (int u = 0; u < 48; ++u) {
             const bool copied = u >= 1 && u <= 25 && v >= 1 && v <= 31;
@@ -312,20 +312,20 @@ TEST_F(MovePieceTest, ClipTakesThePiecesPictureOrKeepsItsContent)
     }
 
     // With a set name that is neither, the standard piece moves.
-    state.ChessSet = QStringLiteral("standard");
+    state.chessSet = QStringLiteral("standard");
     renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))), {});
-    renderer.MovePiece(2, 2, 2, 3, QLatin1Char('K'));
-    EXPECT_EQ(renderer.picPieceClip(0).pixel(12, 16), qRgb(1, 2, 3));
+    renderer.movePiece(2, 2, 2, 3, QLatin1Char('K'));
+    EXPECT_EQ(renderer.pieceClip(0).pixel(12, 16), qRgb(1, 2, 3));
 }
 
 TEST_F(MovePieceTest, VistaglenPieceMovesFittedToASquare)
 {
     renderer.setPieceSets({}, test::uniformSet(test::framedPiece(qRgb(250, 10, 10))));
-    state.ChessSet = QStringLiteral("Vistaglen");
-    renderer.ShowCBoard();
-    const QImage before = renderer.picBoard();
+    state.chessSet = QStringLiteral("Vistaglen");
+    renderer.showBoard();
+    const QImage before = renderer.boardSurface();
     frames.clear();
-    renderer.MovePiece(3, 5, 3, 5, QLatin1Char('p'));
+    renderer.movePiece(3, 5, 3, 5, QLatin1Char('p'));
     ASSERT_EQ(frames.size(), 1u);
 
     // The frame shows the fitted piece whole, one pixel left of and five below where the
@@ -334,7 +334,7 @@ TEST_F(MovePieceTest, VistaglenPieceMovesFittedToASquare)
     int changed = 0;
     for (int y = 0; y < before.height(); ++y) {
         for (int x = 0; x < before.width(); ++x) {
-            if (renderer.picBoard().pixel(x, y) == before.pixel(x, y))
+            if (renderer.boardSurface().pixel(x, y) == before.pixel(x, y))
                 continue;
             ++changed;
             EXPECT_TRUE(x >= left + 1 && x <= left + 22 && y >= top + 6 && y <= top + 27)
@@ -346,23 +346,23 @@ TEST_F(MovePieceTest, VistaglenPieceMovesFittedToASquare)
 
 TEST_F(MovePieceTest, PathStaysInsideItsArraysForSquaresFarOffTheBoard)
 {
-    renderer.MovePiece(-50, 1, 8, 1, QLatin1Char('r'));
-    EXPECT_EQ(state.PathCount, PathSize - 1);
+    renderer.movePiece(-50, 1, 8, 1, QLatin1Char('r'));
+    EXPECT_EQ(state.pathCount, PathSize - 1);
     // A start so far right that the counted loop never runs.
-    renderer.MovePiece(43, 1, 1, 1, QLatin1Char('r'));
-    EXPECT_EQ(state.PathCount, 0);
+    renderer.movePiece(43, 1, 1, 1, QLatin1Char('r'));
+    EXPECT_EQ(state.pathCount, 0);
 }
 
 TEST_F(MovePieceTest, AccumulatorsWrapInSixteenBits)
 {
-    // A steep move adds its horizontal distance, 24, to WorkX at its first step: 32784
+    // A steep move adds its horizontal distance, 24, to workX at its first step: 32784
     // wraps to -32752, which is not above the vertical distance, so the step goes
     // straight down instead of sideways.
-    state.WorkX = 32760;
-    renderer.MovePiece(1, 1, 2, 8, QLatin1Char('r'));
-    EXPECT_EQ(state.PathX[0], 4);
-    EXPECT_EQ(state.PathY[0], 5);
-    EXPECT_LT(state.WorkX, 0);
+    state.workX = 32760;
+    renderer.movePiece(1, 1, 2, 8, QLatin1Char('r'));
+    EXPECT_EQ(state.pathX[0], 4);
+    EXPECT_EQ(state.pathY[0], 5);
+    EXPECT_LT(state.workX, 0);
 }
 
 } // namespace

@@ -104,21 +104,21 @@ TEST_P(BundledSetsTest, FullBoardDrawsEveryPieceInItsOwnSquare)
     GameState state;
     test::FakePlatform platform;
     BoardRenderer renderer(state, platform);
-    state.BoardColor = DefaultBoardColor;
-    state.ChessSet = QLatin1String(GetParam());
-    renderer.DrawRollUpBoard();
+    state.boardColor = DefaultBoardColor;
+    state.chessSet = QLatin1String(GetParam());
+    renderer.drawEmptyBoard();
 
     // Each piece alone on each square changes pixels of that square's inside only.
     for (const char *letter = test::PieceLetters; *letter; ++letter) {
         for (int file = 1; file <= 8; ++file) {
             for (int rank = 1; rank <= 8; ++rank) {
                 test::clearBoard(state);
-                state.Board[file][rank] = QLatin1Char(*letter);
-                renderer.ShowCBoard();
+                state.board[file][rank] = QLatin1Char(*letter);
+                renderer.showBoard();
                 const QRect inside(24 * (file - 1) + 1, 24 * (8 - rank) + 1, 23, 23);
                 int changed = 0;
-                const QImage &board = renderer.picBoard();
-                const QImage &back = renderer.picBack();
+                const QImage &board = renderer.boardSurface();
+                const QImage &back = renderer.backgroundSurface();
                 for (int y = 0; y < 200; ++y) {
                     const auto *shown = reinterpret_cast<const QRgb *>(board.constScanLine(y));
                     const auto *empty = reinterpret_cast<const QRgb *>(back.constScanLine(y));

@@ -21,11 +21,11 @@ QImage numbered(int width, int height, int seed)
 QRgb combined(QRgb dest, QRgb source, RasterOp op)
 {
     switch (op) {
-    case SRCCOPY:
+    case CopySource:
         return source;
-    case SRCAND:
+    case AndSource:
         return dest & source;
-    case SRCINVERT:
+    case XorSource:
         return (dest ^ source) | 0xff000000u;
     }
     return dest;
@@ -56,17 +56,17 @@ const BlitCase BlitCases[] = {
     {"negative height", 1, 1, 3, -2, 0, 0},
 };
 
-class BitBltTest : public ::testing::TestWithParam<std::tuple<BlitCase, RasterOp>>
+class CopyBlockTest : public ::testing::TestWithParam<std::tuple<BlitCase, RasterOp>>
 {
 };
 
-TEST_P(BitBltTest, TransfersExactlyThePixelsInsideBothSurfaces)
+TEST_P(CopyBlockTest, TransfersExactlyThePixelsInsideBothSurfaces)
 {
     const auto &[c, op] = GetParam();
     const QImage source = numbered(5, 6, 1);
     const QImage before = numbered(9, 7, 100);
     QImage dest = before;
-    BitBlt(dest, c.x, c.y, c.width, c.height, source, c.sourceX, c.sourceY, op);
+    copyBlock(dest, c.x, c.y, c.width, c.height, source, c.sourceX, c.sourceY, op);
 
     // Pixel by pixel from the definition: offset (i, j) of the block is transferred when
     // it lies inside both surfaces.
@@ -94,47 +94,47 @@ std::string blitCaseName(const ::testing::TestParamInfo<std::tuple<BlitCase, Ras
     return name + "_" + ops[std::get<1>(info.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, BitBltTest,
+INSTANTIATE_TEST_SUITE_P(Blocks, CopyBlockTest,
                          ::testing::Combine(::testing::ValuesIn(BlitCases),
-                                            ::testing::Values(SRCCOPY, SRCAND, SRCINVERT)),
+                                            ::testing::Values(CopySource, AndSource, XorSource)),
                          blitCaseName);
 
-TEST(BitBlt, OperationsCombineEachColourBit)
+TEST(CopyBlock, OperationsCombineEachColourBit)
 {
-    QImage dest = MakeSurface({1, 1}, qRgb(0xf0, 0x0f, 0xaa));
-    const QImage source = MakeSurface({1, 1}, qRgb(0x3c, 0xff, 0x0f));
-    BitBlt(dest, 0, 0, 1, 1, source, 0, 0, SRCAND);
+    QImage dest = makeSurface({1, 1}, qRgb(0xf0, 0x0f, 0xaa));
+    const QImage source = makeSurface({1, 1}, qRgb(0x3c, 0xff, 0x0f));
+    copyBlock(dest, 0, 0, 1, 1, source, 0, 0, AndSource);
     EXPECT_EQ(dest.pixel(0, 0), qRgb(0x30, 0x0f, 0x0a));
-    BitBlt(dest, 0, 0, 1, 1, source, 0, 0, SRCINVERT);
+    copyBlock(dest, 0, 0, 1, 1, source, 0, 0, XorSource);
     EXPECT_EQ(dest.pixel(0, 0), qRgb(0x0c, 0xf0, 0x05));
     // An image xor-ed with itself gives black, not a transparent pixel.
-    BitBlt(dest, 0, 0, 1, 1, dest.copy(), 0, 0, SRCINVERT);
+    copyBlock(dest, 0, 0, 1, 1, dest.copy(), 0, 0, XorSource);
     EXPECT_EQ(dest.pixel(0, 0), qRgb(0, 0, 0));
 }
 
-TEST(BitBlt, BlockOverTheTopLeftCornerLandsShifted)
+TEST(CopyBlock, BlockOverTheTopLeftCornerLandsShifted)
 {
     const QImage source = numbered(5, 6, 1);
-    QImage dest = MakeSurface({4, 4}, qRgb(1, 2, 3));
-    BitBlt(dest, -2, -1, 3, 3, source, 0, 0, SRCCOPY);
+    QImage dest = makeSurface({4, 4}, qRgb(1, 2, 3));
+    copyBlock(dest, -2, -1, 3, 3, source, 0, 0, CopySource);
     EXPECT_EQ(dest.pixel(0, 0), source.pixel(2, 1));
     EXPECT_EQ(dest.pixel(0, 1), source.pixel(2, 2));
     EXPECT_EQ(dest.pixel(1, 0), qRgb(1, 2, 3));
 }
 
-TEST(BitBlt, NullSourceLeavesDestination)
+TEST(CopyBlock, NullSourceLeavesDestination)
 {
     QImage dest = numbered(4, 4, 9);
     const QImage before = dest;
-    BitBlt(dest, 0, 0, 4, 4, QImage(), 0, 0, SRCCOPY);
+    copyBlock(dest, 0, 0, 4, 4, QImage(), 0, 0, CopySource);
     EXPECT_EQ(dest, before);
 }
 
 TEST(FillBox, BothCornersIncludedAndClipped)
 {
-    QImage surface = MakeSurface({6, 5}, qRgb(0, 0, 0));
-    FillBox(surface, 4, 3, 1, 1, qRgb(9, 9, 9));
-    FillBox(surface, 5, -2, 9, 0, qRgb(7, 7, 7));
+    QImage surface = makeSurface({6, 5}, qRgb(0, 0, 0));
+    fillBox(surface, 4, 3, 1, 1, qRgb(9, 9, 9));
+    fillBox(surface, 5, -2, 9, 0, qRgb(7, 7, 7));
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 6; ++x) {
             const bool inFirst = x >= 1 && x <= 4 && y >= 1 && y <= 3;
@@ -150,7 +150,7 @@ TEST(ResizeSurface, KeepsSharedPartAndFillsTheRest)
 {
     QImage surface = numbered(4, 3, 5);
     const QImage before = surface;
-    ResizeSurface(surface, {6, 2}, qRgb(1, 1, 1));
+    resizeSurface(surface, {6, 2}, qRgb(1, 1, 1));
     ASSERT_EQ(surface.size(), QSize(6, 2));
     EXPECT_EQ(surface.pixel(3, 1), before.pixel(3, 1));
     EXPECT_EQ(surface.pixel(4, 0), qRgb(1, 1, 1));
@@ -158,9 +158,9 @@ TEST(ResizeSurface, KeepsSharedPartAndFillsTheRest)
 
 TEST(CopyChanges, CopiesAndBoundsEveryChangedPixel)
 {
-    const QImage a = MakeSurface({30, 20}, qRgb(1, 2, 3));
+    const QImage a = makeSurface({30, 20}, qRgb(1, 2, 3));
     QImage same = a.copy();
-    EXPECT_TRUE(CopyChanges(same, a).isEmpty());
+    EXPECT_TRUE(copyChanges(same, a).isEmpty());
     const struct
     {
         std::vector<QPoint> changed;
@@ -176,15 +176,15 @@ TEST(CopyChanges, CopiesAndBoundsEveryChangedPixel)
         for (const QPoint p : c.changed)
             b.setPixel(p, qRgb(1, 2, 4));
         QImage shown = a.copy();
-        EXPECT_EQ(CopyChanges(shown, b), c.expected) << c.expected.x() << "," << c.expected.y();
+        EXPECT_EQ(copyChanges(shown, b), c.expected) << c.expected.x() << "," << c.expected.y();
         EXPECT_EQ(shown, b);
     }
 }
 
 TEST(ToRgb, RedIsTheLowestByte)
 {
-    EXPECT_EQ(ToRgb(10079436), qRgb(204, 204, 153));
-    EXPECT_EQ(ToRgb(65535), qRgb(255, 255, 0));
+    EXPECT_EQ(toRgb(10079436), qRgb(204, 204, 153));
+    EXPECT_EQ(toRgb(65535), qRgb(255, 255, 0));
 }
 
 } // namespace

@@ -12,9 +12,9 @@ const QRgb Silhouette = qRgb(0, 0, 0);
 
 PiecePicture solidPiece(QRgb colour)
 {
-    PiecePicture picture{MakeSurface({26, 32}, MaskBackground), MakeSurface({26, 32}, Silhouette)};
-    FillBox(picture.mask, 2, 5, 23, 26, Silhouette);
-    FillBox(picture.image, 2, 5, 23, 26, colour);
+    PiecePicture picture{makeSurface({26, 32}, MaskBackground), makeSurface({26, 32}, Silhouette)};
+    fillBox(picture.mask, 2, 5, 23, 26, Silhouette);
+    fillBox(picture.image, 2, 5, 23, 26, colour);
     return picture;
 }
 
@@ -25,7 +25,7 @@ QRgb numberedColour(int u, int v)
 
 PiecePicture numberedPiece()
 {
-    PiecePicture picture{MakeSurface({26, 32}, Silhouette), MakeSurface({26, 32}, Silhouette)};
+    PiecePicture picture{makeSurface({26, 32}, Silhouette), makeSurface({26, 32}, Silhouette)};
     for (int v = 0; v < 32; ++v) {
         for (int u = 0; u < 26; ++u)
             picture.image.setPixel(u, v, numberedColour(u, v));
@@ -35,7 +35,7 @@ PiecePicture numberedPiece()
 
 PiecePicture dotPiece(QSize size, QPoint point, QRgb colour)
 {
-    PiecePicture picture{MakeSurface(size, MaskBackground), MakeSurface(size, Silhouette)};
+    PiecePicture picture{makeSurface(size, MaskBackground), makeSurface(size, Silhouette)};
     picture.mask.setPixel(point, Silhouette);
     picture.image.setPixel(point, colour);
     return picture;
@@ -44,11 +44,11 @@ PiecePicture dotPiece(QSize size, QPoint point, QRgb colour)
 PiecePicture framedPiece(QRgb colour)
 {
     const QRgb red = qRgb(255, 0, 0);
-    PiecePicture picture{MakeSurface({48, 48}, red), MakeSurface({48, 48}, red)};
-    FillBox(picture.mask, 1, 1, 46, 46, MaskBackground);
-    FillBox(picture.image, 1, 1, 46, 46, Silhouette);
-    FillBox(picture.mask, 8, 8, 38, 38, Silhouette);
-    FillBox(picture.image, 8, 8, 38, 38, colour);
+    PiecePicture picture{makeSurface({48, 48}, red), makeSurface({48, 48}, red)};
+    fillBox(picture.mask, 1, 1, 46, 46, MaskBackground);
+    fillBox(picture.image, 1, 1, 46, 46, Silhouette);
+    fillBox(picture.mask, 8, 8, 38, 38, Silhouette);
+    fillBox(picture.image, 8, 8, 38, 38, colour);
     return picture;
 }
 
@@ -62,7 +62,7 @@ PieceSet uniformSet(const PiecePicture &picture)
 
 void clearBoard(GameState &state)
 {
-    for (auto &file : state.Board)
+    for (auto &file : state.board)
         file.fill(QLatin1Char('*'));
 }
 

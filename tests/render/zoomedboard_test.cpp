@@ -20,14 +20,14 @@ class ZoomedBoardTest : public ::testing::Test
 protected:
     ZoomedBoardTest()
     {
-        state.BoardColor = DefaultBoardColor;
-        state.ChessSet = QStringLiteral("Standard");
-        renderer.DrawRollUpBoard();
+        state.boardColor = DefaultBoardColor;
+        state.chessSet = QStringLiteral("Standard");
+        renderer.drawEmptyBoard();
     }
 
     void place(const char *square, QChar piece)
     {
-        state.Board[square[0] - 'a' + 1][square[1] - '0'] = piece;
+        state.board[square[0] - 'a' + 1][square[1] - '0'] = piece;
     }
 
     // The widget at `zoom` painted for a screen of `ratio` device pixels per logical one.
@@ -57,8 +57,8 @@ const Size Sizes[] = {{1.0, 1.5}, {1.0, 2.0}, {2.0, 1.0}, {1.25, 1.0}, {3.0, 1.0
 
 TEST_F(ZoomedBoardTest, SquaresGridFrameAndBannerScaleOntoWholeDevicePixels)
 {
-    renderer.BSay(QStringLiteral("Setting piece move speed..."));
-    renderer.DrawBox(5, 6);
+    renderer.showBanner(QStringLiteral("Setting piece move speed..."));
+    renderer.drawBox(5, 6);
     // The text itself is drawn in a larger font; the panel, its shadow and all the rest
     // show exactly the board pixel under each device pixel.
     const QRect text(5, 20, 210, 16);
@@ -70,9 +70,9 @@ TEST_F(ZoomedBoardTest, SquaresGridFrameAndBannerScaleOntoWholeDevicePixels)
             for (int x = 0; x < painted.width(); ++x) {
                 const QPoint pixel(geometry.boardPixelOf(x), row);
                 // Beyond the last board pixel the image is wider than the widget.
-                if (text.contains(pixel) || !renderer.picBoard().rect().contains(pixel))
+                if (text.contains(pixel) || !renderer.boardSurface().rect().contains(pixel))
                     continue;
-                ASSERT_EQ(painted.pixel(x, y), renderer.picBoard().pixel(pixel))
+                ASSERT_EQ(painted.pixel(x, y), renderer.boardSurface().pixel(pixel))
                     << size.zoom << "x" << size.ratio << ": " << x << "," << y;
             }
         }
@@ -82,10 +82,10 @@ TEST_F(ZoomedBoardTest, SquaresGridFrameAndBannerScaleOntoWholeDevicePixels)
 TEST_F(ZoomedBoardTest, PiecesAreDrawnForTheDevicePixelsWithinTheirSquare)
 {
     for (const char *set : {"Standard", "Vistaglen"}) {
-        state.ChessSet = QLatin1String(set);
+        state.chessSet = QLatin1String(set);
         place("a1", u'c'); // grid square (1, 8)
         place("d5", u'Q'); // grid square (4, 4)
-        renderer.ShowCBoard();
+        renderer.showBoard();
         for (const qreal scale : {2.0, 4.0}) {
             const QImage painted = paint(scale, 1.0);
             const BoardScale geometry(scale);
@@ -95,7 +95,7 @@ TEST_F(ZoomedBoardTest, PiecesAreDrawnForTheDevicePixelsWithinTheirSquare)
                 // The piece stays inside its square: the square's outermost device pixels
                 // keep the square's shade (or the grid's dots).
                 const QRgb shade =
-                    renderer.picBack().pixel(24 * square.x() - 12, 24 * square.y() - 1);
+                    renderer.backgroundSurface().pixel(24 * square.x() - 12, 24 * square.y() - 1);
                 for (int x = device.left() + 1; x <= device.right(); ++x)
                     EXPECT_TRUE(painted.pixel(x, device.bottom()) == shade ||
                                 painted.pixel(x, device.bottom()) == qRgb(0, 0, 0))
@@ -107,8 +107,8 @@ TEST_F(ZoomedBoardTest, PiecesAreDrawnForTheDevicePixelsWithinTheirSquare)
                 int differing = 0;
                 for (int y = device.top(); y <= device.bottom(); ++y) {
                     for (int x = device.left(); x <= device.right(); ++x) {
-                        const QRgb small = renderer.picBoard().pixel(geometry.boardPixelOf(x),
-                                                                     geometry.boardPixelOf(y));
+                        const QRgb small = renderer.boardSurface().pixel(geometry.boardPixelOf(x),
+                                                                         geometry.boardPixelOf(y));
                         painterColours.insert(painted.pixel(x, y));
                         pictureColours.insert(small);
                         differing += painted.pixel(x, y) != small;
@@ -142,13 +142,13 @@ TEST_F(ZoomedBoardTest, PressesNameTheSameBoardPixelsAtEveryZoom)
 TEST_F(ZoomedBoardTest, AnimationFramesRepaintOnlyWhereThePieceWasAndIs)
 {
     place("a1", u'r');
-    renderer.ShowCBoard();
+    renderer.showBoard();
     QList<QRect> areas;
-    QObject::connect(&renderer, &BoardRenderer::picBoardChanged,
+    QObject::connect(&renderer, &BoardRenderer::boardSurfaceChanged,
                      [&] { areas << renderer.changedArea(); });
-    state.Board[1][1] = u'*';
-    renderer.ShowCBoard();
-    renderer.MovePiece(1, 8, 1, 1, u'r'); // grid coordinates: a1 to a8
+    state.board[1][1] = u'*';
+    renderer.showBoard();
+    renderer.movePiece(1, 8, 1, 1, u'r'); // grid coordinates: a1 to a8
     ASSERT_GE(areas.size(), 10);
     // Lifting the rook changes its square; each frame only the blocks of its piece and the
     // one before, 24 x 27 each, ten points apart, up the first column.

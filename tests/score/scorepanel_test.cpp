@@ -29,9 +29,9 @@ struct Attempts
 void play(ScorePanel &panel, GameState &state, const std::vector<bool> &attempts)
 {
     for (bool right : attempts) {
-        panel.CountAttempt(state);
+        panel.countAttempt(state);
         if (!right)
-            panel.CountMiss(state);
+            panel.countMiss(state);
     }
 }
 
@@ -98,14 +98,14 @@ TEST(ScorePanel, LabelsAfterAttempts)
     };
     for (const auto &c : cases) {
         GameState state;
-        state.TargetScore = QString::fromLatin1(c.target);
+        state.targetScore = QString::fromLatin1(c.target);
         ScorePanel panel;
         play(panel, state, c.right);
-        EXPECT_EQ(panel.lblHit, c.hit) << c.name;
-        EXPECT_EQ(panel.lblCount, c.count) << c.name;
-        EXPECT_EQ(panel.lblAverage, c.average) << c.name;
-        EXPECT_EQ(panel.lblStatus, c.status) << c.name;
-        EXPECT_EQ(state.HitPercent, c.percent) << c.name;
+        EXPECT_EQ(panel.hitLabel, c.hit) << c.name;
+        EXPECT_EQ(panel.countLabel, c.count) << c.name;
+        EXPECT_EQ(panel.averageLabel, c.average) << c.name;
+        EXPECT_EQ(panel.statusLabel, c.status) << c.name;
+        EXPECT_EQ(state.hitPercent, c.percent) << c.name;
     }
 }
 
@@ -118,12 +118,12 @@ TEST(ScorePanel, PercentRoundsHalvesToEven)
         std::vector<bool> attempts(8, false);
         std::fill_n(attempts.begin(), hits, true);
         for (bool right : attempts) {
-            panel.CountAttempt(state);
+            panel.countAttempt(state);
             if (!right)
-                state.MissCount += 1; // count without the unrounded label
+                state.missCount += 1; // count without the unrounded label
         }
-        panel.SayAverage(state);
-        EXPECT_EQ(state.HitPercent, percent) << hits;
+        panel.showAverage(state);
+        EXPECT_EQ(state.hitPercent, percent) << hits;
     }
 }
 
@@ -133,14 +133,14 @@ TEST(ScorePanel, StatusWordFollowsTheLastWrittenScore)
         {" ", "Done", LightGreen}, {"X", "Miss", LightRed}, {"", "before", Black}};
     for (const auto &[score, word, color] : cases) {
         GameState state;
-        state.BookNo = 2;
-        state.PuzzleStatus[3][2] = QStringLiteral("X");
-        state.NewScore = QString::fromLatin1(score);
+        state.bookNumber = 2;
+        state.puzzleStatus[3][2] = QStringLiteral("X");
+        state.newScore = QString::fromLatin1(score);
         ScorePanel panel;
-        panel.lblStatus = {QStringLiteral("before"), Black};
-        panel.SetStatus(state);
-        EXPECT_EQ(panel.lblStatus, (LabelText{QString::fromLatin1(word), color})) << score;
-        EXPECT_EQ(state.MoveMark, state.NewScore);
+        panel.statusLabel = {QStringLiteral("before"), Black};
+        panel.showStatus(state);
+        EXPECT_EQ(panel.statusLabel, (LabelText{QString::fromLatin1(word), color})) << score;
+        EXPECT_EQ(state.moveMark, state.newScore);
         EXPECT_EQ(panel.statusRow[2], u"X");
     }
 }
@@ -149,16 +149,16 @@ TEST(ScorePanel, NoAttemptCountedOnlyRightAfterClearing)
 {
     GameState state;
     ScorePanel panel;
-    EXPECT_FALSE(panel.NoAttemptCounted()); // "lblHit" against "lblCount" at start-up
-    panel.ClearCounters(state);
-    EXPECT_TRUE(panel.NoAttemptCounted());
+    EXPECT_FALSE(panel.noAttemptCounted()); // "hitLabel" against "countLabel" at start-up
+    panel.clearCounters(state);
+    EXPECT_TRUE(panel.noAttemptCounted());
     for (int i = 0; i < 3; ++i) {
-        panel.CountAttempt(state);
-        EXPECT_FALSE(panel.NoAttemptCounted()) << i;
+        panel.countAttempt(state);
+        EXPECT_FALSE(panel.noAttemptCounted()) << i;
     }
-    panel.ClearCounters(state);
-    EXPECT_EQ(state.TryCount, 0);
-    EXPECT_EQ(panel.lblAverage.caption, u"0");
+    panel.clearCounters(state);
+    EXPECT_EQ(state.tryCount, 0);
+    EXPECT_EQ(panel.averageLabel.caption, u"0");
 }
 
 TEST(ScorePanel, ScoreGridShowsEveryBook)
@@ -166,12 +166,12 @@ TEST(ScorePanel, ScoreGridShowsEveryBook)
     GameState state;
     for (int book = 1; book <= 5; ++book) {
         for (int puzzle = 1; puzzle <= 10; ++puzzle)
-            state.PuzzleStatus[puzzle][book] = QStringLiteral("0");
+            state.puzzleStatus[puzzle][book] = QStringLiteral("0");
     }
-    state.PuzzleStatus[1][1] = QStringLiteral(" ");
-    state.PuzzleStatus[10][2] = QStringLiteral("X");
+    state.puzzleStatus[1][1] = QStringLiteral(" ");
+    state.puzzleStatus[10][2] = QStringLiteral("X");
     ScorePanel panel;
-    panel.FillScoreGrid(state);
+    panel.fillScoreGrid(state);
     EXPECT_EQ(panel.grid[0][0], u"On ");
     EXPECT_EQ(panel.grid[0][10], u"10 ");
     EXPECT_EQ(panel.grid[4][0], u" 4");
@@ -214,12 +214,12 @@ TEST(ScorePanel, ScoreBarBoxes)
                 panel.grid[row][col] = text;
             }
         }
-        panel.UpdateScoreBar(state);
+        panel.updateScoreBar(state);
         EXPECT_EQ(panel.scoreBar, c.boxes) << c.name;
-        EXPECT_EQ(state.SolvedTotal, c.solved) << c.name;
-        EXPECT_EQ(state.MissedTotal, c.missed) << c.name;
-        EXPECT_EQ(state.WorkX, 200) << c.name;
-        EXPECT_EQ(state.WorkY, 205) << c.name;
+        EXPECT_EQ(state.solvedTotal, c.solved) << c.name;
+        EXPECT_EQ(state.missedTotal, c.missed) << c.name;
+        EXPECT_EQ(state.workX, 200) << c.name;
+        EXPECT_EQ(state.workY, 205) << c.name;
     }
 }
 

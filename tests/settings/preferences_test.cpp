@@ -14,18 +14,18 @@ namespace {
 
 using PreferencesTest = test::SettingsFixture;
 
-const QStringList DrawAndShow = {QStringLiteral("drawRollUpBoard"), QStringLiteral("showCBoard")};
+const QStringList DrawAndShow = {QStringLiteral("drawEmptyBoard"), QStringLiteral("showBoard")};
 
 TEST_F(PreferencesTest, FirstRunGivesTheDefaults)
 {
     const auto run = restart();
 
-    EXPECT_EQ(run->state.BoardColor, 10079436);
-    EXPECT_EQ(run->state.DragSpeed, 0.0f);
-    EXPECT_EQ(run->state.Pausetime, 0.0f);
-    EXPECT_EQ(run->state.ChessSet, QStringLiteral("Standard"));
-    EXPECT_EQ(run->state.TalkFlag, 0);
-    EXPECT_EQ(run->screen.calls, QStringList({QStringLiteral("drawRollUpBoard"),
+    EXPECT_EQ(run->state.boardColor, 10079436);
+    EXPECT_EQ(run->state.dragSpeed, 0.0f);
+    EXPECT_EQ(run->state.pauseTime, 0.0f);
+    EXPECT_EQ(run->state.chessSet, QStringLiteral("Standard"));
+    EXPECT_EQ(run->state.talkFlag, 0);
+    EXPECT_EQ(run->screen.calls, QStringList({QStringLiteral("drawEmptyBoard"),
                                               QStringLiteral("setScoreBarVisible(true)")}));
     EXPECT_TRUE(run->platform.messages.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(settingsFile())) << "reading wrote the store";
@@ -60,16 +60,16 @@ TEST_F(PreferencesTest, ColorTextsGiveColors)
     };
     for (const auto &c : cases) {
         store.write(QStringLiteral("color"), QString::fromLatin1(c.text));
-        state.BoardColor = 7;
+        state.boardColor = 7;
         qint32 colorWhenDrawn = 7;
         screen.calls.clear();
-        screen.onCall = [&](const QString &) { colorWhenDrawn = state.BoardColor; };
+        screen.onCall = [&](const QString &) { colorWhenDrawn = state.boardColor; };
 
-        preferences.GetBoardColor();
+        preferences.loadBoardColor();
 
-        EXPECT_EQ(state.BoardColor, c.expected) << c.text;
+        EXPECT_EQ(state.boardColor, c.expected) << c.text;
         EXPECT_EQ(colorWhenDrawn, c.expected) << c.text;
-        EXPECT_EQ(screen.calls, QStringList(QStringLiteral("drawRollUpBoard"))) << c.text;
+        EXPECT_EQ(screen.calls, QStringList(QStringLiteral("drawEmptyBoard"))) << c.text;
     }
     EXPECT_TRUE(platform.messages.isEmpty());
 }
@@ -97,19 +97,19 @@ TEST_F(PreferencesTest, SpeedTextsGiveSpeeds)
     };
     for (const auto &c : cases) {
         store.write(QStringLiteral("speed"), QString::fromStdString(c.text));
-        state.DragSpeed = 0.5f;
-        state.Pausetime = 0.25f;
+        state.dragSpeed = 0.5f;
+        state.pauseTime = 0.25f;
         platform.messages.clear();
 
-        preferences.GetDragSpeed();
+        preferences.loadDragSpeed();
 
         if (c.expected) {
-            EXPECT_EQ(state.DragSpeed, *c.expected) << c.text;
-            EXPECT_EQ(state.Pausetime, *c.expected) << c.text;
+            EXPECT_EQ(state.dragSpeed, *c.expected) << c.text;
+            EXPECT_EQ(state.pauseTime, *c.expected) << c.text;
             EXPECT_TRUE(platform.messages.isEmpty()) << c.text;
         } else {
-            EXPECT_EQ(state.DragSpeed, 0.5f) << c.text;
-            EXPECT_EQ(state.Pausetime, 0.25f) << c.text;
+            EXPECT_EQ(state.dragSpeed, 0.5f) << c.text;
+            EXPECT_EQ(state.pauseTime, 0.25f) << c.text;
             ASSERT_EQ(platform.messages.size(), 1) << c.text;
             EXPECT_TRUE(platform.messages.front().contains(QString::fromStdString(c.text)))
                 << qPrintable(platform.messages.front());
@@ -127,8 +127,8 @@ TEST_F(PreferencesTest, ChessSetIsTakenAsStored)
     } cases[] = {{"", "Standard"}, {"Vistaglen", "Vistaglen"}, {"Staunton", "Staunton"}};
     for (const auto &c : cases) {
         store.write(QStringLiteral("pieces"), QString::fromLatin1(c.text));
-        preferences.GetChessSet();
-        EXPECT_EQ(state.ChessSet, QString::fromLatin1(c.expected)) << c.text;
+        preferences.loadChessSet();
+        EXPECT_EQ(state.chessSet, QString::fromLatin1(c.expected)) << c.text;
     }
 }
 
@@ -158,13 +158,13 @@ TEST_F(PreferencesTest, TalkTextsGiveTheFlagAndTheScoreBar)
     };
     for (const auto &c : cases) {
         store.write(QStringLiteral("talk"), QString::fromLatin1(c.text));
-        state.TalkFlag = 1;
+        state.talkFlag = 1;
         screen.calls.clear();
 
-        preferences.GetTalkSetting();
-        preferences.SetTalkDisplay();
+        preferences.loadTalkSetting();
+        preferences.applyTalkSetting();
 
-        EXPECT_EQ(state.TalkFlag, c.flag) << c.text;
+        EXPECT_EQ(state.talkFlag, c.flag) << c.text;
         EXPECT_EQ(screen.calls,
                   QStringList(c.flag == 1 ? QStringLiteral("setScoreBarVisible(false)")
                                           : QStringLiteral("setScoreBarVisible(true)")))
@@ -178,15 +178,15 @@ TEST_F(PreferencesTest, SaveBoardColorStoresReadsBackAndDraws)
     for (const qint32 color : {255, -5, DefaultBoardColor, 0}) {
         screen.calls.clear();
         QList<qint32> colorsWhenDrawn;
-        screen.onCall = [&](const QString &) { colorsWhenDrawn << state.BoardColor; };
+        screen.onCall = [&](const QString &) { colorsWhenDrawn << state.boardColor; };
 
-        preferences.SaveBoardColor(color);
+        preferences.saveBoardColor(color);
 
         EXPECT_EQ(storedText(QStringLiteral("color")), QString::number(color));
-        EXPECT_EQ(state.BoardColor, color);
+        EXPECT_EQ(state.boardColor, color);
         EXPECT_EQ(screen.calls,
-                  QStringList({QStringLiteral("drawRollUpBoard"), QStringLiteral("drawRollUpBoard"),
-                               QStringLiteral("showCBoard")}))
+                  QStringList({QStringLiteral("drawEmptyBoard"), QStringLiteral("drawEmptyBoard"),
+                               QStringLiteral("showBoard")}))
             << color;
         EXPECT_EQ(colorsWhenDrawn, QList<qint32>({color, color, color}));
     }
@@ -194,15 +194,15 @@ TEST_F(PreferencesTest, SaveBoardColorStoresReadsBackAndDraws)
 
 TEST_F(PreferencesTest, SaveBoardColorRaisesBeforeDrawingWhenTheStoreFails)
 {
-    state.BoardColor = 7;
+    state.boardColor = 7;
     breakStore();
     try {
-        preferences.SaveBoardColor(255);
+        preferences.saveBoardColor(255);
         ADD_FAILURE() << "no error";
     } catch (const Error &e) {
         EXPECT_EQ(e.kind(), Error::Kind::FileAccess);
     }
-    EXPECT_EQ(state.BoardColor, 7);
+    EXPECT_EQ(state.boardColor, 7);
     EXPECT_TRUE(screen.calls.isEmpty());
 }
 
@@ -217,19 +217,19 @@ TEST_F(PreferencesTest, SaveSpeedOptionStoresTheSpeedForTheNextRun)
         {0.0315f, "0.0315"}, {0.000001f, "0.000001"}, {0.0f, "0"},
     };
     for (const auto &c : cases) {
-        state.Pausetime = 0.125f;
+        state.pauseTime = 0.125f;
         screen.calls.clear();
 
-        preferences.SaveSpeedOption(c.speed);
+        preferences.saveDragSpeed(c.speed);
 
         EXPECT_EQ(storedText(QStringLiteral("speed")), QString::fromLatin1(c.text));
-        EXPECT_EQ(state.DragSpeed, c.speed) << c.text;
-        EXPECT_EQ(state.Pausetime, 0.125f) << "changed by saving " << c.text;
+        EXPECT_EQ(state.dragSpeed, c.speed) << c.text;
+        EXPECT_EQ(state.pauseTime, 0.125f) << "changed by saving " << c.text;
         EXPECT_EQ(screen.calls, DrawAndShow) << c.text;
 
         const auto next = restart();
-        EXPECT_EQ(next->state.DragSpeed, c.speed) << c.text;
-        EXPECT_EQ(next->state.Pausetime, c.speed) << c.text;
+        EXPECT_EQ(next->state.dragSpeed, c.speed) << c.text;
+        EXPECT_EQ(next->state.pauseTime, c.speed) << c.text;
     }
     EXPECT_TRUE(platform.messages.isEmpty());
 }
@@ -243,12 +243,12 @@ TEST_F(PreferencesTest, SaveSpeedOptionReportsAFailureAndSkipsTheRest)
         float dragSpeedAfter;
     } cases[] = {
         {"write", {}, 0.5f},
-        {"drawRollUpBoard", {QStringLiteral("drawRollUpBoard")}, 0.004f},
-        {"showCBoard", DrawAndShow, 0.004f},
+        {"drawEmptyBoard", {QStringLiteral("drawEmptyBoard")}, 0.004f},
+        {"showBoard", DrawAndShow, 0.004f},
     };
     for (const auto &c : cases) {
         const QString failingStep = QString::fromLatin1(c.failingStep);
-        state.DragSpeed = 0.5f;
+        state.dragSpeed = 0.5f;
         screen.calls.clear();
         platform.messages.clear();
         if (failingStep == QStringLiteral("write"))
@@ -258,10 +258,10 @@ TEST_F(PreferencesTest, SaveSpeedOptionReportsAFailureAndSkipsTheRest)
                 throw Error(Error::Kind::FileAccess, QStringLiteral("cannot draw"));
         };
 
-        preferences.SaveSpeedOption(0.004f);
+        preferences.saveDragSpeed(0.004f);
 
         EXPECT_EQ(screen.calls, c.callsMade) << c.failingStep;
-        EXPECT_EQ(state.DragSpeed, c.dragSpeedAfter) << c.failingStep;
+        EXPECT_EQ(state.dragSpeed, c.dragSpeedAfter) << c.failingStep;
         ASSERT_EQ(platform.messages.size(), 1) << c.failingStep;
         if (failingStep == QStringLiteral("write")) {
             EXPECT_TRUE(platform.messages.front().contains(QStringLiteral("speed")));
@@ -275,26 +275,26 @@ TEST_F(PreferencesTest, SaveSpeedOptionReportsAFailureAndSkipsTheRest)
 TEST_F(PreferencesTest, SaveTalkSettingStoresTheFlagForTheNextRun)
 {
     for (const qint16 value : {1, 0}) {
-        preferences.SaveTalkSetting(value);
+        preferences.saveTalkSetting(value);
         EXPECT_EQ(storedText(QStringLiteral("talk")), QString::number(value));
-        EXPECT_EQ(state.TalkFlag, value);
+        EXPECT_EQ(state.talkFlag, value);
 
         const auto next = restart();
-        EXPECT_EQ(next->state.TalkFlag, value);
+        EXPECT_EQ(next->state.talkFlag, value);
         EXPECT_EQ(next->screen.calls.last(), value == 1
                                                  ? QStringLiteral("setScoreBarVisible(false)")
                                                  : QStringLiteral("setScoreBarVisible(true)"));
     }
-    // The bar itself is left to SetTalkDisplay.
+    // The bar itself is left to applyTalkSetting.
     EXPECT_TRUE(screen.calls.isEmpty());
 }
 
 TEST_F(PreferencesTest, SaveSetOptionStoresTheChessSet)
 {
-    state.ChessSet = QStringLiteral("Vistaglen");
-    preferences.SaveSetOption();
+    state.chessSet = QStringLiteral("Vistaglen");
+    preferences.saveChessSet();
     EXPECT_EQ(storedText(QStringLiteral("pieces")), QStringLiteral("Vistaglen"));
-    EXPECT_EQ(restart()->state.ChessSet, QStringLiteral("Vistaglen"));
+    EXPECT_EQ(restart()->state.chessSet, QStringLiteral("Vistaglen"));
     EXPECT_TRUE(screen.calls.isEmpty());
 }
 

@@ -22,7 +22,7 @@ SettingsFixture::SettingsFixture()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
                        folder.filePath(QStringLiteral("system")));
-    state.ChessSet = QStringLiteral("Standard");
+    state.chessSet = QStringLiteral("Standard");
 }
 
 QString SettingsFixture::settingsFile() const
@@ -66,12 +66,12 @@ void SettingsFixture::repairStore()
 std::unique_ptr<SettingsFixture::Restart> SettingsFixture::restart() const
 {
     auto run = std::make_unique<Restart>();
-    run->state.ChessSet = QStringLiteral("Standard");
-    run->preferences.GetBoardColor();
-    run->preferences.GetDragSpeed();
-    run->preferences.GetChessSet();
-    run->preferences.GetTalkSetting();
-    run->preferences.SetTalkDisplay();
+    run->state.chessSet = QStringLiteral("Standard");
+    run->preferences.loadBoardColor();
+    run->preferences.loadDragSpeed();
+    run->preferences.loadChessSet();
+    run->preferences.loadTalkSetting();
+    run->preferences.applyTalkSetting();
     return run;
 }
 

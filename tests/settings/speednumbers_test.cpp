@@ -18,7 +18,7 @@ template<typename Number> struct TextCase
     const char *text;
 };
 
-TEST(SingleText, IsTheShortestTextOfTheFloat)
+TEST(FloatText, IsTheShortestTextOfTheFloat)
 {
     const TextCase<float> cases[] = {
         {0.0025f, "0.0025"},
@@ -39,15 +39,15 @@ TEST(SingleText, IsTheShortestTextOfTheFloat)
         {7.038531e-26f, "7.03853069E-26"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SingleText(c.value), QString::fromLatin1(c.text)) << c.text;
+        EXPECT_EQ(floatText(c.value), QString::fromLatin1(c.text)) << c.text;
 }
 
-TEST(SingleText, ReadsBackToTheSameFloat)
+TEST(FloatText, ReadsBackToTheSameFloat)
 {
     // A sweep over the whole positive range and over the delays a user meets.
     auto readsBack = [](float value) {
         const std::optional<float> back =
-            ToSingle(ParseLeadingNumber(SingleText(value), RadixPrefixes::Accepted));
+            toFloat(parseLeadingNumber(floatText(value), RadixPrefixes::Accepted));
         return back == value;
     };
     std::uint32_t failures = 0;
@@ -83,10 +83,10 @@ TEST(DoubleText, RoundsToFifteenDigits)
         {12.0, "12"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DoubleText(c.value), QString::fromLatin1(c.text)) << c.text;
+        EXPECT_EQ(doubleText(c.value), QString::fromLatin1(c.text)) << c.text;
 }
 
-TEST(ToSingle, RefusesWhatWouldOverflow)
+TEST(ToFloat, RefusesWhatWouldOverflow)
 {
     constexpr float Largest = std::numeric_limits<float>::max();
     const struct
@@ -107,7 +107,7 @@ TEST(ToSingle, RefusesWhatWouldOverflow)
         {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ToSingle(c.value), c.expected) << c.value;
+        EXPECT_EQ(toFloat(c.value), c.expected) << c.value;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace plv::test {
 
-QByteArray BookBytes(const QString &target, const std::vector<BookRecord> &records)
+QByteArray bookBytes(const QString &target, const std::vector<BookRecord> &records)
 {
     QByteArray bytes = target.toLatin1() + "\r\n";
     for (const BookRecord &r : records) {

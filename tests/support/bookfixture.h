@@ -20,7 +20,7 @@ struct BookRecord
 
 // The bytes of a book file: the target line and the records, each padded to 648
 // characters and ended with CR LF.
-QByteArray BookBytes(const QString &target, const std::vector<BookRecord> &records);
+QByteArray bookBytes(const QString &target, const std::vector<BookRecord> &records);
 
 // A temporary working directory that the process moves into for the test's lifetime,
 // since the trainer finds its books in the current directory.

@@ -3,7 +3,7 @@
 
 namespace plv::test {
 
-QString PositionText(std::initializer_list<std::pair<const char *, char>> pieces)
+QString positionText(std::initializer_list<std::pair<const char *, char>> pieces)
 {
     QString text(64, u'*');
     for (const auto &[square, piece] : pieces) {
@@ -14,7 +14,7 @@ QString PositionText(std::initializer_list<std::pair<const char *, char>> pieces
     return text;
 }
 
-QString MoveText(std::initializer_list<const char *> entries)
+QString moveText(std::initializer_list<const char *> entries)
 {
     QString text;
     for (const char *entry : entries)

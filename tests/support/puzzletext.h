@@ -8,10 +8,10 @@
 namespace plv::test {
 
 // The 64-character position text (rank 1 first) with pieces on named squares, e.g.
-// PositionText({{"e1", 'c'}, {"e8", 'C'}}); every other square is "*".
-QString PositionText(std::initializer_list<std::pair<const char *, char>> pieces);
+// positionText({{"e1", 'c'}, {"e8", 'C'}}); every other square is "*".
+QString positionText(std::initializer_list<std::pair<const char *, char>> pieces);
 
-// The move text: each entry in its 5-character slot, e.g. MoveText({"2524", "7574", "0"}).
-QString MoveText(std::initializer_list<const char *> entries);
+// The move text: each entry in its 5-character slot, e.g. moveText({"2524", "7574", "0"}).
+QString moveText(std::initializer_list<const char *> entries);
 
 } // namespace plv::test

@@ -22,7 +22,7 @@ void RecordingScreen::movePiece(qint16 startCol, qint16 startRow, qint16 endCol,
     if (onMovePiece)
         onMovePiece();
     if (state)
-        state->PieceMoving = false;
+        state->pieceMoving = false;
 }
 
 void RecordingScreen::drawBox(qint16 col, qint16 row)

@@ -9,20 +9,20 @@
 
 namespace plv::test {
 
-// A screen that draws nothing and writes every call into `calls` ("showCBoard",
-// "movePiece 5,7 5,5 p", "drawBox 5,5", "bSay text", "setScoreBarVisible(false)", ...).
+// A screen that draws nothing and writes every call into `calls` ("showBoard",
+// "movePiece 5,7 5,5 p", "drawBox 5,5", "showBanner text", "setScoreBarVisible(false)", ...).
 // Score refreshes are counted, not logged, since nearly every step makes one.
 class RecordingScreen : public Screen
 {
 public:
-    void showCBoard() override { record(QStringLiteral("showCBoard")); }
+    void showBoard() override { record(QStringLiteral("showBoard")); }
     void redrawBoard() override { record(QStringLiteral("redrawBoard")); }
     void setBoardSize() override { record(QStringLiteral("setBoardSize")); }
-    void drawRollUpBoard() override { record(QStringLiteral("drawRollUpBoard")); }
+    void drawEmptyBoard() override { record(QStringLiteral("drawEmptyBoard")); }
     void movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
                    QChar piece) override;
     void drawBox(qint16 col, qint16 row) override;
-    void bSay(const QString &text) override { record(QStringLiteral("bSay ") + text); }
+    void showBanner(const QString &text) override { record(QStringLiteral("showBanner ") + text); }
     void showScores() override { ++scoreRefreshes; }
     void setScoreBarVisible(bool visible) override;
 
@@ -37,7 +37,7 @@ public:
     std::function<void(const QString &call)> onCall;
     // Runs inside every movePiece, e.g. to let time pass or to post a click.
     std::function<void()> onMovePiece;
-    // When set, movePiece keeps the renderer's promise to clear PieceMoving at its end.
+    // When set, movePiece keeps the renderer's promise to clear pieceMoving at its end.
     GameState *state = nullptr;
 
 private:

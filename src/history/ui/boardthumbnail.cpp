@@ -29,9 +29,9 @@ BoardThumbnail::BoardThumbnail(qint32 boardColor, const QString &chessSet)
     : m_state(std::make_unique<plv::GameState>()), m_platform(std::make_unique<StillPlatform>()),
       m_renderer(std::make_unique<plv::BoardRenderer>(*m_state, *m_platform))
 {
-    m_state->BoardColor = boardColor;
-    m_state->ChessSet = chessSet;
-    m_renderer->DrawRollUpBoard();
+    m_state->boardColor = boardColor;
+    m_state->chessSet = chessSet;
+    m_renderer->drawEmptyBoard();
 }
 
 BoardThumbnail::~BoardThumbnail() = default;
@@ -41,12 +41,12 @@ QPixmap BoardThumbnail::picture(const QString &position, int size)
     for (int rank = 1; rank <= 8; ++rank) {
         for (int file = 1; file <= 8; ++file) {
             const int index = 8 * (rank - 1) + file - 1;
-            m_state->Board[file][rank] = index < position.size() ? position.at(index) : QChar(u'*');
+            m_state->board[file][rank] = index < position.size() ? position.at(index) : QChar(u'*');
         }
     }
-    m_renderer->ShowCBoard();
+    m_renderer->showBoard();
     return QPixmap::fromImage(
-        m_renderer->picWork()
+        m_renderer->workSurface()
             .copy(0, 0, BoardPixels, BoardPixels)
             .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

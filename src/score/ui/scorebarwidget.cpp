@@ -21,7 +21,7 @@ void ScoreBarWidget::showPanel(const plv::ScorePanel &panel)
         // Boxes include neither their right nor their bottom edge: the widths are the
         // differences of the corners, so 4 pixels a puzzle.
         painter.fillRect(QRect(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1)),
-                         QColor(plv::ToRgb(plv::Palette16[box.color])));
+                         QColor(plv::toRgb(plv::Palette16[box.color])));
     }
     update();
 }

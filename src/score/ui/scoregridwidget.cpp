@@ -22,7 +22,7 @@ constexpr int GridHeight = 6 * RowHeight + 2;
 } // namespace
 
 ScoreGridWidget::ScoreGridWidget(QWidget *parent)
-    : QTableWidget(plv::ScorePanel::GridRows, plv::ScorePanel::GridCols, parent)
+    : QTableWidget(plv::ScorePanel::GridRows, plv::ScorePanel::GridColumns, parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();

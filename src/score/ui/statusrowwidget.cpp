@@ -23,7 +23,7 @@ StatusRowWidget::StatusRowWidget(QWidget *parent) : QTableWidget(1, 10, parent)
         setItem(0, col, new QTableWidgetItem);
 }
 
-void StatusRowWidget::SetStatusGrid()
+void StatusRowWidget::setDesignedColumnWidths()
 {
     // 320 twips at 15 twips a pixel.
     for (int col = 0; col < 10; ++col)

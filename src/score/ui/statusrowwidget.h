@@ -15,6 +15,6 @@ public:
     explicit StatusRowWidget(QWidget *parent = nullptr);
 
     // Column widths of 320 twips each.
-    void SetStatusGrid();
+    void setDesignedColumnWidths();
     void showPanel(const plv::ScorePanel &panel);
 };

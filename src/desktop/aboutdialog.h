@@ -8,7 +8,7 @@ class QPushButton;
 
 // The About box: logo, description, credits, version and rights notice, "OK" and
 // "&System Info...". Modeless, fixed size, deleted when closed.
-class frmAbout : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
@@ -16,16 +16,16 @@ public:
     // Shows the one About box. When none is open one is created as a child window of
     // `parent` (centred over it; on the screen when `parent` is null), with the version text
     // "Version " + QCoreApplication::applicationVersion(), followed by "c" when
-    // `tolvanVersion` is true. When one is open it is only raised and activated; its
+    // `partnerEdition` is true. When one is open it is only raised and activated; its
     // version text stays as it was when it opened. Returns the box shown.
-    static frmAbout *showAbout(bool tolvanVersion, QWidget *parent);
+    static AboutDialog *showAbout(bool partnerEdition, QWidget *parent);
 
     QString versionText() const;
 
 private:
-    frmAbout(bool tolvanVersion, QWidget *parent);
+    AboutDialog(bool partnerEdition, QWidget *parent);
 
-    void StartSysInfo();
+    void startSystemInfo();
 
-    QLabel *m_lblVersion = nullptr;
+    QLabel *m_versionLabel = nullptr;
 };

@@ -16,31 +16,31 @@ class QWidget;
 // it. Icons are kept by identifier, at most one per identifier, from the moment they are
 // added until they are removed or this object goes; the hook decides whether a click on
 // any of them reaches the window.
-class basDozu : public QObject
+class TrayIcon : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit basDozu(QObject *parent = nullptr);
-    ~basDozu() override;
+    explicit TrayIcon(QObject *parent = nullptr);
+    ~TrayIcon() override;
 
     // Starts passing the icons' left-button presses on, as leftButtonPressed(), on behalf
     // of `window`. Hooking another window moves the hook there; the hook also ends when the
     // window is destroyed. Icons added before or after the hook are covered alike.
-    void HookWindow(QWidget *window);
+    void attachWindow(QWidget *window);
     // Ends the hook installed for `window`; nothing when that window is not the hooked one.
     // The icons stay; their clicks are then ignored.
-    void UnhookWindow(QWidget *window);
-    bool isHooked() const { return !m_window.isNull(); }
+    void detachWindow(QWidget *window);
+    bool isAttached() const { return !m_window.isNull(); }
 
     // Shows an icon with identifier `id`, tool tip `tip` (cut at 64 characters) and picture
     // `icon`. When an icon with this identifier is already present nothing changes: that
     // icon, with its first tip and picture, goes on working.
-    void AddTrayIcon(qint32 id, const QString &tip, const QIcon &icon);
+    void addIcon(qint32 id, const QString &tip, const QIcon &icon);
     // Removes the icons with identifiers 1 to `count`. Returns 1 when the icon with
     // identifier `count` was present and is now gone, 0 when it was not there or when
     // `count` is below 1 (then nothing is removed).
-    qint32 RemoveTrayIcons(qint32 count);
+    qint32 removeIcons(qint32 count);
 
     // Icons currently present, and the one with identifier `id` (nullptr when none).
     int iconCount() const { return int(m_icons.size()); }

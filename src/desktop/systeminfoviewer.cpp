@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/sysinfoviewer.h"
+#include "desktop/systeminfoviewer.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-const QString SysInfoViewer::UnavailableText =
+const QString SystemInfoViewer::UnavailableText =
     QStringLiteral("System Information Is Unavailable At This Time");
 
-const QStringList &SysInfoViewer::knownViewers()
+const QStringList &SystemInfoViewer::knownViewers()
 {
     static const QStringList viewers = {
         QStringLiteral("hardinfo2"),           QStringLiteral("hardinfo"),
@@ -17,7 +17,7 @@ const QStringList &SysInfoViewer::knownViewers()
     return viewers;
 }
 
-QString SysInfoViewer::find(const QString &pathValue, const QStringList &names)
+QString SystemInfoViewer::find(const QString &pathValue, const QStringList &names)
 {
     QStringList directories;
     for (const QString &directory : pathValue.split(u':', Qt::SkipEmptyParts)) {
@@ -36,8 +36,8 @@ QString SysInfoViewer::find(const QString &pathValue, const QStringList &names)
     return {};
 }
 
-bool SysInfoViewer::StartSysInfo(const QString &pathValue, const QStringList &names,
-                                 const Starter &start, const Notifier &notify)
+bool SystemInfoViewer::startSystemInfo(const QString &pathValue, const QStringList &names,
+                                       const Starter &start, const Notifier &notify)
 {
     // A viewer that is found but fails to start is reported, not replaced by the next one:
     // the user should learn that the installed tool does not work.

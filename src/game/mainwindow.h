@@ -20,7 +20,7 @@ class QPushButton;
 class ScoreBarWidget;
 class ScoreGridWidget;
 class StatusRowWidget;
-class basDozu;
+class TrayIcon;
 
 namespace plv {
 class BoardRenderer;
@@ -34,20 +34,20 @@ class SettingsStore;
 // The main window: owns the game state and everything that shows it, runs start-up,
 // activation and closing, and turns menu commands, board and grid clicks into calls of
 // the game. Book-file errors that nothing else handles end the program after a message.
-class frmPloverly : public QMainWindow, public plv::Screen
+class MainWindow : public QMainWindow, public plv::Screen
 {
     Q_OBJECT
 public:
-    explicit frmPloverly(plv::Platform &platform, QWidget *parent = nullptr);
-    ~frmPloverly() override;
+    explicit MainWindow(plv::Platform &platform, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The start-up sequence. False when the program must end (a book or setting error
     // already reported).
-    bool StartUp();
+    bool startUp();
     // The activation sequence; the window runs it when it is first shown and whenever
     // the user comes back to it from another window of the program. The first one also
     // builds the controls beyond the window's first size and fills the picture strip.
-    void Activate();
+    void activate();
 
     plv::GameState &state() { return m_state; }
     plv::ScorePanel &panel() { return m_panel; }
@@ -56,21 +56,21 @@ public:
     BoardWidget *board() const { return m_board; }
     ScoreGridWidget *scoreGrid() const { return m_grid; }
     ScoreBarWidget *scoreBar() const { return m_scoreBar; }
-    basDozu *tray() const { return m_tray.get(); }
+    TrayIcon *tray() const { return m_tray.get(); }
     plv::PracticeHistory &history() const { return *m_history; }
     // The Progress window once it was opened, else nullptr.
     ProgressWindow *progressWindow() const { return m_progress.get(); }
     QLabel *label(const char *name) const;
 
     // plv::Screen
-    void showCBoard() override;
+    void showBoard() override;
     void redrawBoard() override;
     void setBoardSize() override;
-    void drawRollUpBoard() override;
+    void drawEmptyBoard() override;
     void movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
                    QChar piece) override;
     void drawBox(qint16 col, qint16 row) override;
-    void bSay(const QString &text) override;
+    void showBanner(const QString &text) override;
     void showScores() override;
     void setScoreBarVisible(bool visible) override;
 
@@ -104,7 +104,7 @@ private:
     void buildMenu();
     void buildZoomActions();
     void applyZoom();
-    void SetGridPic();
+    void fillGridPictures();
     void restoreFromTray();
     // The tray buttons say in their tips when they minimize instead.
     void showTrayButtonTips();
@@ -125,7 +125,7 @@ private:
     // Before the game, which reports to it, and the Progress window, which reads it.
     std::unique_ptr<plv::PracticeHistory> m_history;
     std::unique_ptr<plv::Game> m_game;
-    std::unique_ptr<basDozu> m_tray;
+    std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<ClientZoom> m_clientZoom;
     int m_zoom = 100;
     std::unique_ptr<ProgressWindow> m_progress;
@@ -134,13 +134,13 @@ private:
     ScoreBarWidget *m_scoreBar = nullptr;
     ScoreGridWidget *m_grid = nullptr;
     StatusRowWidget *m_statusRow = nullptr;
-    QLabel *m_lblAverage = nullptr, *m_lblHit = nullptr, *m_lblCount = nullptr,
-           *m_lblStatus = nullptr;
-    QLabel *m_imgTry = nullptr, *m_imgMiss = nullptr, *m_imgGood = nullptr;
-    std::array<QLabel *, 10> m_imgGrid{};
+    QLabel *m_averageLabel = nullptr, *m_hitLabel = nullptr, *m_countLabel = nullptr,
+           *m_statusLabel = nullptr;
+    QLabel *m_tryPicture = nullptr, *m_missPicture = nullptr, *m_goodPicture = nullptr;
+    std::array<QLabel *, 10> m_gridPictures{};
     // "Ploverly I", "Ploverly II", "&Options" and "&Reset".
     std::vector<QAction *> m_gameCommands;
-    QPixmap m_imgIcon;
+    QPixmap m_iconPicture;
 
     bool m_backFromOtherWindow = false;
     bool m_activating = false;

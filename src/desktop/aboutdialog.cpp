@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/frmabout.h"
+#include "desktop/aboutdialog.h"
 
 #include "desktop/designfont.h"
-#include "desktop/sysinfoviewer.h"
+#include "desktop/systeminfoviewer.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -30,7 +30,7 @@ QRect twipRect(int left, int top, int width, int height)
 
 // The box that is open, if any; cleared the moment it closes, so a box that is closed but
 // not yet deleted is never raised again.
-QPointer<frmAbout> openBox;
+QPointer<AboutDialog> openBox;
 
 const QColor LightGrey(192, 192, 192);
 
@@ -54,10 +54,10 @@ void addLine(QWidget *parent, const QColor &color, const QRect &place)
 
 } // namespace
 
-frmAbout *frmAbout::showAbout(bool tolvanVersion, QWidget *parent)
+AboutDialog *AboutDialog::showAbout(bool partnerEdition, QWidget *parent)
 {
     if (openBox.isNull()) {
-        openBox = new frmAbout(tolvanVersion, parent);
+        openBox = new AboutDialog(partnerEdition, parent);
         openBox->show();
     } else {
         openBox->raise();
@@ -66,7 +66,7 @@ frmAbout *frmAbout::showAbout(bool tolvanVersion, QWidget *parent)
     return openBox.data();
 }
 
-frmAbout::frmAbout(bool tolvanVersion, QWidget *parent)
+AboutDialog::AboutDialog(bool partnerEdition, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
@@ -88,46 +88,46 @@ frmAbout::frmAbout(bool tolvanVersion, QWidget *parent)
     const QFont font = DesignFont::font();
     setFont(font);
 
-    auto *picIcon = addLabel(this, QString(), twipRect(1260, 60, 3390, 1110));
-    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picIcon->setLineWidth(2);
-    picIcon->setAlignment(Qt::AlignCenter);
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
+    auto *iconLabel = addLabel(this, QString(), twipRect(1260, 60, 3390, 1110));
+    iconLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    iconLabel->setLineWidth(2);
+    iconLabel->setAlignment(Qt::AlignCenter);
+    iconLabel->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
 
-    auto *lblDescription =
+    auto *descriptionLabel =
         addLabel(this, QStringLiteral("Zeveduvev Izova Rodovid"), twipRect(1860, 1200, 4095, 255));
     QFont descriptionFont = font;
     descriptionFont.setPixelSize(13);
-    lblDescription->setFont(descriptionFont);
+    descriptionLabel->setFont(descriptionFont);
 
     addLabel(this, QStringLiteral("Written with Qt by the Ploverly developers."),
              twipRect(300, 1860, 4815, 300));
 
-    m_lblVersion = addLabel(this, QString(), twipRect(2700, 2280, 2895, 225));
+    m_versionLabel = addLabel(this, QString(), twipRect(2700, 2280, 2895, 225));
     QString version = QStringLiteral("Version ") + QCoreApplication::applicationVersion();
-    if (tolvanVersion)
+    if (partnerEdition)
         version += u'c';
-    m_lblVersion->setText(version);
+    m_versionLabel->setText(version);
 
     addLine(this, QColor(128, 128, 128), QRect(px(225), px(2550), px(5657) - px(225), 1));
     addLine(this, Qt::white, QRect(px(240), px(2565), px(5657) - px(240), 2));
 
-    auto *lblDisclaimer = addLabel(this,
-                                   QStringLiteral("Free software under the GNU GPL, version 3 "
-                                                  "or later. The piece pictures are drawn from "
-                                                  "free fonts; see assets/README.md."),
-                                   twipRect(255, 2745, 3870, 825));
-    lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *disclaimerLabel = addLabel(this,
+                                     QStringLiteral("Free software under the GNU GPL, version 3 "
+                                                    "or later. The piece pictures are drawn from "
+                                                    "free fonts; see assets/README.md."),
+                                     twipRect(255, 2745, 3870, 825));
+    disclaimerLabel->setWordWrap(true);
+    disclaimerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(twipRect(4245, 2745, 1467, 345));
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    auto *okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setGeometry(twipRect(4245, 2745, 1467, 345));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo->setGeometry(twipRect(4260, 3195, 1452, 345));
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    auto *systemInfoButton = new QPushButton(QStringLiteral("&System Info..."), this);
+    systemInfoButton->setGeometry(twipRect(4260, 3195, 1452, 345));
+    connect(systemInfoButton, &QPushButton::clicked, this, &AboutDialog::startSystemInfo);
 
     connect(this, &QDialog::finished, this, [this] {
         if (openBox == this)
@@ -135,15 +135,15 @@ frmAbout::frmAbout(bool tolvanVersion, QWidget *parent)
     });
 }
 
-QString frmAbout::versionText() const
+QString AboutDialog::versionText() const
 {
-    return m_lblVersion->text();
+    return m_versionLabel->text();
 }
 
-void frmAbout::StartSysInfo()
+void AboutDialog::startSystemInfo()
 {
-    SysInfoViewer::StartSysInfo(
-        qEnvironmentVariable("PATH"), SysInfoViewer::knownViewers(),
+    SystemInfoViewer::startSystemInfo(
+        qEnvironmentVariable("PATH"), SystemInfoViewer::knownViewers(),
         [](const QString &program) { return QProcess::startDetached(program, {}); },
         [this](const QString &text) {
             QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ploverly"), text, QMessageBox::Ok,

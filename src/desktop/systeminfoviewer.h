@@ -8,7 +8,7 @@
 // The system information tool behind the About box's "&System Info..." button. Linux keeps
 // no registry entry for one, so a viewer is looked for by name among the well-known ones
 // of the common desktops, on the directories of PATH.
-class SysInfoViewer
+class SystemInfoViewer
 {
 public:
     // Starts `program` without arguments and without a shell; true when it started.
@@ -31,6 +31,6 @@ public:
 
     // Starts the first viewer that find() gives, with `start`. When none is found or it
     // does not start, calls `notify` with UnavailableText. Returns whether a viewer started.
-    static bool StartSysInfo(const QString &pathValue, const QStringList &names,
-                             const Starter &start, const Notifier &notify);
+    static bool startSystemInfo(const QString &pathValue, const QStringList &names,
+                                const Starter &start, const Notifier &notify);
 };

@@ -14,10 +14,10 @@ namespace {
 
 struct LoggingHost : PlayHost
 {
-    void SetStatus() override {}
-    void CountMiss() override { log << QStringLiteral("CountMiss"); }
-    void SetXStatus() override { log << QStringLiteral("SetXStatus"); }
-    void ShowHits() override { log << QStringLiteral("ShowHits"); }
+    void showStatus() override {}
+    void countMiss() override { log << QStringLiteral("CountMiss"); }
+    void recordMiss() override { log << QStringLiteral("SetXStatus"); }
+    void showHits() override { log << QStringLiteral("ShowHits"); }
     QStringList log;
 };
 
@@ -32,79 +32,79 @@ struct Table
     Table(const QString &position, const QString &moves)
     {
         screen.state = &state;
-        state.PuzzleNo = 1;
-        state.PuzzlePosition[1] = position;
-        state.PuzzleMoves[1] = moves;
-        player.LoadChess();
+        state.puzzleNumber = 1;
+        state.puzzlePositions[1] = position;
+        state.puzzleMoves[1] = moves;
+        player.loadPuzzle();
         screen.calls.clear();
     }
     // Judges a click on a square given in algebraic form ("e4": column 5, row 5).
     void click(const char *square)
     {
-        state.ClickCol = qint16(square[0] - 'a' + 1);
-        state.ClickRow = qint16(9 - (square[1] - '0'));
-        player.dochessmove();
+        state.clickColumn = qint16(square[0] - 'a' + 1);
+        state.clickRow = qint16(9 - (square[1] - '0'));
+        player.judgeClick();
     }
-    QChar at(const char *square) const { return state.Board[square[0] - 'a' + 1][square[1] - '0']; }
+    QChar at(const char *square) const { return state.board[square[0] - 'a' + 1][square[1] - '0']; }
 };
 
-TEST(Dochessmove, TargetAndPieceClicksPlayTheSameMoveAndReply)
+TEST(JudgeClick, TargetAndPieceClicksPlayTheSameMoveAndReply)
 {
     for (const char *square : {"e4", "e2"}) {
-        Table t(test::PositionText({{"e2", 'p'}, {"e7", 'P'}, {"e1", 'c'}, {"e8", 'C'}}),
-                test::MoveText({"2545", "7555", "1112", "0"}));
+        Table t(test::positionText({{"e2", 'p'}, {"e7", 'P'}, {"e1", 'c'}, {"e8", 'C'}}),
+                test::moveText({"2545", "7555", "1112", "0"}));
         t.click(square);
         EXPECT_EQ(t.at("e4"), u'p') << square;
         EXPECT_EQ(t.at("e2"), u'*') << square;
         EXPECT_EQ(t.at("e5"), u'P') << square;
         EXPECT_EQ(t.at("e7"), u'*') << square;
-        EXPECT_EQ(t.state.MoveNo, 2) << square;
-        EXPECT_FALSE(t.state.PuzzleOver);
+        EXPECT_EQ(t.state.moveNumber, 2) << square;
+        EXPECT_FALSE(t.state.puzzleOver);
         EXPECT_EQ(t.screen.moves(), (QStringList{QStringLiteral("movePiece 5,7 5,5 p"),
                                                  QStringLiteral("movePiece 5,2 5,4 P")}));
         EXPECT_EQ(t.host.log, QStringList{QStringLiteral("ShowHits")});
-        EXPECT_EQ(t.state.LastToCol, 5);
-        EXPECT_EQ(t.state.LastToRow, 4);
-        EXPECT_FALSE(t.state.PieceMoving);
+        EXPECT_EQ(t.state.lastToColumn, 5);
+        EXPECT_EQ(t.state.lastToRow, 4);
+        EXPECT_FALSE(t.state.pieceMoving);
     }
 }
 
-TEST(Dochessmove, AMissLeavesBoardAndEntryAsTheyWere)
+TEST(JudgeClick, AMissLeavesBoardAndEntryAsTheyWere)
 {
-    Table t(test::PositionText({{"e2", 'p'}, {"e7", 'P'}}), test::MoveText({"2545", "7555", "0"}));
-    const auto before = t.state.Board;
+    Table t(test::positionText({{"e2", 'p'}, {"e7", 'P'}}), test::moveText({"2545", "7555", "0"}));
+    const auto before = t.state.board;
     t.click("d4");
-    EXPECT_EQ(t.state.Board, before);
-    EXPECT_EQ(t.state.MoveNo, 0);
+    EXPECT_EQ(t.state.board, before);
+    EXPECT_EQ(t.state.moveNumber, 0);
     EXPECT_EQ(t.host.log, (QStringList{QStringLiteral("CountMiss"), QStringLiteral("SetXStatus")}));
     EXPECT_TRUE(t.screen.moves().isEmpty());
 }
 
-TEST(Dochessmove, TheZeroEntryAfterWhitesMoveFinishesThePuzzle)
+TEST(JudgeClick, TheZeroEntryAfterWhitesMoveFinishesThePuzzle)
 {
     for (const char *end : {"0", "", "0512", "9999", "12"}) {
-        Table t(test::PositionText({{"a7", 'q'}, {"h8", 'C'}}), test::MoveText({"7181", end}));
+        Table t(test::positionText({{"a7", 'q'}, {"h8", 'C'}}), test::moveText({"7181", end}));
         t.click("a8");
-        EXPECT_TRUE(t.state.PuzzleOver) << end;
-        EXPECT_EQ(t.state.MoveNo, 2) << end;
-        EXPECT_EQ(t.state.LastToCol, 1) << end;
-        EXPECT_EQ(t.state.LastToRow, 1) << end;
+        EXPECT_TRUE(t.state.puzzleOver) << end;
+        EXPECT_EQ(t.state.moveNumber, 2) << end;
+        EXPECT_EQ(t.state.lastToColumn, 1) << end;
+        EXPECT_EQ(t.state.lastToRow, 1) << end;
         EXPECT_EQ(t.screen.moves().size(), 1) << end;
     }
 }
 
-TEST(Dochessmove, AWhiteEntryThatIsNoMoveFinishesWithoutAMiss)
+TEST(JudgeClick, AWhiteEntryThatIsNoMoveFinishesWithoutAMiss)
 {
     for (const char *entry : {"", "0", "1299", "abcd", "151"}) {
-        Table t(test::PositionText({{"e1", 'c'}}), test::MoveText({entry, "7574"}));
+        Table t(test::positionText({{"e1", 'c'}}), test::moveText({entry, "7574"}));
         t.click("e4");
-        EXPECT_TRUE(t.state.PuzzleOver) << entry;
+        EXPECT_TRUE(t.state.puzzleOver) << entry;
         EXPECT_TRUE(t.host.log.isEmpty()) << entry;
         EXPECT_TRUE(t.screen.moves().isEmpty()) << entry;
     }
 }
 
-TEST(Dochessmove, WhiteCastlingMovesTheRookAndSkipsItsEntry)
+TEST(JudgeClick, WhiteCastlingMovesTheRookAndSkipsItsEntry)
 {
     struct Case
     {
@@ -119,32 +119,32 @@ TEST(Dochessmove, WhiteCastlingMovesTheRookAndSkipsItsEntry)
         {"1416", "1815", "d1", "f1", "h1", "e1", "movePiece 8,8 5,8 r"},
     };
     for (const auto &c : cases) {
-        Table t(test::PositionText({{c.kingFrom, 'c'}, {"a1", 'r'}, {"h1", 'r'}, {"a7", 'P'}}),
-                test::MoveText({c.king, c.rookEntry, "7161", "0"}));
+        Table t(test::positionText({{c.kingFrom, 'c'}, {"a1", 'r'}, {"h1", 'r'}, {"a7", 'P'}}),
+                test::moveText({c.king, c.rookEntry, "7161", "0"}));
         t.click(c.kingTo);
         EXPECT_EQ(t.at(c.kingTo), u'c') << c.king;
         EXPECT_EQ(t.at(c.rookTo), u'r') << c.king;
         EXPECT_EQ(t.at(c.rookFrom), u'*') << c.king;
         EXPECT_EQ(t.at("a6"), u'P') << c.king; // the reply after the skipped rook entry
-        EXPECT_EQ(t.state.MoveNo, 3) << c.king;
-        EXPECT_FALSE(t.state.CastlePending) << c.king;
+        EXPECT_EQ(t.state.moveNumber, 3) << c.king;
+        EXPECT_FALSE(t.state.castlePending) << c.king;
         ASSERT_EQ(t.screen.moves().size(), 3) << c.king;
         EXPECT_EQ(t.screen.moves()[1], QString::fromLatin1(c.rookMove)) << c.king;
     }
 }
 
-TEST(Dochessmove, ACastlingEntryByAnotherPieceIsAnOrdinaryMove)
+TEST(JudgeClick, ACastlingEntryByAnotherPieceIsAnOrdinaryMove)
 {
-    Table t(test::PositionText({{"e1", 'q'}, {"h1", 'r'}, {"a7", 'P'}}),
-            test::MoveText({"1517", "7161", "0"}));
+    Table t(test::positionText({{"e1", 'q'}, {"h1", 'r'}, {"a7", 'P'}}),
+            test::moveText({"1517", "7161", "0"}));
     t.click("g1");
     EXPECT_EQ(t.at("g1"), u'q');
     EXPECT_EQ(t.at("h1"), u'r');
     EXPECT_EQ(t.at("a6"), u'P');
-    EXPECT_EQ(t.state.MoveNo, 2);
+    EXPECT_EQ(t.state.moveNumber, 2);
 }
 
-TEST(Dochessmove, BlackCastlingMovesTheRookAndSkipsItsEntry)
+TEST(JudgeClick, BlackCastlingMovesTheRookAndSkipsItsEntry)
 {
     struct Case
     {
@@ -158,37 +158,37 @@ TEST(Dochessmove, BlackCastlingMovesTheRookAndSkipsItsEntry)
         {"8482", "8183", "d8", "b8", "a8", "c8", "movePiece 1,1 3,1 R"},
     };
     for (const auto &c : cases) {
-        Table t(test::PositionText({{c.kingFrom, 'C'}, {"a8", 'R'}, {"h8", 'R'}, {"a2", 'p'}}),
-                test::MoveText({"2131", c.king, c.rookEntry, "3141", "0"}));
+        Table t(test::positionText({{c.kingFrom, 'C'}, {"a8", 'R'}, {"h8", 'R'}, {"a2", 'p'}}),
+                test::moveText({"2131", c.king, c.rookEntry, "3141", "0"}));
         t.click("a3");
         EXPECT_EQ(t.at(c.kingFrom), u'*') << c.king;
         EXPECT_EQ(t.at(c.kingTo), u'C') << c.king;
         EXPECT_EQ(t.at(c.rookTo), u'R') << c.king;
         EXPECT_EQ(t.at(c.rookFrom), u'*') << c.king;
-        EXPECT_EQ(t.state.MoveNo, 3) << c.king;
-        EXPECT_FALSE(t.state.PieceMoving) << c.king;
+        EXPECT_EQ(t.state.moveNumber, 3) << c.king;
+        EXPECT_FALSE(t.state.pieceMoving) << c.king;
         EXPECT_EQ(t.screen.moves().last(), QString::fromLatin1(c.rookMove)) << c.king;
         t.click("a4"); // white's next entry follows the skipped rook entry
         EXPECT_EQ(t.at("a4"), u'p') << c.king;
-        EXPECT_TRUE(t.state.PuzzleOver) << c.king;
+        EXPECT_TRUE(t.state.puzzleOver) << c.king;
     }
 }
 
-TEST(Dochessmove, PawnsReachingTheLastRankBecomeQueens)
+TEST(JudgeClick, PawnsReachingTheLastRankBecomeQueens)
 {
     for (const char *square : {"b8", "b7"}) {
-        Table t(test::PositionText({{"b7", 'p'}, {"g2", 'P'}}),
-                test::MoveText({"7282", "2717", "0"}));
+        Table t(test::positionText({{"b7", 'p'}, {"g2", 'P'}}),
+                test::moveText({"7282", "2717", "0"}));
         t.click(square);
         EXPECT_EQ(t.at("b8"), u'q') << square;
         EXPECT_EQ(t.at("g1"), u'Q') << square;
     }
 }
 
-TEST(Dochessmove, ACaptureReplacesWhatStoodThere)
+TEST(JudgeClick, ACaptureReplacesWhatStoodThere)
 {
-    Table t(test::PositionText({{"d1", 'q'}, {"d7", 'P'}, {"h8", 'C'}, {"h7", 'P'}}),
-            test::MoveText({"1474", "8887", "0"}));
+    Table t(test::positionText({{"d1", 'q'}, {"d7", 'P'}, {"h8", 'C'}, {"h7", 'P'}}),
+            test::moveText({"1474", "8887", "0"}));
     t.click("d7");
     EXPECT_EQ(t.at("d7"), u'q');
     EXPECT_EQ(t.at("g8"), u'C');

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/basdozu.h"
+#include "desktop/trayicon.h"
 
 #include <QMenu>
 #include <QWidget>
@@ -10,35 +10,35 @@ namespace {
 constexpr qsizetype TipLength = 64;
 } // namespace
 
-basDozu::basDozu(QObject *parent) : QObject(parent), m_contextMenu(std::make_unique<QMenu>())
+TrayIcon::TrayIcon(QObject *parent) : QObject(parent), m_contextMenu(std::make_unique<QMenu>())
 {
     // A desktop user expects a tray icon's right button to offer something; the menu
     // gives the two things the window itself offers from the tray: coming back, and
     // ending the program.
     m_contextMenu->addAction(QStringLiteral("&Restore"), this, [this] {
-        if (isHooked())
+        if (isAttached())
             Q_EMIT restoreChosen();
     });
     m_contextMenu->addAction(QStringLiteral("E&xit"), this, [this] {
-        if (isHooked())
+        if (isAttached())
             Q_EMIT exitChosen();
     });
 }
 
-basDozu::~basDozu() = default;
+TrayIcon::~TrayIcon() = default;
 
-void basDozu::HookWindow(QWidget *window)
+void TrayIcon::attachWindow(QWidget *window)
 {
     m_window = window;
 }
 
-void basDozu::UnhookWindow(QWidget *window)
+void TrayIcon::detachWindow(QWidget *window)
 {
     if (window != nullptr && m_window == window)
         m_window.clear();
 }
 
-void basDozu::AddTrayIcon(qint32 id, const QString &tip, const QIcon &icon)
+void TrayIcon::addIcon(qint32 id, const QString &tip, const QIcon &icon)
 {
     // Adding again after a restore must not put a second icon beside the first: the
     // existing one is still there and still answers clicks.
@@ -49,12 +49,12 @@ void basDozu::AddTrayIcon(qint32 id, const QString &tip, const QIcon &icon)
     trayIcon->setContextMenu(m_contextMenu.get());
     // The icon is connected from the start; whether a click goes further is the hook's
     // decision, made in onActivated, so hooking and unhooking never touch the icons.
-    connect(trayIcon.get(), &QSystemTrayIcon::activated, this, &basDozu::onActivated);
+    connect(trayIcon.get(), &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
     trayIcon->show();
     m_icons.emplace(id, std::move(trayIcon));
 }
 
-qint32 basDozu::RemoveTrayIcons(qint32 count)
+qint32 TrayIcon::removeIcons(qint32 count)
 {
     qint32 result = 0;
     for (qint32 id = 1; id <= count; ++id)
@@ -62,16 +62,16 @@ qint32 basDozu::RemoveTrayIcons(qint32 count)
     return result;
 }
 
-QSystemTrayIcon *basDozu::trayIcon(qint32 id) const
+QSystemTrayIcon *TrayIcon::trayIcon(qint32 id) const
 {
     const auto found = m_icons.find(id);
     return found == m_icons.end() ? nullptr : found->second.get();
 }
 
-void basDozu::onActivated(QSystemTrayIcon::ActivationReason reason)
+void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)
 {
     // Trigger is the press of the left button; the first press of a double click comes as
     // Trigger too, so a double click restores the window once.
-    if (reason == QSystemTrayIcon::Trigger && isHooked())
+    if (reason == QSystemTrayIcon::Trigger && isAttached())
         Q_EMIT leftButtonPressed();
 }

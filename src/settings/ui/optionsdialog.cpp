@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/ui/frmgetoptions.h"
+#include "settings/ui/optionsdialog.h"
 
 #include "common/error.h"
 #include "common/gamestate.h"
@@ -84,14 +84,14 @@ QColor chooseWithColorDialog(const QColor &initial, QWidget *parent)
 
 } // namespace
 
-frmGetOptions::frmGetOptions(plv::GameState &state, plv::Preferences &preferences,
-                             plv::Platform &platform, std::function<void()> setGameSpeed,
+OptionsDialog::OptionsDialog(plv::GameState &state, plv::Preferences &preferences,
+                             plv::Platform &platform, std::function<void()> calibrateSpeed,
                              QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_state(state),
-      m_preferences(preferences), m_platform(platform), m_setGameSpeed(std::move(setGameSpeed)),
+      m_preferences(preferences), m_platform(platform), m_calibrateSpeed(std::move(calibrateSpeed)),
       m_chooseColor(chooseWithColorDialog)
 {
-    setObjectName(QStringLiteral("frmGetOptions"));
+    setObjectName(QStringLiteral("optionsDialog"));
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
     // The controls were designed around captions in the narrow 11-pixel face; in the
@@ -103,9 +103,9 @@ frmGetOptions::frmGetOptions(plv::GameState &state, plv::Preferences &preference
     // The tab control is built from a tab bar over pages that cover the whole control, so
     // that the controls of a page sit where they were designed, measured from the
     // control's top-left corner, whatever height the style gives the tabs.
-    auto *tabControl = place<QWidget>(this, QStringLiteral("SSTab1"), twips(0, 0, 3375, 2355));
+    auto *tabControl = place<QWidget>(this, QStringLiteral("tabs"), twips(0, 0, 3375, 2355));
     auto *tabBar = new QTabBar(tabControl);
-    tabBar->setObjectName(QStringLiteral("SSTab1Tabs"));
+    tabBar->setObjectName(QStringLiteral("tabBar"));
     tabBar->setExpanding(true);
     tabBar->setUsesScrollButtons(false);
     tabBar->setDrawBase(false);
@@ -118,37 +118,40 @@ frmGetOptions::frmGetOptions(plv::GameState &state, plv::Preferences &preference
     panel->setGeometry(0, tabBar->height() - 1, tabControl->width(),
                        tabControl->height() - tabBar->height() + 1);
     auto *pages = new QStackedWidget(tabControl);
-    pages->setObjectName(QStringLiteral("SSTab1Pages"));
+    pages->setObjectName(QStringLiteral("tabPages"));
     pages->setGeometry(tabControl->rect());
     tabBar->raise();
 
     auto *colors = page(pages, QStringLiteral("Colors"));
-    frame(colors, QStringLiteral("Frame2"), QStringLiteral("Board Color"),
+    frame(colors, QStringLiteral("boardColorFrame"), QStringLiteral("Board Color"),
           twips(180, 600, 2235, 1575));
-    auto *command1 = button(colors, QStringLiteral("Command1"),
-                            QStringLiteral("&Change Board Color"), twips(360, 960, 1755, 375));
-    auto *command2 = button(colors, QStringLiteral("Command2"),
-                            QStringLiteral("&Set to Default Color"), twips(360, 1500, 1755, 375));
+    auto *chooseColorButton =
+        button(colors, QStringLiteral("chooseColorButton"), QStringLiteral("&Change Board Color"),
+               twips(360, 960, 1755, 375));
+    auto *defaultColorButton =
+        button(colors, QStringLiteral("defaultColorButton"),
+               QStringLiteral("&Set to Default Color"), twips(360, 1500, 1755, 375));
 
     auto *speed = page(pages, QStringLiteral("Speed"));
-    auto *frame1 = frame(speed, QStringLiteral("Frame1"), QStringLiteral("Piece Drag Speed"),
-                         twips(120, 600, 2415, 1515));
-    place<QLabel>(frame1, QStringLiteral("Label1"), twips(600, 360, 1335, 255))
+    auto *frame1 = frame(speed, QStringLiteral("dragSpeedFrame"),
+                         QStringLiteral("Piece Drag Speed"), twips(120, 600, 2415, 1515));
+    place<QLabel>(frame1, QStringLiteral("dragSpeedLabel"), twips(600, 360, 1335, 255))
         ->setText(QStringLiteral("Seconds to wait"));
-    m_txtDragSpeed =
-        place<QLineEdit>(frame1, QStringLiteral("txtDragSpeed"), twips(600, 600, 1215, 285));
-    auto *cmdFaster = button(frame1, QStringLiteral("cmdFaster"), QStringLiteral("&Faster"),
-                             twips(120, 960, 735, 375));
-    auto *cmdSlower = button(frame1, QStringLiteral("cmdSlower"), QStringLiteral("&Slower"),
-                             twips(840, 960, 735, 375));
-    auto *cmdSetDefault = button(frame1, QStringLiteral("cmdSetDefault"),
-                                 QStringLiteral("&Default"), twips(1560, 960, 735, 375));
+    m_dragSpeedEdit =
+        place<QLineEdit>(frame1, QStringLiteral("dragSpeedEdit"), twips(600, 600, 1215, 285));
+    auto *fasterButton = button(frame1, QStringLiteral("fasterButton"), QStringLiteral("&Faster"),
+                                twips(120, 960, 735, 375));
+    auto *slowerButton = button(frame1, QStringLiteral("slowerButton"), QStringLiteral("&Slower"),
+                                twips(840, 960, 735, 375));
+    auto *setDefaultButton = button(frame1, QStringLiteral("setDefaultButton"),
+                                    QStringLiteral("&Default"), twips(1560, 960, 735, 375));
 
     auto *hinter = page(pages, QStringLiteral("Hinter"));
-    auto *frame3 = frame(hinter, QStringLiteral("Frame3"), QStringLiteral("Hint Square"),
+    auto *frame3 = frame(hinter, QStringLiteral("hintSquareFrame"), QStringLiteral("Hint Square"),
                          twips(360, 600, 2235, 1575));
-    m_check1 = place<QCheckBox>(frame3, QStringLiteral("Check1"), twips(300, 540, 1575, 255));
-    m_check1->setText(QStringLiteral("&Hide Scoring Bar"));
+    m_hintSquareCheck =
+        place<QCheckBox>(frame3, QStringLiteral("hintSquareCheck"), twips(300, 540, 1575, 255));
+    m_hintSquareCheck->setText(QStringLiteral("&Hide Scoring Bar"));
 
     auto *pieces = page(pages, QStringLiteral("Pieces"));
     struct PieceButton
@@ -165,19 +168,19 @@ frmGetOptions::frmGetOptions(plv::GameState &state, plv::Preferences &preference
     };
     for (int index = 0; index < 2; ++index) {
         const PieceButton &piece = pieceButtons[index];
-        auto *cmdPieces =
-            button(pieces, QStringLiteral("cmdPieces%1").arg(index), QString(), piece.geometry);
+        auto *pieceSetButton = button(pieces, QStringLiteral("pieceSetButton%1").arg(index),
+                                      QString(), piece.geometry);
         const QPixmap picture(piece.picture);
         if (picture.isNull()) {
-            cmdPieces->setText(piece.name);
+            pieceSetButton->setText(piece.name);
         } else {
-            cmdPieces->setIcon(picture);
-            cmdPieces->setIconSize(piece.geometry.size() - QSize(8, 8));
+            pieceSetButton->setIcon(picture);
+            pieceSetButton->setIconSize(piece.geometry.size() - QSize(8, 8));
         }
         // The second set is offered only through a stored "pieces" value.
-        cmdPieces->setVisible(index == 0);
-        connect(cmdPieces, &QPushButton::clicked, this,
-                [this, index] { onCmdPiecesClicked(index); });
+        pieceSetButton->setVisible(index == 0);
+        connect(pieceSetButton, &QPushButton::clicked, this,
+                [this, index] { onPieceSetChosen(index); });
     }
 
     connect(tabBar, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
@@ -192,47 +195,47 @@ frmGetOptions::frmGetOptions(plv::GameState &state, plv::Preferences &preference
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this),
             &QShortcut::activated, tabBar, [stepTab] { stepTab(-1); });
 
-    auto *cmdClose = button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"),
-                            twips(2640, 1800, 615, 375));
-    cmdClose->raise();
+    auto *closeButton = button(this, QStringLiteral("closeButton"), QStringLiteral("&Close"),
+                               twips(2640, 1800, 615, 375));
+    closeButton->raise();
 
-    m_txtDragSpeed->setText(plv::SingleText(m_state.Pausetime));
-    SetTalkSettingDisplay();
+    m_dragSpeedEdit->setText(plv::floatText(m_state.pauseTime));
+    showTalkSetting();
 
-    connect(cmdClose, &QPushButton::clicked, this, &frmGetOptions::onCmdCloseClicked);
-    connect(command1, &QPushButton::clicked, this, &frmGetOptions::onCommand1Clicked);
-    connect(command2, &QPushButton::clicked, this, &frmGetOptions::onCommand2Clicked);
-    connect(cmdFaster, &QPushButton::clicked, this, &frmGetOptions::onCmdFasterClicked);
-    connect(cmdSlower, &QPushButton::clicked, this, &frmGetOptions::onCmdSlowerClicked);
-    connect(cmdSetDefault, &QPushButton::clicked, this, &frmGetOptions::onCmdSetDefaultClicked);
+    connect(closeButton, &QPushButton::clicked, this, &OptionsDialog::onCloseClicked);
+    connect(chooseColorButton, &QPushButton::clicked, this, &OptionsDialog::onChooseColorClicked);
+    connect(defaultColorButton, &QPushButton::clicked, this, &OptionsDialog::onDefaultColorClicked);
+    connect(fasterButton, &QPushButton::clicked, this, &OptionsDialog::onFasterClicked);
+    connect(slowerButton, &QPushButton::clicked, this, &OptionsDialog::onSlowerClicked);
+    connect(setDefaultButton, &QPushButton::clicked, this, &OptionsDialog::onSetDefaultClicked);
     // Connected after the load so that showing the stored flag does not store it again.
-    connect(m_check1, &QCheckBox::toggled, this, &frmGetOptions::onCheck1Toggled);
+    connect(m_hintSquareCheck, &QCheckBox::toggled, this, &OptionsDialog::onHintSquareToggled);
 }
 
-void frmGetOptions::setColorChooser(ColorChooser chooser)
+void OptionsDialog::setColorChooser(ColorChooser chooser)
 {
     m_chooseColor = std::move(chooser);
 }
 
-void frmGetOptions::reject()
+void OptionsDialog::reject()
 {
     // The dialog has no cancel: Escape leaves it as "&Close" does, storing the speed and
     // the piece set, so that no key drops a change the user sees in the dialog.
-    onCmdCloseClicked();
+    onCloseClicked();
 }
 
-void frmGetOptions::SetTalkSettingDisplay()
+void OptionsDialog::showTalkSetting()
 {
     // Checked exactly when the score bar is hidden; a hand-edited flag such as 2 shows the
     // bar, so the box shows it unchecked.
-    m_check1->setChecked(m_state.TalkFlag == 1);
+    m_hintSquareCheck->setChecked(m_state.talkFlag == 1);
 }
 
-std::optional<double> frmGetOptions::speedBoxNumber()
+std::optional<double> OptionsDialog::speedBoxNumber()
 {
     double value = std::numeric_limits<double>::quiet_NaN();
     try {
-        value = plv::ParseNumberStrict(m_txtDragSpeed->text());
+        value = plv::parseNumberStrict(m_dragSpeedEdit->text());
     } catch (const plv::Error &) {
         // Not a number: reported below with the overflows.
     }
@@ -243,101 +246,101 @@ std::optional<double> frmGetOptions::speedBoxNumber()
     return value;
 }
 
-void frmGetOptions::onCmdCloseClicked()
+void OptionsDialog::onCloseClicked()
 {
     const std::optional<double> number = speedBoxNumber();
     if (!number)
         return;
-    const std::optional<float> pause = plv::ToSingle(*number);
+    const std::optional<float> pause = plv::toFloat(*number);
     if (!pause) {
         m_platform.showMessage(
-            QStringLiteral("%1 seconds is too long a time to wait.").arg(m_txtDragSpeed->text()));
+            QStringLiteral("%1 seconds is too long a time to wait.").arg(m_dragSpeedEdit->text()));
         return;
     }
-    m_state.Pausetime = *pause;
-    m_preferences.SaveSpeedOption(m_state.Pausetime);
+    m_state.pauseTime = *pause;
+    m_preferences.saveDragSpeed(m_state.pauseTime);
     try {
-        m_preferences.SaveSetOption();
+        m_preferences.saveChessSet();
     } catch (const plv::Error &e) {
         m_platform.showMessage(e.text());
     }
     accept();
 }
 
-void frmGetOptions::onCommand1Clicked()
+void OptionsDialog::onChooseColorClicked()
 {
     // The chooser opens on its own colour, not the board's; a new dialog has a new
     // chooser, so that is black.
     const QColor chosen = m_chooseColor(QColor(Qt::black), this);
     if (!chosen.isValid())
         return;
-    leaveWithColor(plv::ColorValue(chosen.red(), chosen.green(), chosen.blue()));
+    leaveWithColor(plv::colorValue(chosen.red(), chosen.green(), chosen.blue()));
 }
 
-void frmGetOptions::onCommand2Clicked()
+void OptionsDialog::onDefaultColorClicked()
 {
     leaveWithColor(plv::DefaultBoardColor);
 }
 
-void frmGetOptions::leaveWithColor(qint32 NewColor)
+void OptionsDialog::leaveWithColor(qint32 newColor)
 {
     // Out of the way first, so that the main window repaints before the new colour is
     // drawn on it.
     hide();
     m_platform.processPendingEvents();
     try {
-        m_preferences.SaveBoardColor(NewColor);
+        m_preferences.saveBoardColor(newColor);
     } catch (const plv::Error &e) {
         m_platform.showMessage(e.text());
     }
     accept();
 }
 
-void frmGetOptions::onCmdFasterClicked()
+void OptionsDialog::onFasterClicked()
 {
     const std::optional<double> number = speedBoxNumber();
     if (!number)
         return;
     const double faster = *number - SpeedStep;
-    m_txtDragSpeed->setText(plv::DoubleText(faster < 0 ? SmallestDelay : faster));
+    m_dragSpeedEdit->setText(plv::doubleText(faster < 0 ? SmallestDelay : faster));
 }
 
-void frmGetOptions::onCmdSlowerClicked()
+void OptionsDialog::onSlowerClicked()
 {
     const std::optional<double> number = speedBoxNumber();
     if (!number)
         return;
-    m_txtDragSpeed->setText(plv::DoubleText(*number + SpeedStep));
+    m_dragSpeedEdit->setText(plv::doubleText(*number + SpeedStep));
 }
 
-void frmGetOptions::onCmdSetDefaultClicked()
+void OptionsDialog::onSetDefaultClicked()
 {
     {
         // The calibration handles events between its test moves; a click on this dialog
         // then would run another handler in the middle of it.
         setEnabled(false);
         const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
-        m_setGameSpeed();
+        m_calibrateSpeed();
     }
-    m_txtDragSpeed->setText(plv::SingleText(m_state.Pausetime));
+    m_dragSpeedEdit->setText(plv::floatText(m_state.pauseTime));
 }
 
-void frmGetOptions::onCheck1Toggled(bool checked)
+void OptionsDialog::onHintSquareToggled(bool checked)
 {
     try {
-        m_preferences.SaveTalkSetting(checked ? 1 : 0);
+        m_preferences.saveTalkSetting(checked ? 1 : 0);
     } catch (const plv::Error &e) {
         m_platform.showMessage(e.text());
-        const QSignalBlocker blocker(m_check1);
-        SetTalkSettingDisplay();
+        const QSignalBlocker blocker(m_hintSquareCheck);
+        showTalkSetting();
         return;
     }
-    m_preferences.SetTalkDisplay();
+    m_preferences.applyTalkSetting();
 }
 
-void frmGetOptions::onCmdPiecesClicked(int Index)
+void OptionsDialog::onPieceSetChosen(int index)
 {
     // Nothing is stored yet: "&Close" stores the set, and the board shows it when the
     // dialog has closed.
-    m_state.ChessSet = Index == 0 ? QStringLiteral("Standard") : QStringLiteral("Vistaglen");
+    m_state.chessSet = index == 0 ? QStringLiteral("Standard") : QStringLiteral("Vistaglen");
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/sysinfoviewer.h"
+#include "desktop/systeminfoviewer.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 namespace {
 
 // Two PATH directories, "first" and "second", in a throw-away folder, with fake viewers.
-class SysInfoViewerTest : public ::testing::Test
+class SystemInfoViewerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -45,17 +45,17 @@ protected:
 
 const QStringList Names = {QStringLiteral("hardinfo"), QStringLiteral("kinfocenter")};
 
-TEST_F(SysInfoViewerTest, FindsTheFirstNameOnPath)
+TEST_F(SystemInfoViewerTest, FindsTheFirstNameOnPath)
 {
     const QString kinfocenter =
         makeFile(QStringLiteral("first"), QStringLiteral("kinfocenter"), true);
-    EXPECT_EQ(SysInfoViewer::find(path(), Names), kinfocenter);
+    EXPECT_EQ(SystemInfoViewer::find(path(), Names), kinfocenter);
     // A better viewer wins even from a later directory.
     const QString hardinfo = makeFile(QStringLiteral("second"), QStringLiteral("hardinfo"), true);
-    EXPECT_EQ(SysInfoViewer::find(path(), Names), hardinfo);
+    EXPECT_EQ(SystemInfoViewer::find(path(), Names), hardinfo);
 }
 
-TEST_F(SysInfoViewerTest, FindsNothingUsable)
+TEST_F(SystemInfoViewerTest, FindsNothingUsable)
 {
     makeFile(QStringLiteral("first"), QStringLiteral("hardinfo"), false);
     ASSERT_TRUE(QDir(dir(QStringLiteral("second"))).mkpath(QStringLiteral("kinfocenter")));
@@ -70,26 +70,26 @@ TEST_F(SysInfoViewerTest, FindsNothingUsable)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(SysInfoViewer::find(c.pathValue, Names), QString());
+        EXPECT_EQ(SystemInfoViewer::find(c.pathValue, Names), QString());
     }
 }
 
-TEST_F(SysInfoViewerTest, SkipsRelativeAndEmptyDirectories)
+TEST_F(SystemInfoViewerTest, SkipsRelativeAndEmptyDirectories)
 {
     makeFile(QStringLiteral("first"), QStringLiteral("hardinfo"), true);
     const QString saved = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir(QStringLiteral("first"))));
     const QString found[] = {
-        SysInfoViewer::find(QStringLiteral("."), Names),
-        SysInfoViewer::find(QStringLiteral(":"), Names),
-        SysInfoViewer::find(QStringLiteral("../first"), Names),
+        SystemInfoViewer::find(QStringLiteral("."), Names),
+        SystemInfoViewer::find(QStringLiteral(":"), Names),
+        SystemInfoViewer::find(QStringLiteral("../first"), Names),
     };
     QDir::setCurrent(saved);
     for (const QString &result : found)
         EXPECT_EQ(result, QString());
 }
 
-TEST_F(SysInfoViewerTest, StartSysInfo)
+TEST_F(SystemInfoViewerTest, StartSystemInfo)
 {
     const QString viewer = makeFile(QStringLiteral("second"), QStringLiteral("kinfocenter"), true);
     const struct
@@ -105,16 +105,21 @@ TEST_F(SysInfoViewerTest, StartSysInfo)
          dir(QStringLiteral("first")),
          true,
          {},
-         {SysInfoViewer::UnavailableText},
+         {SystemInfoViewer::UnavailableText},
          false},
         {"viewer found", path(), true, {viewer}, {}, true},
-        {"viewer does not start", path(), false, {viewer}, {SysInfoViewer::UnavailableText}, false},
+        {"viewer does not start",
+         path(),
+         false,
+         {viewer},
+         {SystemInfoViewer::UnavailableText},
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QStringList started;
         QStringList messages;
-        const bool result = SysInfoViewer::StartSysInfo(
+        const bool result = SystemInfoViewer::startSystemInfo(
             c.pathValue, Names,
             [&](const QString &program) {
                 started << program;
@@ -125,7 +130,7 @@ TEST_F(SysInfoViewerTest, StartSysInfo)
         EXPECT_EQ(started, c.started);
         EXPECT_EQ(messages, c.messages);
     }
-    EXPECT_EQ(SysInfoViewer::UnavailableText,
+    EXPECT_EQ(SystemInfoViewer::UnavailableText,
               QStringLiteral("System Information Is Unavailable At This Time"));
 }
 

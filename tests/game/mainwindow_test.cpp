@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/basdozu.h"
-#include "desktop/frmabout.h"
-#include "game/frmploverly.h"
+#include "desktop/aboutdialog.h"
+#include "desktop/trayicon.h"
+#include "game/mainwindow.h"
 #include "render/boardwidget.h"
 #include "score/ui/scorebarwidget.h"
 #include "score/ui/scoregridwidget.h"
@@ -52,27 +52,27 @@ TEST(MainWindow, WithoutATrayPlaysAndItsTrayButtonsMinimize)
 {
     Window w;
     w.platform.trayAvailable = false;
-    ASSERT_TRUE(w.window->StartUp());
+    ASSERT_TRUE(w.window->startUp());
     w.window->show();
-    w.window->Activate();
+    w.window->activate();
     EXPECT_TRUE(w.platform.messages.isEmpty());
     w.clickSquare(5, 5);
-    EXPECT_EQ(w.window->state().Board[5][4], u'p');
+    EXPECT_EQ(w.window->state().board[5][4], u'p');
 
-    for (const char *name : {"cmdGoToTray", "cmdTray"}) {
+    for (const char *name : {"sendToTrayButton", "trayButton"}) {
         auto *button = w.window->findChild<QPushButton *>(QString::fromLatin1(name));
         EXPECT_TRUE(button->toolTip().contains(u"minimized")) << name;
         button->click();
         EXPECT_TRUE(w.window->isMinimized()) << name;
         EXPECT_EQ(w.window->tray()->iconCount(), 0) << name;
-        EXPECT_EQ(w.window->state().TrayIconId, 0) << name;
+        EXPECT_EQ(w.window->state().trayIconId, 0) << name;
         w.window->showNormal();
     }
 
     // A tray host that comes later is used from the next activation on.
     w.platform.trayAvailable = true;
-    w.window->Activate();
-    for (const char *name : {"cmdGoToTray", "cmdTray"})
+    w.window->activate();
+    for (const char *name : {"sendToTrayButton", "trayButton"})
         EXPECT_EQ(w.window->findChild<QPushButton *>(QString::fromLatin1(name))->toolTip(), u"")
             << name;
     w.window->sendToTray();
@@ -83,7 +83,7 @@ TEST(MainWindow, WithoutATrayPlaysAndItsTrayButtonsMinimize)
 TEST(MainWindow, KeysForExitAndHelp)
 {
     Window w;
-    ASSERT_TRUE(w.window->StartUp());
+    ASSERT_TRUE(w.window->startUp());
     w.window->show();
     w.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
@@ -98,7 +98,7 @@ TEST(MainWindow, KeysForExitAndHelp)
 TEST(MainWindow, TrayMenuRestoresAndExits)
 {
     Window w;
-    ASSERT_TRUE(w.window->StartUp());
+    ASSERT_TRUE(w.window->startUp());
     w.window->show();
     w.window->sendToTray();
     QSystemTrayIcon *icon = w.window->tray()->trayIcon(1);
@@ -120,10 +120,10 @@ TEST(MainWindow, TrayMenuRestoresAndExits)
 TEST(MainWindow, EveryBookRowOfTheScoreGridCanBeSeenAndPressed)
 {
     Window w;
-    ASSERT_TRUE(w.window->StartUp());
+    ASSERT_TRUE(w.window->startUp());
     w.window->show();
     w.window->resize(720, 420);
-    w.window->Activate();
+    w.window->activate();
     ScoreGridWidget *grid = w.window->scoreGrid();
     QWidget *client = w.window->centralWidget();
     for (int row = 1; row <= 5; ++row) {
@@ -138,23 +138,23 @@ TEST(MainWindow, EveryBookRowOfTheScoreGridCanBeSeenAndPressed)
         }
     }
 
-    // Book 2 has no records: a press on its row says so and leaves BookNo there.
+    // Book 2 has no records: a press on its row says so and leaves bookNumber there.
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(5, 3)).center());
-    EXPECT_EQ(w.window->state().BookNo, 5);
+    EXPECT_EQ(w.window->state().bookNumber, 5);
     EXPECT_EQ(w.platform.messages,
               QStringList{QStringLiteral("No puzzles. Load a different book")});
 
     // Back on book 1; a press on the header row keeps the current cell off the header.
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(1, 4)).center());
-    ASSERT_EQ(w.window->state().BookNo, 1);
+    ASSERT_EQ(w.window->state().bookNumber, 1);
     const int row = grid->currentRow(), col = grid->currentColumn();
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(0, 6)).center());
     EXPECT_EQ(grid->currentRow(), row);
     EXPECT_EQ(grid->currentColumn(), col);
-    EXPECT_EQ(w.window->state().BookNo, 1);
+    EXPECT_EQ(w.window->state().bookNumber, 1);
     // Nor does the Up key from book 1.
     QTest::keyClick(grid, Qt::Key_Up);
     EXPECT_EQ(grid->currentRow(), 1);
@@ -164,7 +164,7 @@ TEST(MainWindow, RefusesToStartWithoutItsBook)
 {
     Window w;
     QFile::remove(w.dir.path() + QStringLiteral("/pieces1.txt"));
-    EXPECT_FALSE(w.window->StartUp());
+    EXPECT_FALSE(w.window->startUp());
     ASSERT_EQ(w.platform.messages.size(), 1);
     EXPECT_TRUE(w.platform.messages.front().contains(u"pieces1.txt"));
 }
@@ -172,19 +172,19 @@ TEST(MainWindow, RefusesToStartWithoutItsBook)
 TEST(MainWindow, PlaysAPuzzleWithTheMouse)
 {
     Window w;
-    ASSERT_TRUE(w.window->StartUp());
+    ASSERT_TRUE(w.window->startUp());
     w.window->show();
-    w.window->Activate();
-    EXPECT_EQ(w.window->label("lblStatus")->text(), u"Go");
+    w.window->activate();
+    EXPECT_EQ(w.window->label("statusLabel")->text(), u"Go");
 
     w.clickSquare(5, 5);
-    EXPECT_EQ(w.window->state().Board[5][4], u'p');
-    EXPECT_EQ(w.window->label("lblCount")->text(), u" 1/1");
+    EXPECT_EQ(w.window->state().board[5][4], u'p');
+    EXPECT_EQ(w.window->label("countLabel")->text(), u" 1/1");
     w.clickSquare(2, 8);
-    EXPECT_TRUE(w.window->state().PuzzleOver);
+    EXPECT_TRUE(w.window->state().puzzleOver);
     w.clickSquare(1, 1);
     EXPECT_EQ(w.dir.read(QStringLiteral("pieces1.txt")).at(4 + 598), ' ');
-    EXPECT_EQ(w.window->state().PuzzleNo, 2);
+    EXPECT_EQ(w.window->state().puzzleNumber, 2);
 }
 
 // Presses keys on the board, one after another.
@@ -198,10 +198,10 @@ void keys(QWidget *board, std::initializer_list<Qt::Key> presses,
 TEST(MainWindow, PlaysAPuzzleFromTheKeyboardAndTellsScreenReaders)
 {
     Window w;
-    ASSERT_TRUE(w.window->StartUp());
+    ASSERT_TRUE(w.window->startUp());
     w.window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
-    w.window->Activate();
+    w.window->activate();
     BoardWidget *board = w.window->board();
     ASSERT_TRUE(board->hasFocus()) << "the board takes the keys from the start";
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(board);
@@ -215,8 +215,8 @@ TEST(MainWindow, PlaysAPuzzleFromTheKeyboardAndTellsScreenReaders)
                  Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
     EXPECT_EQ(reader->text(QAccessible::Name), u"Chess board: e4, empty");
     keys(board, {Qt::Key_Return});
-    EXPECT_EQ(w.window->state().Board[5][4], u'p');
-    EXPECT_EQ(w.window->label("lblCount")->text(), u" 1/1") << "counted like a click";
+    EXPECT_EQ(w.window->state().board[5][4], u'p');
+    EXPECT_EQ(w.window->label("countLabel")->text(), u" 1/1") << "counted like a click";
     EXPECT_EQ(reader->text(QAccessible::Name), u"Chess board: Black played pawn e7 to e5.");
     EXPECT_EQ(reader->text(QAccessible::Description),
               u"White to move. White: king e1, pawn e4. Black: king e8, pawn e5.");
@@ -225,12 +225,12 @@ TEST(MainWindow, PlaysAPuzzleFromTheKeyboardAndTellsScreenReaders)
     keys(board,
          {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
     keys(board, {Qt::Key_Return}, Qt::ShiftModifier);
-    EXPECT_TRUE(w.window->state().PuzzleOver);
+    EXPECT_TRUE(w.window->state().puzzleOver);
     EXPECT_TRUE(reader->text(QAccessible::Description).startsWith(u"Puzzle finished."));
 
     keys(board, {Qt::Key_Space});
     EXPECT_EQ(w.dir.read(QStringLiteral("pieces1.txt")).at(4 + 598), ' ');
-    EXPECT_EQ(w.window->state().PuzzleNo, 2);
+    EXPECT_EQ(w.window->state().puzzleNumber, 2);
     EXPECT_TRUE(board->hasFocus()) << "the keys still reach the board for the next puzzle";
     EXPECT_TRUE(board->isCursorShown());
 }
@@ -240,10 +240,10 @@ TEST(MainWindow, TheCalibrationsTestMovesAreNotAnnounced)
     Window w;
     QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"))
         .setValue(QStringLiteral("Startup/speed"), QStringLiteral("0"));
-    ASSERT_TRUE(w.window->StartUp());
+    ASSERT_TRUE(w.window->startUp());
     w.window->show();
-    w.window->Activate();
-    EXPECT_NE(w.window->state().DragSpeed, 0.0f) << "a calibration ran";
+    w.window->activate();
+    EXPECT_NE(w.window->state().dragSpeed, 0.0f) << "a calibration ran";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(w.window->board())->text(QAccessible::Name),
               u"Chess board");
 }
@@ -251,9 +251,9 @@ TEST(MainWindow, TheCalibrationsTestMovesAreNotAnnounced)
 TEST(MainWindow, ZoomScalesTheWholeClientAreaAndIsKept)
 {
     Window w;
-    ASSERT_TRUE(w.window->StartUp());
+    ASSERT_TRUE(w.window->startUp());
     w.window->show();
-    w.window->Activate();
+    w.window->activate();
     const QWidget *client = w.window->centralWidget();
     const auto designed = [client] {
         QList<QRect> places;
@@ -261,7 +261,7 @@ TEST(MainWindow, ZoomScalesTheWholeClientAreaAndIsKept)
             places << child->geometry();
         return places;
     }();
-    const int labelFont = w.window->label("lblStatus")->fontInfo().pixelSize();
+    const int labelFont = w.window->label("statusLabel")->fontInfo().pixelSize();
     const int gridColumn = w.window->scoreGrid()->columnWidth(1);
     const int gridRow = w.window->scoreGrid()->rowHeight(1);
     // Keys reach the window's shortcuts only while it is the active one.
@@ -281,16 +281,16 @@ TEST(MainWindow, ZoomScalesTheWholeClientAreaAndIsKept)
     EXPECT_EQ(w.window->scoreGrid()->pos(), QPoint(1000, 104));
     EXPECT_EQ(w.window->scoreGrid()->columnWidth(1), 2 * gridColumn);
     EXPECT_EQ(w.window->scoreGrid()->rowHeight(1), 2 * gridRow);
-    EXPECT_EQ(w.window->label("lblStatus")->pos(), QPoint(1088, 440));
-    EXPECT_EQ(w.window->label("lblStatus")->fontInfo().pixelSize(), 2 * labelFont);
+    EXPECT_EQ(w.window->label("statusLabel")->pos(), QPoint(1088, 440));
+    EXPECT_EQ(w.window->label("statusLabel")->fontInfo().pixelSize(), 2 * labelFont);
 
     // A press in the middle of a square plays as at the designed size.
     QTest::mouseClick(w.window->board(), Qt::LeftButton, {},
                       QPoint(2 * (4 * 24 + 13), 2 * (4 * 24 + 13)));
-    EXPECT_EQ(w.window->state().Board[5][4], u'p');
+    EXPECT_EQ(w.window->state().board[5][4], u'p');
 
     // Another activation sets the status row's designed widths; they stay zoomed.
-    w.window->Activate();
+    w.window->activate();
     const auto *statusRow = client->findChildren<QTableWidget *>().back();
     EXPECT_EQ(statusRow->columnWidth(0), 42);
 
@@ -321,9 +321,9 @@ TEST(MainWindow, StartsAtTheStoredZoom)
     Window w;
     QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"))
         .setValue(QStringLiteral("Startup/zoom"), QStringLiteral("300"));
-    ASSERT_TRUE(w.window->StartUp());
+    ASSERT_TRUE(w.window->startUp());
     w.window->show();
-    w.window->Activate();
+    w.window->activate();
     EXPECT_EQ(w.window->zoom(), 300);
     EXPECT_EQ(w.window->board()->size(), QSize(1107, 1101));
     EXPECT_EQ(w.window->scoreGrid()->pos(), QPoint(1500, 156));
@@ -332,7 +332,7 @@ TEST(MainWindow, StartsAtTheStoredZoom)
 TEST(MainWindow, HelpAndTray)
 {
     Window w;
-    ASSERT_TRUE(w.window->StartUp());
+    ASSERT_TRUE(w.window->startUp());
     w.window->show();
     w.window->showHelp();
     ASSERT_EQ(w.platform.messages.size(), 1);
@@ -343,10 +343,10 @@ TEST(MainWindow, HelpAndTray)
         EXPECT_TRUE(w.platform.messages.front().contains(QLatin1String(key))) << key;
 
     for (int round = 0; round < 2; ++round) {
-        w.window->findChild<QPushButton *>(QStringLiteral("cmdGoToTray"))->click();
+        w.window->findChild<QPushButton *>(QStringLiteral("sendToTrayButton"))->click();
         EXPECT_FALSE(w.window->isVisible()) << round;
         EXPECT_EQ(w.window->tray()->iconCount(), 1) << round;
-        EXPECT_EQ(w.window->state().TrayIconId, 1) << round;
+        EXPECT_EQ(w.window->state().trayIconId, 1) << round;
         Q_EMIT w.window->tray()->trayIcon(1)->activated(QSystemTrayIcon::Context);
         EXPECT_FALSE(w.window->isVisible()) << round;
         Q_EMIT w.window->tray()->trayIcon(1)->activated(QSystemTrayIcon::Trigger);
@@ -359,11 +359,11 @@ TEST(MainWindow, HelpAndTray)
 TEST(MainWindow, ComingBackFromAnotherWindowActivatesIt)
 {
     Window w;
-    ASSERT_TRUE(w.window->StartUp());
+    ASSERT_TRUE(w.window->startUp());
     w.window->show();
-    w.window->Activate();
-    EXPECT_FALSE(w.window->state().TolvanVersion);
-    frmAbout *about = frmAbout::showAbout(false, w.window.get());
+    w.window->activate();
+    EXPECT_FALSE(w.window->state().partnerEdition);
+    AboutDialog *about = AboutDialog::showAbout(false, w.window.get());
     QMessageBox box;
     box.show();
     // The offscreen platform moves no focus between windows; tell the application as the
@@ -387,14 +387,14 @@ TEST(MainWindow, ComingBackFromAnotherWindowActivatesIt)
         {"back from the About box through another program", about, true},
     };
     for (const auto &step : steps) {
-        w.window->panel().lblStatus = {QStringLiteral("Miss"), LightRed};
-        w.window->state().TolvanVersion = false;
+        w.window->panel().statusLabel = {QStringLiteral("Miss"), LightRed};
+        w.window->state().partnerEdition = false;
         focus(step.from);
         if (step.from == about)
             focus(nullptr);
         focus(w.window.get());
-        EXPECT_EQ(w.window->state().TolvanVersion, step.activates) << step.name;
-        EXPECT_EQ(w.window->panel().lblStatus.caption == u"Go", step.activates) << step.name;
+        EXPECT_EQ(w.window->state().partnerEdition, step.activates) << step.name;
+        EXPECT_EQ(w.window->panel().statusLabel.caption == u"Go", step.activates) << step.name;
     }
     about->close();
 }

@@ -18,16 +18,16 @@ class Preferences;
 // The Options dialog: board colour, animation delay, score bar and piece set. A frameless
 // modal window of 227 x 159 pixels, centred on the screen, opening on the page "Hinter".
 //
-// Creating it fills the speed box from Pausetime and the check box from TalkFlag. The
+// Creating it fills the speed box from pauseTime and the check box from talkFlag. The
 // check box stores "talk" and shows or hides the score bar at every change; the speed
 // box and the piece choice reach the game and the store only through "&Close"; either
 // colour button stores the colour and closes the dialog, dropping an edited speed. Only
 // those three buttons close it (accept()); Escape works as "&Close", and Ctrl+Tab and
 // Ctrl+Shift+Tab step through the tabs.
 //
-// `state`, `preferences` and `platform` must outlive the dialog. `setGameSpeed` is the
-// main window's speed calibration, run by "&Default"; it sets Pausetime and may store it.
-class frmGetOptions : public QDialog
+// `state`, `preferences` and `platform` must outlive the dialog. `calibrateSpeed` is the
+// main window's speed calibration, run by "&Default"; it sets pauseTime and may store it.
+class OptionsDialog : public QDialog
 {
     Q_OBJECT
 
@@ -36,8 +36,8 @@ public:
     // cancels.
     using ColorChooser = std::function<QColor(const QColor &initial, QWidget *parent)>;
 
-    frmGetOptions(plv::GameState &state, plv::Preferences &preferences, plv::Platform &platform,
-                  std::function<void()> setGameSpeed, QWidget *parent = nullptr);
+    OptionsDialog(plv::GameState &state, plv::Preferences &preferences, plv::Platform &platform,
+                  std::function<void()> calibrateSpeed, QWidget *parent = nullptr);
 
     // Replaces the colour chooser of "&Change Board Color" (QColorDialog by default).
     void setColorChooser(ColorChooser chooser);
@@ -45,25 +45,25 @@ public:
     void reject() override;
 
 private:
-    void onCmdCloseClicked();
-    void onCommand1Clicked();
-    void onCommand2Clicked();
-    void onCmdFasterClicked();
-    void onCmdSlowerClicked();
-    void onCmdSetDefaultClicked();
-    void onCheck1Toggled(bool checked);
-    void onCmdPiecesClicked(int Index);
+    void onCloseClicked();
+    void onChooseColorClicked();
+    void onDefaultColorClicked();
+    void onFasterClicked();
+    void onSlowerClicked();
+    void onSetDefaultClicked();
+    void onHintSquareToggled(bool checked);
+    void onPieceSetChosen(int index);
 
-    void SetTalkSettingDisplay();
-    void leaveWithColor(qint32 NewColor);
+    void showTalkSetting();
+    void leaveWithColor(qint32 newColor);
     std::optional<double> speedBoxNumber();
 
     plv::GameState &m_state;
     plv::Preferences &m_preferences;
     plv::Platform &m_platform;
-    std::function<void()> m_setGameSpeed;
+    std::function<void()> m_calibrateSpeed;
     ColorChooser m_chooseColor;
 
-    QLineEdit *m_txtDragSpeed = nullptr;
-    QCheckBox *m_check1 = nullptr;
+    QLineEdit *m_dragSpeedEdit = nullptr;
+    QCheckBox *m_hintSquareCheck = nullptr;
 };

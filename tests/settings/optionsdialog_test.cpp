@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/ui/frmgetoptions.h"
+#include "settings/ui/optionsdialog.h"
 #include "settingsfixture.h"
 
 #include <QCheckBox>
@@ -21,14 +21,14 @@ class OptionsDialogTest : public test::SettingsFixture
 {
 protected:
     // Creates and shows the dialog as the "&Options" command would, after the state was
-    // arranged. The calibration sets Pausetime to `calibratedPause` and stores it.
-    frmGetOptions &open()
+    // arranged. The calibration sets pauseTime to `calibratedPause` and stores it.
+    OptionsDialog &open()
     {
-        dialog = std::make_unique<frmGetOptions>(state, preferences, platform, [this] {
+        dialog = std::make_unique<OptionsDialog>(state, preferences, platform, [this] {
             ++calibrations;
-            enabledDuringCalibration = child<QPushButton>("cmdClose")->isEnabled();
-            state.Pausetime = calibratedPause;
-            preferences.SaveSpeedOption(state.Pausetime);
+            enabledDuringCalibration = child<QPushButton>("closeButton")->isEnabled();
+            state.pauseTime = calibratedPause;
+            preferences.saveDragSpeed(state.pauseTime);
         });
         dialog->setColorChooser([this](const QColor &initial, QWidget *parent) {
             chooserOpenedOn = initial;
@@ -46,22 +46,22 @@ protected:
         return widget;
     }
 
-    QLineEdit *speedBox() const { return child<QLineEdit>("txtDragSpeed"); }
+    QLineEdit *speedBox() const { return child<QLineEdit>("dragSpeedEdit"); }
 
     // Brings the button's page to the front, as the user would, and clicks it.
     void click(const char *name)
     {
         auto *button = child<QAbstractButton>(name);
-        auto *pages = child<QStackedWidget>("SSTab1Pages");
+        auto *pages = child<QStackedWidget>("tabPages");
         for (int page = 0; page < pages->count(); ++page) {
             if (pages->widget(page)->isAncestorOf(button))
-                child<QTabBar>("SSTab1Tabs")->setCurrentIndex(page);
+                child<QTabBar>("tabBar")->setCurrentIndex(page);
         }
         ASSERT_TRUE(button->isVisible()) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    std::unique_ptr<frmGetOptions> dialog;
+    std::unique_ptr<OptionsDialog> dialog;
     float calibratedPause = 0.0315f;
     int calibrations = 0;
     bool enabledDuringCalibration = true;
@@ -80,21 +80,21 @@ TEST_F(OptionsDialogTest, ControlsSitWhereTheyWereDesigned)
         QRect place; // pixels
         const char *caption;
     } cases[] = {
-        {"SSTab1", "frmGetOptions", {0, 0, 225, 157}, nullptr},
-        {"cmdClose", "frmGetOptions", {176, 120, 41, 25}, "&Close"},
-        {"Frame2", "SSTab1", {12, 40, 149, 105}, "Board Color"},
-        {"Command1", "SSTab1", {24, 64, 117, 25}, "&Change Board Color"},
-        {"Command2", "SSTab1", {24, 100, 117, 25}, "&Set to Default Color"},
-        {"Frame1", "SSTab1", {8, 40, 161, 101}, "Piece Drag Speed"},
-        {"Label1", "Frame1", {40, 24, 89, 17}, "Seconds to wait"},
-        {"txtDragSpeed", "Frame1", {40, 40, 81, 19}, nullptr},
-        {"cmdFaster", "Frame1", {8, 64, 49, 25}, "&Faster"},
-        {"cmdSlower", "Frame1", {56, 64, 49, 25}, "&Slower"},
-        {"cmdSetDefault", "Frame1", {104, 64, 49, 25}, "&Default"},
-        {"Frame3", "SSTab1", {24, 40, 149, 105}, "Hint Square"},
-        {"Check1", "Frame3", {20, 36, 105, 17}, "&Hide Scoring Bar"},
-        {"cmdPieces0", "SSTab1", {48, 64, 57, 57}, nullptr},
-        {"cmdPieces1", "SSTab1", {112, 64, 57, 57}, nullptr},
+        {"tabs", "optionsDialog", {0, 0, 225, 157}, nullptr},
+        {"closeButton", "optionsDialog", {176, 120, 41, 25}, "&Close"},
+        {"boardColorFrame", "tabs", {12, 40, 149, 105}, "Board Color"},
+        {"chooseColorButton", "tabs", {24, 64, 117, 25}, "&Change Board Color"},
+        {"defaultColorButton", "tabs", {24, 100, 117, 25}, "&Set to Default Color"},
+        {"dragSpeedFrame", "tabs", {8, 40, 161, 101}, "Piece Drag Speed"},
+        {"dragSpeedLabel", "dragSpeedFrame", {40, 24, 89, 17}, "Seconds to wait"},
+        {"dragSpeedEdit", "dragSpeedFrame", {40, 40, 81, 19}, nullptr},
+        {"fasterButton", "dragSpeedFrame", {8, 64, 49, 25}, "&Faster"},
+        {"slowerButton", "dragSpeedFrame", {56, 64, 49, 25}, "&Slower"},
+        {"setDefaultButton", "dragSpeedFrame", {104, 64, 49, 25}, "&Default"},
+        {"hintSquareFrame", "tabs", {24, 40, 149, 105}, "Hint Square"},
+        {"hintSquareCheck", "hintSquareFrame", {20, 36, 105, 17}, "&Hide Scoring Bar"},
+        {"pieceSetButton0", "tabs", {48, 64, 57, 57}, nullptr},
+        {"pieceSetButton1", "tabs", {112, 64, 57, 57}, nullptr},
     };
     for (const auto &c : cases) {
         const auto *widget = child<QWidget>(c.name);
@@ -126,15 +126,15 @@ TEST_F(OptionsDialogTest, IsAFramelessModalWindowCentredOnTheScreenOpeningOnHint
     const QPoint offset = dialog->geometry().center() - dialog->screen()->geometry().center();
     EXPECT_LE(offset.manhattanLength(), 1);
 
-    const auto *tabs = child<QTabBar>("SSTab1Tabs");
+    const auto *tabs = child<QTabBar>("tabBar");
     ASSERT_EQ(tabs->count(), 4);
     const char *titles[] = {"Colors", "Speed", "Hinter", "Pieces"};
     for (int tab = 0; tab < 4; ++tab)
         EXPECT_EQ(tabs->tabText(tab), QString::fromLatin1(titles[tab]));
     EXPECT_EQ(tabs->currentIndex(), 2);
-    EXPECT_TRUE(child<QCheckBox>("Check1")->isVisible());
-    EXPECT_FALSE(child<QPushButton>("cmdFaster")->isVisible());
-    EXPECT_TRUE(child<QPushButton>("cmdClose")->isVisible());
+    EXPECT_TRUE(child<QCheckBox>("hintSquareCheck")->isVisible());
+    EXPECT_FALSE(child<QPushButton>("fasterButton")->isVisible());
+    EXPECT_TRUE(child<QPushButton>("closeButton")->isVisible());
 }
 
 TEST_F(OptionsDialogTest, OpeningShowsTheDelayAndTheFlagAndStoresNothing)
@@ -152,11 +152,11 @@ TEST_F(OptionsDialogTest, OpeningShowsTheDelayAndTheFlagAndStoresNothing)
         {0.000001f, -1, "0.000001", false},
     };
     for (const auto &c : cases) {
-        state.Pausetime = c.pause;
-        state.TalkFlag = c.talk;
+        state.pauseTime = c.pause;
+        state.talkFlag = c.talk;
         open();
         EXPECT_EQ(speedBox()->text(), QString::fromLatin1(c.text));
-        EXPECT_EQ(child<QCheckBox>("Check1")->isChecked(), c.checked) << c.text;
+        EXPECT_EQ(child<QCheckBox>("hintSquareCheck")->isChecked(), c.checked) << c.text;
     }
     EXPECT_FALSE(QFile::exists(settingsFile()));
     EXPECT_TRUE(screen.calls.isEmpty());
@@ -174,16 +174,16 @@ TEST_F(OptionsDialogTest, FasterAndSlowerStepTheBoxOnly)
         {"0", "F", "0.000001"},   {"0.001", "SSSS", "0.003"},  {" 0.001 ", "S", "0.0015"},
         {"0.0025", "FFFFF", "0"}, {"0.002", "FS", "0.002"},    {"1E-07", "S", "0.0005001"},
     };
-    state.Pausetime = 0.125f;
+    state.pauseTime = 0.125f;
     open();
     for (const auto &c : cases) {
         speedBox()->setText(QString::fromLatin1(c.start));
         for (const char *step = c.clicks; *step; ++step)
-            click(*step == 'F' ? "cmdFaster" : "cmdSlower");
+            click(*step == 'F' ? "fasterButton" : "slowerButton");
         EXPECT_EQ(speedBox()->text(), QString::fromLatin1(c.expected))
             << c.start << " " << c.clicks;
     }
-    EXPECT_EQ(state.Pausetime, 0.125f);
+    EXPECT_EQ(state.pauseTime, 0.125f);
     EXPECT_FALSE(QFile::exists(settingsFile()));
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_TRUE(dialog->isVisible());
@@ -191,10 +191,10 @@ TEST_F(OptionsDialogTest, FasterAndSlowerStepTheBoxOnly)
 
 TEST_F(OptionsDialogTest, ABoxThatIsNoNumberIsReportedAndChangesNothing)
 {
-    state.Pausetime = 0.125f;
+    state.pauseTime = 0.125f;
     open();
     for (const char *text : {"abc", "", "1 2", "0.001s", "1e400"}) {
-        for (const char *button : {"cmdFaster", "cmdSlower", "cmdClose"}) {
+        for (const char *button : {"fasterButton", "slowerButton", "closeButton"}) {
             speedBox()->setText(QString::fromLatin1(text));
             platform.messages.clear();
             click(button);
@@ -203,39 +203,39 @@ TEST_F(OptionsDialogTest, ABoxThatIsNoNumberIsReportedAndChangesNothing)
             EXPECT_TRUE(dialog->isVisible()) << text << " " << button;
         }
     }
-    EXPECT_EQ(state.Pausetime, 0.125f);
+    EXPECT_EQ(state.pauseTime, 0.125f);
     EXPECT_FALSE(QFile::exists(settingsFile()));
     EXPECT_TRUE(screen.calls.isEmpty());
 }
 
 TEST_F(OptionsDialogTest, CloseRefusesADelayBeyondSinglePrecision)
 {
-    state.Pausetime = 0.125f;
+    state.pauseTime = 0.125f;
     open();
     speedBox()->setText(QStringLiteral("1E+39"));
-    click("cmdClose");
+    click("closeButton");
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_TRUE(platform.messages.front().contains(QStringLiteral("1E+39")));
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(state.Pausetime, 0.125f);
+    EXPECT_EQ(state.pauseTime, 0.125f);
     EXPECT_FALSE(QFile::exists(settingsFile()));
 }
 
 TEST_F(OptionsDialogTest, CloseStoresTheDelayAndThePieceSet)
 {
-    state.Pausetime = 0.0005f;
-    state.DragSpeed = 0.0005f;
-    state.ChessSet = QStringLiteral("Vistaglen");
+    state.pauseTime = 0.0005f;
+    state.dragSpeed = 0.0005f;
+    state.chessSet = QStringLiteral("Vistaglen");
     open();
-    click("cmdFaster");
-    click("cmdClose");
+    click("fasterButton");
+    click("closeButton");
 
     EXPECT_EQ(storedText(QStringLiteral("speed")), QStringLiteral("0"));
     EXPECT_EQ(storedText(QStringLiteral("pieces")), QStringLiteral("Vistaglen"));
-    EXPECT_EQ(state.Pausetime, 0.0f);
-    EXPECT_EQ(state.DragSpeed, 0.0f);
+    EXPECT_EQ(state.pauseTime, 0.0f);
+    EXPECT_EQ(state.dragSpeed, 0.0f);
     EXPECT_EQ(screen.calls,
-              QStringList({QStringLiteral("drawRollUpBoard"), QStringLiteral("showCBoard")}));
+              QStringList({QStringLiteral("drawEmptyBoard"), QStringLiteral("showBoard")}));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
@@ -252,9 +252,9 @@ TEST_F(OptionsDialogTest, EachWayOutStoresItsOwnPreferences)
         const char *color;
         float pauseAfter;
     } cases[] = {
-        {"cmdClose", "0.0025", "Standard", "255", 0.0025f},
-        {"Command1", "0.001", "Vistaglen", "197121", 0.001f},
-        {"Command2", "0.001", "Vistaglen", "10079436", 0.001f},
+        {"closeButton", "0.0025", "Standard", "255", 0.0025f},
+        {"chooseColorButton", "0.001", "Vistaglen", "197121", 0.001f},
+        {"defaultColorButton", "0.001", "Vistaglen", "10079436", 0.001f},
     };
     chosenColor = QColor(1, 2, 3);
     for (const auto &c : cases) {
@@ -262,15 +262,15 @@ TEST_F(OptionsDialogTest, EachWayOutStoresItsOwnPreferences)
         store.write(QStringLiteral("pieces"), QStringLiteral("Vistaglen"));
         store.write(QStringLiteral("color"), QStringLiteral("255"));
         store.write(QStringLiteral("talk"), QStringLiteral("0"));
-        preferences.GetBoardColor();
-        preferences.GetDragSpeed();
-        preferences.GetChessSet();
-        preferences.GetTalkSetting();
+        preferences.loadBoardColor();
+        preferences.loadDragSpeed();
+        preferences.loadChessSet();
+        preferences.loadTalkSetting();
         open();
 
-        click("Check1");
+        click("hintSquareCheck");
         speedBox()->setText(QStringLiteral("0.0025"));
-        click("cmdPieces0");
+        click("pieceSetButton0");
         EXPECT_EQ(storedText(QStringLiteral("talk")), QStringLiteral("1")) << c.button;
         click(c.button);
 
@@ -278,11 +278,11 @@ TEST_F(OptionsDialogTest, EachWayOutStoresItsOwnPreferences)
         EXPECT_EQ(storedText(QStringLiteral("speed")), QString::fromLatin1(c.speed)) << c.button;
         EXPECT_EQ(storedText(QStringLiteral("pieces")), QString::fromLatin1(c.pieces)) << c.button;
         EXPECT_EQ(storedText(QStringLiteral("color")), QString::fromLatin1(c.color)) << c.button;
-        EXPECT_EQ(state.Pausetime, c.pauseAfter) << c.button;
-        EXPECT_EQ(state.ChessSet, QStringLiteral("Standard")) << c.button;
+        EXPECT_EQ(state.pauseTime, c.pauseAfter) << c.button;
+        EXPECT_EQ(state.chessSet, QStringLiteral("Standard")) << c.button;
 
         const auto next = restart();
-        EXPECT_EQ(next->state.TalkFlag, 1) << c.button;
+        EXPECT_EQ(next->state.talkFlag, 1) << c.button;
         EXPECT_EQ(next->screen.calls.last(), QStringLiteral("setScoreBarVisible(false)"));
     }
 }
@@ -295,9 +295,9 @@ TEST_F(OptionsDialogTest, ColorButtonsLeaveTheWayBeforeDrawing)
         QColor chosen;
         qint32 expected;
     } cases[] = {
-        {"Command1", QColor(255, 0, 0), 255},
-        {"Command1", QColor(0, 0, 255), 0xff0000},
-        {"Command2", QColor(), 10079436},
+        {"chooseColorButton", QColor(255, 0, 0), 255},
+        {"chooseColorButton", QColor(0, 0, 255), 0xff0000},
+        {"defaultColorButton", QColor(), 10079436},
     };
     for (const auto &c : cases) {
         chosenColor = c.chosen;
@@ -319,9 +319,9 @@ TEST_F(OptionsDialogTest, ColorButtonsLeaveTheWayBeforeDrawing)
         EXPECT_FALSE(visibleWhenDrawn) << c.button;
         EXPECT_EQ(eventRunsWhenDrawn, 1) << c.button;
         EXPECT_EQ(screen.calls,
-                  QStringList({QStringLiteral("drawRollUpBoard"), QStringLiteral("drawRollUpBoard"),
-                               QStringLiteral("showCBoard")}));
-        EXPECT_EQ(state.BoardColor, c.expected) << c.button;
+                  QStringList({QStringLiteral("drawEmptyBoard"), QStringLiteral("drawEmptyBoard"),
+                               QStringLiteral("showBoard")}));
+        EXPECT_EQ(state.boardColor, c.expected) << c.button;
         EXPECT_EQ(storedText(QStringLiteral("color")), QString::number(c.expected));
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -338,7 +338,7 @@ TEST_F(OptionsDialogTest, CancelledChooserStoresNothingAndStays)
 {
     chosenColor = QColor();
     open();
-    click("Command1");
+    click("chooseColorButton");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(QFile::exists(settingsFile()));
     EXPECT_TRUE(screen.calls.isEmpty());
@@ -346,13 +346,13 @@ TEST_F(OptionsDialogTest, CancelledChooserStoresNothingAndStays)
 
 TEST_F(OptionsDialogTest, AColorThatCannotBeStoredIsReportedAndTheDialogCloses)
 {
-    state.BoardColor = 7;
+    state.boardColor = 7;
     open();
     breakStore();
-    click("Command2");
+    click("defaultColorButton");
     ASSERT_EQ(platform.messages.size(), 1);
     EXPECT_TRUE(platform.messages.front().contains(QStringLiteral("color")));
-    EXPECT_EQ(state.BoardColor, 7);
+    EXPECT_EQ(state.boardColor, 7);
     EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -366,9 +366,9 @@ TEST_F(OptionsDialogTest, CheckBoxStoresAndShowsAtEveryChange)
     } expected[] = {{"1", "setScoreBarVisible(false)"}, {"0", "setScoreBarVisible(true)"}};
     for (const auto &e : expected) {
         screen.calls.clear();
-        click("Check1");
+        click("hintSquareCheck");
         EXPECT_EQ(storedText(QStringLiteral("talk")), QString::fromLatin1(e.talk));
-        EXPECT_EQ(state.TalkFlag, QString::fromLatin1(e.talk).toShort());
+        EXPECT_EQ(state.talkFlag, QString::fromLatin1(e.talk).toShort());
         EXPECT_EQ(screen.calls, QStringList(QString::fromLatin1(e.call)));
         EXPECT_TRUE(dialog->isVisible());
     }
@@ -378,44 +378,45 @@ TEST_F(OptionsDialogTest, CheckBoxThatCannotStoreIsReportedAndUndone)
 {
     open();
     breakStore();
-    click("Check1");
+    click("hintSquareCheck");
     EXPECT_EQ(platform.messages.size(), 1);
-    EXPECT_FALSE(child<QCheckBox>("Check1")->isChecked());
-    EXPECT_EQ(state.TalkFlag, 0);
+    EXPECT_FALSE(child<QCheckBox>("hintSquareCheck")->isChecked());
+    EXPECT_EQ(state.talkFlag, 0);
     EXPECT_TRUE(screen.calls.isEmpty());
 }
 
 TEST_F(OptionsDialogTest, DefaultCalibratesWithTheButtonsLocked)
 {
-    state.Pausetime = 0.125f;
+    state.pauseTime = 0.125f;
     open();
-    click("cmdSetDefault");
+    click("setDefaultButton");
 
     EXPECT_EQ(calibrations, 1);
     EXPECT_FALSE(enabledDuringCalibration);
-    EXPECT_TRUE(child<QPushButton>("cmdClose")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("closeButton")->isEnabled());
     EXPECT_EQ(speedBox()->text(), QStringLiteral("0.0315"));
     // The calibration stored its result; leaving by a colour button keeps it.
-    click("Command2");
+    click("defaultColorButton");
     EXPECT_EQ(storedText(QStringLiteral("speed")), QStringLiteral("0.0315"));
 }
 
 TEST_F(OptionsDialogTest, PieceButtonsChooseTheSetWithoutStoringIt)
 {
     open();
-    EXPECT_FALSE(child<QPushButton>("cmdPieces0")->isHidden());
-    EXPECT_TRUE(child<QPushButton>("cmdPieces1")->isHidden());
+    EXPECT_FALSE(child<QPushButton>("pieceSetButton0")->isHidden());
+    EXPECT_TRUE(child<QPushButton>("pieceSetButton1")->isHidden());
     const struct
     {
         const char *button;
         const char *before;
         const char *after;
-    } cases[] = {{"cmdPieces0", "Vistaglen", "Standard"}, {"cmdPieces1", "Standard", "Vistaglen"}};
+    } cases[] = {{"pieceSetButton0", "Vistaglen", "Standard"},
+                 {"pieceSetButton1", "Standard", "Vistaglen"}};
     for (const auto &c : cases) {
-        state.ChessSet = QString::fromLatin1(c.before);
+        state.chessSet = QString::fromLatin1(c.before);
         // The second button is hidden from the user; only the program can press it.
         child<QPushButton>(c.button)->click();
-        EXPECT_EQ(state.ChessSet, QString::fromLatin1(c.after)) << c.button;
+        EXPECT_EQ(state.chessSet, QString::fromLatin1(c.after)) << c.button;
         const auto *piece = child<QPushButton>(c.button);
         EXPECT_TRUE(!piece->icon().isNull() || piece->text() == QString::fromLatin1(c.after));
     }
@@ -425,7 +426,7 @@ TEST_F(OptionsDialogTest, PieceButtonsChooseTheSetWithoutStoringIt)
 
 TEST_F(OptionsDialogTest, ReturnKeepsItOpenAndEscapeLeavesAsCloseDoes)
 {
-    state.Pausetime = 0.0025f;
+    state.pauseTime = 0.0025f;
     open();
     speedBox()->setText(QStringLiteral("0.004"));
     QTest::keyClick(speedBox(), Qt::Key_Return);
@@ -451,8 +452,8 @@ TEST_F(OptionsDialogTest, CtrlTabStepsThroughTheTabs)
     // Shortcuts reach the active window only.
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    auto *tabs = child<QTabBar>("SSTab1Tabs");
-    auto *pages = child<QStackedWidget>("SSTab1Pages");
+    auto *tabs = child<QTabBar>("tabBar");
+    auto *pages = child<QStackedWidget>("tabPages");
     const struct
     {
         QKeyCombination key;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/frmploverly.h"
+#include "game/mainwindow.h"
 
 #include "board/boarddescription.h"
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/platform.h"
-#include "desktop/basdozu.h"
+#include "desktop/aboutdialog.h"
 #include "desktop/designfont.h"
-#include "desktop/frmabout.h"
+#include "desktop/trayicon.h"
 #include "game/clientzoom.h"
 #include "game/progressmodule.h"
 #include "history/practicehistory.h"
@@ -20,7 +20,7 @@
 #include "score/ui/statusrowwidget.h"
 #include "settings/preferences.h"
 #include "settings/settingsstore.h"
-#include "settings/ui/frmgetoptions.h"
+#include "settings/ui/optionsdialog.h"
 #include "settings/zoomlevels.h"
 
 #include <QAction>
@@ -55,7 +55,7 @@ QFont windowFont(bool bold)
 
 QColor paletteColor(int index)
 {
-    return QColor(plv::ToRgb(plv::Palette16[index]));
+    return QColor(plv::toRgb(plv::Palette16[index]));
 }
 
 void showLabel(QLabel *label, const plv::LabelText &text)
@@ -79,7 +79,7 @@ QLabel *picture(QWidget *parent, const QString &resource, const QRect &place)
 
 } // namespace
 
-frmPloverly::frmPloverly(plv::Platform &platform, QWidget *parent)
+MainWindow::MainWindow(plv::Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_platform(platform),
       m_renderer(std::make_unique<plv::BoardRenderer>(m_state, platform)),
       m_store(std::make_unique<plv::SettingsStore>()),
@@ -88,10 +88,10 @@ frmPloverly::frmPloverly(plv::Platform &platform, QWidget *parent)
       m_history(std::make_unique<plv::PracticeHistory>(
           QDir::currentPath(), [&platform](const QString &text) { platform.showMessage(text); })),
       m_game(std::make_unique<plv::Game>(m_state, m_panel, *this, platform)),
-      m_tray(std::make_unique<basDozu>())
+      m_tray(std::make_unique<TrayIcon>())
 {
     m_game->setPracticeLog(m_history.get());
-    m_game->setSpeedSaver([this](float pause) { m_preferences->SaveSpeedOption(pause); });
+    m_game->setSpeedSaver([this](float pause) { m_preferences->saveDragSpeed(pause); });
     m_game->setBusyListener([this](bool busy) { onGameBusyChanged(busy); });
     setWindowTitle(Caption);
     setFont(windowFont(true));
@@ -103,15 +103,15 @@ frmPloverly::frmPloverly(plv::Platform &platform, QWidget *parent)
     buildZoomActions();
     resize(220, 265 + menuBar()->sizeHint().height());
 
-    connect(m_tray.get(), &basDozu::leftButtonPressed, this, &frmPloverly::restoreFromTray);
-    connect(m_tray.get(), &basDozu::restoreChosen, this, &frmPloverly::restoreFromTray);
-    connect(m_tray.get(), &basDozu::exitChosen, this, &QWidget::close);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmPloverly::onFocusWindowChanged);
+    connect(m_tray.get(), &TrayIcon::leftButtonPressed, this, &MainWindow::restoreFromTray);
+    connect(m_tray.get(), &TrayIcon::restoreChosen, this, &MainWindow::restoreFromTray);
+    connect(m_tray.get(), &TrayIcon::exitChosen, this, &QWidget::close);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
 }
 
-frmPloverly::~frmPloverly() = default;
+MainWindow::~MainWindow() = default;
 
-void frmPloverly::buildControls()
+void MainWindow::buildControls()
 {
     auto *client = new QWidget(this);
     setCentralWidget(client);
@@ -124,20 +124,20 @@ void frmPloverly::buildControls()
     // The board takes the keys first, so that a puzzle can be played without a mouse.
     m_board->setFocus();
     connect(m_board, &BoardWidget::pressed, this,
-            [this](double x, double y) { guarded([&] { m_game->BoardMouseDown(x, y); }); });
+            [this](double x, double y) { guarded([&] { m_game->handleBoardClick(x, y); }); });
     connect(m_board, &BoardWidget::cursorMoved, this, [this](qint16 col, qint16 row) {
         m_board->announce(plv::BoardDescription::square(m_state, {col, row}));
     });
 
     auto *goToTray = new QPushButton(QStringLiteral("&Tray"), client);
-    goToTray->setObjectName(QStringLiteral("cmdGoToTray"));
+    goToTray->setObjectName(QStringLiteral("sendToTrayButton"));
     goToTray->setGeometry(8, 232, 201, 29);
-    connect(goToTray, &QPushButton::clicked, this, &frmPloverly::sendToTray);
+    connect(goToTray, &QPushButton::clicked, this, &MainWindow::sendToTray);
     m_scoreBar->showPanel(m_panel);
     m_clientZoom = std::make_unique<ClientZoom>(client);
 }
 
-void frmPloverly::buildOutOfSightControls()
+void MainWindow::buildOutOfSightControls()
 {
     QWidget *client = centralWidget();
     // The controls already there keep their visibility: the score bar stays hidden when
@@ -147,16 +147,16 @@ void frmPloverly::buildOutOfSightControls()
     m_grid->setEnabled(!m_game->isBusy());
     m_grid->move(500, 52);
     connect(m_grid, &ScoreGridWidget::bookPressed, this,
-            [this](int row) { guarded([&] { m_game->GridMouseDown(row); }); });
+            [this](int row) { guarded([&] { m_game->handleGridPress(row); }); });
 
     m_statusRow = new StatusRowWidget(client);
     m_statusRow->move(480, 136);
 
     auto *tray = new QPushButton(QStringLiteral("&Send to Tray"), client);
-    tray->setObjectName(QStringLiteral("cmdTray"));
+    tray->setObjectName(QStringLiteral("trayButton"));
     tray->setFont(windowFont(false));
     tray->setGeometry(628, 164, 77, 33);
-    connect(tray, &QPushButton::clicked, this, &frmPloverly::sendToTray);
+    connect(tray, &QPushButton::clicked, this, &MainWindow::sendToTray);
 
     const auto makeLabel = [client](const char *name, int x, int y) {
         auto *label = new QLabel(client);
@@ -165,29 +165,29 @@ void frmPloverly::buildOutOfSightControls()
         label->setMinimumWidth(60);
         return label;
     };
-    m_lblAverage = makeLabel("lblAverage", 476, 160);
-    m_lblHit = makeLabel("lblHit", 560, 156);
-    m_lblCount = makeLabel("lblCount", 472, 204);
-    m_lblStatus = makeLabel("lblStatus", 544, 220);
+    m_averageLabel = makeLabel("averageLabel", 476, 160);
+    m_hitLabel = makeLabel("hitLabel", 560, 156);
+    m_countLabel = makeLabel("countLabel", 472, 204);
+    m_statusLabel = makeLabel("statusLabel", 544, 220);
 
     const QRect cell(0, 0, 24, 24);
-    m_imgTry = picture(client, QStringLiteral(":/pictures/try.png"), cell.translated(516, 296));
+    m_tryPicture = picture(client, QStringLiteral(":/pictures/try.png"), cell.translated(516, 296));
     // The miss and good pictures are kept with the window but have no place on it.
-    m_imgMiss = picture(client, QStringLiteral(":/pictures/miss.png"), cell);
-    m_imgGood = picture(client, QStringLiteral(":/pictures/good.png"), cell);
-    m_imgMiss->hide();
-    m_imgGood->hide();
+    m_missPicture = picture(client, QStringLiteral(":/pictures/miss.png"), cell);
+    m_goodPicture = picture(client, QStringLiteral(":/pictures/good.png"), cell);
+    m_missPicture->hide();
+    m_goodPicture->hide();
     for (int i = 0; i < 10; ++i) {
         auto *image = new QLabel(client);
         image->setFrameShape(QFrame::Box);
         image->setLineWidth(1);
         image->setScaledContents(true);
         image->setGeometry(cell.translated(492 + 24 * i, 352));
-        m_imgGrid[i] = image;
+        m_gridPictures[i] = image;
     }
-    SetGridPic();
+    fillGridPictures();
     for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!inSight.contains(control) && control != m_imgMiss && control != m_imgGood)
+        if (!inSight.contains(control) && control != m_missPicture && control != m_goodPicture)
             control->show();
     }
     // The tray picture serves small sizes; the larger drawing of it the rest.
@@ -197,42 +197,42 @@ void frmPloverly::buildOutOfSightControls()
     showScores();
 }
 
-const QPixmap &frmPloverly::trayPicture()
+const QPixmap &MainWindow::trayPicture()
 {
-    if (m_imgIcon.isNull())
-        m_imgIcon = QPixmap(QStringLiteral(":/icons/tray.png"));
-    return m_imgIcon;
+    if (m_iconPicture.isNull())
+        m_iconPicture = QPixmap(QStringLiteral(":/icons/tray.png"));
+    return m_iconPicture;
 }
 
-void frmPloverly::buildMenu()
+void MainWindow::buildMenu()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuEdit"));
+    file->setObjectName(QStringLiteral("fileMenu"));
     m_gameCommands.push_back(file->addAction(QStringLiteral("Ploverly I"), this,
                                              [this] { playBookFile(QStringLiteral("pieces1")); }));
     m_gameCommands.push_back(file->addAction(QStringLiteral("Ploverly II"), this,
                                              [this] { playBookFile(QStringLiteral("pieces2")); }));
     file->addAction(QStringLiteral("Progress…"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
-                    &frmPloverly::showProgress);
+                    &MainWindow::showProgress);
     // The keys are named, not taken from the platform's standard ones: on some platforms
     // "Quit" has no key at all.
     file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                     &QWidget::close);
     m_gameCommands.push_back(
-        menuBar()->addAction(QStringLiteral("&Options"), this, &frmPloverly::showOptions));
+        menuBar()->addAction(QStringLiteral("&Options"), this, &MainWindow::showOptions));
     m_gameCommands.push_back(
-        menuBar()->addAction(QStringLiteral("&Reset"), this, &frmPloverly::resetScores));
-    QAction *help = menuBar()->addAction(QStringLiteral("&Help"), this, &frmPloverly::showHelp);
+        menuBar()->addAction(QStringLiteral("&Reset"), this, &MainWindow::resetScores));
+    QAction *help = menuBar()->addAction(QStringLiteral("&Help"), this, &MainWindow::showHelp);
     // On the bar itself the key shows nowhere, but F1 is where a user looks for help.
     help->setShortcut(QKeySequence(Qt::Key_F1));
-    menuBar()->addAction(QStringLiteral("&About"), this, &frmPloverly::showAbout);
+    menuBar()->addAction(QStringLiteral("&About"), this, &MainWindow::showAbout);
     // Menus are written in the desktop's regular weight, not in the window's bold; in
     // bold the titles do not fit the window's first width and "&About" would go behind
     // the overflow button.
     menuBar()->setFont(windowFont(false));
 }
 
-void frmPloverly::buildZoomActions()
+void MainWindow::buildZoomActions()
 {
     // Window-wide keys without a menu item: the menu bar keeps its designed commands.
     const auto addZoomAction = [this](const QList<QKeySequence> &keys, auto zoomTo) {
@@ -249,7 +249,7 @@ void frmPloverly::buildZoomActions()
     qApp->installEventFilter(this);
 }
 
-void frmPloverly::setZoom(int percent)
+void MainWindow::setZoom(int percent)
 {
     if (percent == m_zoom)
         return;
@@ -263,7 +263,7 @@ void frmPloverly::setZoom(int percent)
     }
 }
 
-void frmPloverly::applyZoom()
+void MainWindow::applyZoom()
 {
     const qreal zoom = m_zoom / 100.0;
     m_clientZoom->apply(zoom);
@@ -272,7 +272,7 @@ void frmPloverly::applyZoom()
                int(std::lround(265 * zoom)) + menuBar()->sizeHint().height());
 }
 
-bool frmPloverly::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
@@ -287,43 +287,43 @@ bool frmPloverly::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-QLabel *frmPloverly::label(const char *name) const
+QLabel *MainWindow::label(const char *name) const
 {
     return findChild<QLabel *>(QString::fromLatin1(name));
 }
 
-bool frmPloverly::StartUp()
+bool MainWindow::startUp()
 {
     // A desktop without a system tray (GNOME's, for one) still plays; the tray buttons
     // minimize the window there instead.
     showTrayButtonTips();
-    m_tray->HookWindow(this);
-    m_state.ChessSet = QStringLiteral("Standard");
+    m_tray->attachWindow(this);
+    m_state.chessSet = QStringLiteral("Standard");
     try {
-        m_preferences->GetBoardColor();
-        m_preferences->GetDragSpeed();
-        m_preferences->GetChessSet();
-        m_preferences->GetTalkSetting();
-        m_preferences->SetTalkDisplay();
+        m_preferences->loadBoardColor();
+        m_preferences->loadDragSpeed();
+        m_preferences->loadChessSet();
+        m_preferences->loadTalkSetting();
+        m_preferences->applyTalkSetting();
         m_zoom = m_preferences->zoom();
         applyZoom();
-        m_state.BookFile = QStringLiteral("pieces1");
-        m_game->SetGame();
+        m_state.bookFile = QStringLiteral("pieces1");
+        m_game->setUpGame();
     } catch (const plv::Error &error) {
         m_platform.showMessage(error.text());
-        m_tray->UnhookWindow(this);
+        m_tray->detachWindow(this);
         return false;
     }
     return true;
 }
 
-void frmPloverly::SetGridPic()
+void MainWindow::fillGridPictures()
 {
-    for (QLabel *image : m_imgGrid)
-        image->setPixmap(m_imgTry->pixmap());
+    for (QLabel *image : m_gridPictures)
+        image->setPixmap(m_tryPicture->pixmap());
 }
 
-void frmPloverly::Activate()
+void MainWindow::activate()
 {
     if (m_activating)
         return;
@@ -332,16 +332,16 @@ void frmPloverly::Activate()
         buildOutOfSightControls();
     // A tray host may have come or gone since the tips were last set.
     showTrayButtonTips();
-    m_statusRow->SetStatusGrid();
+    m_statusRow->setDesignedColumnWidths();
     // Again at every activation: the controls built at the first one, and the status
-    // row's widths, which SetStatusGrid has just set to their designed values.
+    // row's widths, which setDesignedColumnWidths has just set to their designed values.
     m_clientZoom->apply(m_zoom / 100.0);
-    guarded([this] { m_game->Activate(); });
+    guarded([this] { m_game->activate(); });
     setWindowTitle(Caption);
     m_activating = false;
 }
 
-void frmPloverly::onFocusWindowChanged(QWindow *window)
+void MainWindow::onFocusWindowChanged(QWindow *window)
 {
     // Activation runs when the user comes back from another window of the program (the
     // Options dialog, the About box); coming back from another program does not count,
@@ -351,7 +351,7 @@ void frmPloverly::onFocusWindowChanged(QWindow *window)
         return;
     if (window == windowHandle()) {
         if (std::exchange(m_backFromOtherWindow, false))
-            Activate();
+            activate();
         return;
     }
     m_backFromOtherWindow = false;
@@ -363,7 +363,7 @@ void frmPloverly::onFocusWindowChanged(QWindow *window)
     }
 }
 
-void frmPloverly::guarded(const std::function<void()> &command)
+void MainWindow::guarded(const std::function<void()> &command)
 {
     try {
         command();
@@ -375,7 +375,7 @@ void frmPloverly::guarded(const std::function<void()> &command)
     }
 }
 
-void frmPloverly::onGameBusyChanged(bool busy)
+void MainWindow::onGameBusyChanged(bool busy)
 {
     for (QAction *command : m_gameCommands)
         command->setEnabled(!busy);
@@ -383,99 +383,99 @@ void frmPloverly::onGameBusyChanged(bool busy)
         m_grid->setEnabled(!busy);
 }
 
-void frmPloverly::fail(const plv::Error &error)
+void MainWindow::fail(const plv::Error &error)
 {
     m_platform.showMessage(error.text());
     close();
     QCoreApplication::exit(1);
 }
 
-void frmPloverly::showCBoard()
+void MainWindow::showBoard()
 {
-    m_renderer->ShowCBoard();
+    m_renderer->showBoard();
     m_board->setAccessibleDescription(plv::BoardDescription::position(m_state));
 }
 
-void frmPloverly::redrawBoard()
+void MainWindow::redrawBoard()
 {
-    m_renderer->RedrawBoard();
+    m_renderer->redrawBoard();
 }
 
-void frmPloverly::setBoardSize()
+void MainWindow::setBoardSize()
 {
-    m_renderer->SetBoardSize();
+    m_renderer->setBoardSize();
 }
 
-void frmPloverly::drawRollUpBoard()
+void MainWindow::drawEmptyBoard()
 {
-    m_renderer->DrawRollUpBoard();
+    m_renderer->drawEmptyBoard();
 }
 
-void frmPloverly::movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
-                            QChar piece)
+void MainWindow::movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
+                           QChar piece)
 {
-    m_renderer->MovePiece(startCol, startRow, endCol, endRow, piece);
+    m_renderer->movePiece(startCol, startRow, endCol, endRow, piece);
     if (!m_game->isCalibrating())
         m_board->announce(
             plv::BoardDescription::move(piece, {startCol, startRow}, {endCol, endRow}));
 }
 
-void frmPloverly::drawBox(qint16 col, qint16 row)
+void MainWindow::drawBox(qint16 col, qint16 row)
 {
-    m_renderer->DrawBox(col, row);
+    m_renderer->drawBox(col, row);
 }
 
-void frmPloverly::bSay(const QString &text)
+void MainWindow::showBanner(const QString &text)
 {
-    m_renderer->BSay(text);
+    m_renderer->showBanner(text);
 }
 
-void frmPloverly::showScores()
+void MainWindow::showScores()
 {
     m_scoreBar->showPanel(m_panel);
     if (!m_grid)
         return;
-    showLabel(m_lblHit, m_panel.lblHit);
-    showLabel(m_lblCount, m_panel.lblCount);
-    showLabel(m_lblAverage, m_panel.lblAverage);
-    showLabel(m_lblStatus, m_panel.lblStatus);
-    for (QLabel *label : {m_lblHit, m_lblCount, m_lblAverage, m_lblStatus})
+    showLabel(m_hitLabel, m_panel.hitLabel);
+    showLabel(m_countLabel, m_panel.countLabel);
+    showLabel(m_averageLabel, m_panel.averageLabel);
+    showLabel(m_statusLabel, m_panel.statusLabel);
+    for (QLabel *label : {m_hitLabel, m_countLabel, m_averageLabel, m_statusLabel})
         label->adjustSize();
     m_grid->showPanel(m_panel);
     m_statusRow->showPanel(m_panel);
 }
 
-void frmPloverly::setScoreBarVisible(bool visible)
+void MainWindow::setScoreBarVisible(bool visible)
 {
     m_scoreBar->setVisible(visible);
 }
 
-void frmPloverly::playBookFile(const QString &bookFile)
+void MainWindow::playBookFile(const QString &bookFile)
 {
-    guarded([&] { m_game->PlayBookFile(bookFile); });
+    guarded([&] { m_game->playBookFile(bookFile); });
 }
 
-void frmPloverly::showOptions()
+void MainWindow::showOptions()
 {
     // Its calibration would play test moves into a move being played.
     if (m_game->isBusy())
         return;
-    frmGetOptions options(
+    OptionsDialog options(
         m_state, *m_preferences, m_platform,
-        [this] { guarded([this] { m_game->SetGameSpeed(); }); }, this);
+        [this] { guarded([this] { m_game->calibrateSpeed(); }); }, this);
     options.exec();
     guarded([this] {
-        drawRollUpBoard();
-        showCBoard();
+        drawEmptyBoard();
+        showBoard();
     });
 }
 
-void frmPloverly::resetScores()
+void MainWindow::resetScores()
 {
-    guarded([this] { m_game->ResetCommand(); });
+    guarded([this] { m_game->askToResetScores(); });
 }
 
-void frmPloverly::showHelp()
+void MainWindow::showHelp()
 {
     m_platform.showMessage(
         QStringLiteral("Click on the square where white should move.\n\n"
@@ -485,34 +485,34 @@ void frmPloverly::showHelp()
                        "Enter or Space clicks the square under it."));
 }
 
-void frmPloverly::showAbout()
+void MainWindow::showAbout()
 {
-    frmAbout::showAbout(m_state.TolvanVersion, this);
+    AboutDialog::showAbout(m_state.partnerEdition, this);
 }
 
-void frmPloverly::showTrayButtonTips()
+void MainWindow::showTrayButtonTips()
 {
     const QString tip = m_platform.isSystemTrayAvailable() ? QString() : MinimizeTip;
-    for (const char *name : {"cmdGoToTray", "cmdTray"}) {
+    for (const char *name : {"sendToTrayButton", "trayButton"}) {
         if (auto *button = findChild<QPushButton *>(QString::fromLatin1(name)))
             button->setToolTip(tip);
     }
 }
 
-void frmPloverly::sendToTray()
+void MainWindow::sendToTray()
 {
     if (!m_platform.isSystemTrayAvailable()) {
         showMinimized();
         return;
     }
-    m_state.TrayIconIndex = 1;
+    m_state.trayIconIndex = 1;
     const QIcon icon(trayPicture());
-    m_state.TrayIconId = 1;
-    m_tray->AddTrayIcon(m_state.TrayIconId, TrayTip, icon);
+    m_state.trayIconId = 1;
+    m_tray->addIcon(m_state.trayIconId, TrayTip, icon);
     hide();
 }
 
-void frmPloverly::showProgress()
+void MainWindow::showProgress()
 {
     // Built on first use, so that the charts cost nothing at start-up; its code and Qt Charts
     // are loaded then too.
@@ -521,9 +521,9 @@ void frmPloverly::showProgress()
         m_progress = ProgressModule::makeWindow(
             *m_history,
             [this] {
-                return ProgressWindow::Scope{m_state.BookFile,
-                                             plv::ParseLeadingNumber(m_state.TargetScore),
-                                             m_state.BoardColor, m_state.ChessSet};
+                return ProgressWindow::Scope{m_state.bookFile,
+                                             plv::parseLeadingNumber(m_state.targetScore),
+                                             m_state.boardColor, m_state.chessSet};
             },
             [this](const QString &bookFile, int book, int puzzle) {
                 playPuzzle(bookFile, book, puzzle);
@@ -539,12 +539,12 @@ void frmPloverly::showProgress()
     m_progress->activateWindow();
 }
 
-void frmPloverly::playPuzzle(const QString &bookFile, int book, int puzzle)
+void MainWindow::playPuzzle(const QString &bookFile, int book, int puzzle)
 {
     guarded([&] {
-        if (bookFile != m_state.BookFile)
-            m_game->PlayBookFile(bookFile);
-        if (bookFile == m_state.BookFile)
+        if (bookFile != m_state.bookFile)
+            m_game->playBookFile(bookFile);
+        if (bookFile == m_state.bookFile)
             m_game->playPuzzle(book, puzzle);
     });
     show();
@@ -552,7 +552,7 @@ void frmPloverly::playPuzzle(const QString &bookFile, int book, int puzzle)
     activateWindow();
 }
 
-void frmPloverly::restoreFromTray()
+void MainWindow::restoreFromTray()
 {
     show();
     guarded([this] {
@@ -561,13 +561,13 @@ void frmPloverly::restoreFromTray()
     });
 }
 
-void frmPloverly::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     m_closing = true;
     if (m_progress)
         m_progress->close();
-    m_tray->RemoveTrayIcons(m_state.TrayIconId);
-    m_tray->UnhookWindow(this);
+    m_tray->removeIcons(m_state.trayIconId);
+    m_tray->detachWindow(this);
     event->accept();
     m_platform.quit();
 }

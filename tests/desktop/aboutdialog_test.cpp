@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/frmabout.h"
+#include "desktop/aboutdialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,7 +12,7 @@ namespace {
 
 // Every test starts and ends with no About box on screen, and with the version the
 // program sets at start.
-class FrmAboutTest : public ::testing::Test
+class AboutDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<frmAbout *>(widget) != nullptr)
+            if (qobject_cast<AboutDialog *>(widget) != nullptr)
                 widget->close();
         }
         flushDeletes();
@@ -40,7 +40,7 @@ protected:
     {
         int count = 0;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<frmAbout *>(widget) != nullptr)
+            if (qobject_cast<AboutDialog *>(widget) != nullptr)
                 ++count;
         }
         return count;
@@ -52,12 +52,12 @@ private:
     QString m_savedVersion;
 };
 
-TEST_F(FrmAboutTest, VersionText)
+TEST_F(AboutDialogTest, VersionText)
 {
     const struct
     {
         const char *version;
-        bool tolvan;
+        bool partnerEdition;
         const char *shown;
     } cases[] = {
         {"1.0.0", false, "Version 1.0.0"},
@@ -67,7 +67,7 @@ TEST_F(FrmAboutTest, VersionText)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shown);
         QCoreApplication::setApplicationVersion(QString::fromLatin1(c.version));
-        QPointer<frmAbout> box = frmAbout::showAbout(c.tolvan, &mainWindow);
+        QPointer<AboutDialog> box = AboutDialog::showAbout(c.partnerEdition, &mainWindow);
         EXPECT_EQ(box->versionText(), QString::fromLatin1(c.shown));
         box->close();
         flushDeletes();
@@ -75,9 +75,9 @@ TEST_F(FrmAboutTest, VersionText)
     }
 }
 
-TEST_F(FrmAboutTest, WindowShape)
+TEST_F(AboutDialogTest, WindowShape)
 {
-    frmAbout *box = frmAbout::showAbout(false, &mainWindow);
+    AboutDialog *box = AboutDialog::showAbout(false, &mainWindow);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About Ploverly"));
     EXPECT_EQ(box->size(), QSize(396, 246));
     EXPECT_EQ(box->minimumSize(), box->maximumSize());
@@ -88,38 +88,38 @@ TEST_F(FrmAboutTest, WindowShape)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-TEST_F(FrmAboutTest, OneBoxAtMost)
+TEST_F(AboutDialogTest, OneBoxAtMost)
 {
-    QPointer<frmAbout> first = frmAbout::showAbout(false, &mainWindow);
-    EXPECT_EQ(frmAbout::showAbout(true, &mainWindow), first.data());
+    QPointer<AboutDialog> first = AboutDialog::showAbout(false, &mainWindow);
+    EXPECT_EQ(AboutDialog::showAbout(true, &mainWindow), first.data());
     EXPECT_EQ(boxCount(), 1);
     // The box that is raised keeps the text it opened with.
     EXPECT_EQ(first->versionText(), QStringLiteral("Version 1.0.0"));
 }
 
-TEST_F(FrmAboutTest, ClosingLetsTheNextShowOpenANewBox)
+TEST_F(AboutDialogTest, ClosingLetsTheNextShowOpenANewBox)
 {
     const struct
     {
         const char *name;
-        void (*close)(frmAbout *);
+        void (*close)(AboutDialog *);
     } cases[] = {
         {"OK",
-         [](frmAbout *box) {
+         [](AboutDialog *box) {
              for (QPushButton *button : box->findChildren<QPushButton *>()) {
                  if (button->text() == QStringLiteral("OK"))
                      button->click();
              }
          }},
-        {"close box", [](frmAbout *box) { box->close(); }},
+        {"close box", [](AboutDialog *box) { box->close(); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QPointer<frmAbout> first = frmAbout::showAbout(false, &mainWindow);
+        QPointer<AboutDialog> first = AboutDialog::showAbout(false, &mainWindow);
         c.close(first);
         EXPECT_FALSE(first->isVisible());
         // Shown again before the closed box is deleted: a new box, not the closing one.
-        QPointer<frmAbout> second = frmAbout::showAbout(false, &mainWindow);
+        QPointer<AboutDialog> second = AboutDialog::showAbout(false, &mainWindow);
         EXPECT_NE(second.data(), first.data());
         EXPECT_TRUE(second->isVisible());
         flushDeletes();

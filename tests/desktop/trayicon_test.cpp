@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/basdozu.h"
+#include "desktop/trayicon.h"
 
 #include <QPixmap>
 #include <QSignalSpy>
@@ -19,65 +19,65 @@ QIcon testIcon()
 }
 
 // The main window's side of the icon: what "&Tray" and a left press on the icon do.
-class BasDozuTest : public ::testing::Test
+class TrayIconTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        dozu.HookWindow(&window);
-        QObject::connect(&dozu, &basDozu::leftButtonPressed, &window, &QWidget::show);
+        tray.attachWindow(&window);
+        QObject::connect(&tray, &TrayIcon::leftButtonPressed, &window, &QWidget::show);
         window.show();
     }
 
     void sendToTray()
     {
-        dozu.AddTrayIcon(1, Tip, testIcon());
+        tray.addIcon(1, Tip, testIcon());
         window.hide();
     }
 
     void press(QSystemTrayIcon::ActivationReason reason)
     {
-        QSystemTrayIcon *icon = dozu.trayIcon(1);
+        QSystemTrayIcon *icon = tray.trayIcon(1);
         ASSERT_NE(icon, nullptr);
         Q_EMIT icon->activated(reason);
     }
 
     QWidget window;
-    basDozu dozu;
+    TrayIcon tray;
 };
 
-TEST_F(BasDozuTest, SendAndRestoreTwiceKeepsOneIcon)
+TEST_F(TrayIconTest, SendAndRestoreTwiceKeepsOneIcon)
 {
-    QSignalSpy pressed(&dozu, &basDozu::leftButtonPressed);
+    QSignalSpy pressed(&tray, &TrayIcon::leftButtonPressed);
     sendToTray();
-    QSystemTrayIcon *first = dozu.trayIcon(1);
+    QSystemTrayIcon *first = tray.trayIcon(1);
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         if (round > 1)
             sendToTray();
         EXPECT_FALSE(window.isVisible());
-        EXPECT_EQ(dozu.iconCount(), 1);
-        EXPECT_EQ(dozu.trayIcon(1), first);
+        EXPECT_EQ(tray.iconCount(), 1);
+        EXPECT_EQ(tray.trayIcon(1), first);
         press(QSystemTrayIcon::Trigger);
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(pressed.count(), round);
         // Restoring leaves the icon where it is.
-        EXPECT_EQ(dozu.iconCount(), 1);
+        EXPECT_EQ(tray.iconCount(), 1);
     }
     EXPECT_EQ(first->toolTip(), Tip);
 }
 
-TEST_F(BasDozuTest, SecondAddKeepsTheFirstTipAndPicture)
+TEST_F(TrayIconTest, SecondAddKeepsTheFirstTipAndPicture)
 {
     sendToTray();
-    const qint64 firstPicture = dozu.trayIcon(1)->icon().cacheKey();
-    dozu.AddTrayIcon(1, QStringLiteral("another tip"), QIcon());
-    EXPECT_EQ(dozu.iconCount(), 1);
-    EXPECT_EQ(dozu.trayIcon(1)->toolTip(), Tip);
-    EXPECT_EQ(dozu.trayIcon(1)->icon().cacheKey(), firstPicture);
+    const qint64 firstPicture = tray.trayIcon(1)->icon().cacheKey();
+    tray.addIcon(1, QStringLiteral("another tip"), QIcon());
+    EXPECT_EQ(tray.iconCount(), 1);
+    EXPECT_EQ(tray.trayIcon(1)->toolTip(), Tip);
+    EXPECT_EQ(tray.trayIcon(1)->icon().cacheKey(), firstPicture);
 }
 
-TEST_F(BasDozuTest, OnlyTheLeftButtonRestores)
+TEST_F(TrayIconTest, OnlyTheLeftButtonRestores)
 {
     const QSystemTrayIcon::ActivationReason others[] = {
         QSystemTrayIcon::Context,
@@ -85,7 +85,7 @@ TEST_F(BasDozuTest, OnlyTheLeftButtonRestores)
         QSystemTrayIcon::DoubleClick,
         QSystemTrayIcon::Unknown,
     };
-    QSignalSpy pressed(&dozu, &basDozu::leftButtonPressed);
+    QSignalSpy pressed(&tray, &TrayIcon::leftButtonPressed);
     sendToTray();
     for (const auto reason : others) {
         SCOPED_TRACE(int(reason));
@@ -95,7 +95,7 @@ TEST_F(BasDozuTest, OnlyTheLeftButtonRestores)
     EXPECT_EQ(pressed.count(), 0);
 }
 
-TEST(BasDozu, RemoveTrayIcons)
+TEST(TrayIcon, RemoveIcons)
 {
     struct Case
     {
@@ -115,51 +115,51 @@ TEST(BasDozu, RemoveTrayIcons)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        basDozu icons;
+        TrayIcon icons;
         for (const qint32 id : c.added)
-            icons.AddTrayIcon(id, Tip, testIcon());
-        EXPECT_EQ(icons.RemoveTrayIcons(c.count), c.result);
+            icons.addIcon(id, Tip, testIcon());
+        EXPECT_EQ(icons.removeIcons(c.count), c.result);
         EXPECT_EQ(icons.iconCount(), c.left);
     }
 }
 
-TEST_F(BasDozuTest, ClicksReachTheWindowOnlyWhileHooked)
+TEST_F(TrayIconTest, ClicksReachTheWindowOnlyWhileHooked)
 {
-    QSignalSpy pressed(&dozu, &basDozu::leftButtonPressed);
+    QSignalSpy pressed(&tray, &TrayIcon::leftButtonPressed);
     sendToTray();
 
     QWidget other;
-    dozu.UnhookWindow(&other); // not the hooked window: the hook stays
+    tray.detachWindow(&other); // not the hooked window: the hook stays
     press(QSystemTrayIcon::Trigger);
     EXPECT_EQ(pressed.count(), 1);
 
-    dozu.UnhookWindow(&window);
-    dozu.UnhookWindow(&window); // a second unhook does nothing
-    EXPECT_FALSE(dozu.isHooked());
+    tray.detachWindow(&window);
+    tray.detachWindow(&window); // a second unhook does nothing
+    EXPECT_FALSE(tray.isAttached());
     press(QSystemTrayIcon::Trigger);
     EXPECT_EQ(pressed.count(), 1);
-    EXPECT_EQ(dozu.iconCount(), 1);
+    EXPECT_EQ(tray.iconCount(), 1);
 
     // An icon added before the hook answers once it is installed.
-    dozu.HookWindow(&window);
+    tray.attachWindow(&window);
     press(QSystemTrayIcon::Trigger);
     EXPECT_EQ(pressed.count(), 2);
 }
 
-TEST(BasDozu, HookEndsWithTheWindow)
+TEST(TrayIcon, HookEndsWithTheWindow)
 {
-    basDozu dozu;
-    QSignalSpy pressed(&dozu, &basDozu::leftButtonPressed);
+    TrayIcon tray;
+    QSignalSpy pressed(&tray, &TrayIcon::leftButtonPressed);
     auto window = std::make_unique<QWidget>();
-    dozu.HookWindow(window.get());
-    dozu.AddTrayIcon(1, Tip, testIcon());
+    tray.attachWindow(window.get());
+    tray.addIcon(1, Tip, testIcon());
     window.reset();
-    EXPECT_FALSE(dozu.isHooked());
-    Q_EMIT dozu.trayIcon(1)->activated(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(tray.isAttached());
+    Q_EMIT tray.trayIcon(1)->activated(QSystemTrayIcon::Trigger);
     EXPECT_EQ(pressed.count(), 0);
 }
 
-TEST(BasDozu, TipIsCutAt64Characters)
+TEST(TrayIcon, TipIsCutAt64Characters)
 {
     const struct
     {
@@ -171,9 +171,9 @@ TEST(BasDozu, TipIsCutAt64Characters)
         {QString(70, u'b'), QString(64, u'b')},
     };
     for (const auto &c : cases) {
-        basDozu dozu;
-        dozu.AddTrayIcon(1, c.tip, testIcon());
-        EXPECT_EQ(dozu.trayIcon(1)->toolTip(), c.shown);
+        TrayIcon tray;
+        tray.addIcon(1, c.tip, testIcon());
+        EXPECT_EQ(tray.trayIcon(1)->toolTip(), c.shown);
     }
 }
 
