@@ -56,12 +56,12 @@ std::optional<MoveEntry> MoveEntry::parse(const QString &slot)
     return entry(digits[0], digits[1], digits[2], digits[3]);
 }
 
-std::optional<MoveEntry> WhiteCastlingRook(const MoveEntry &king)
+std::optional<MoveEntry> whiteCastlingRook(const MoveEntry &king)
 {
     return rookFor(WhiteCastling, king);
 }
 
-std::optional<MoveEntry> BlackCastlingRook(const MoveEntry &king)
+std::optional<MoveEntry> blackCastlingRook(const MoveEntry &king)
 {
     return rookFor(BlackCastling, king);
 }

@@ -35,7 +35,7 @@ struct MoveEntry
 
 // The rook's half of a castling king move, or nothing when `king` is no castling entry
 // of that side. The caller also checks that a king makes the move.
-std::optional<MoveEntry> WhiteCastlingRook(const MoveEntry &king);
-std::optional<MoveEntry> BlackCastlingRook(const MoveEntry &king);
+std::optional<MoveEntry> whiteCastlingRook(const MoveEntry &king);
+std::optional<MoveEntry> blackCastlingRook(const MoveEntry &king);
 
 } // namespace plv

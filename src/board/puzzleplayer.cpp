@@ -69,7 +69,7 @@ void PuzzlePlayer::judgeClick()
     }
     std::optional<MoveEntry> rook;
     if (at(m_state, entry->from) == u'c') {
-        rook = WhiteCastlingRook(*entry);
+        rook = whiteCastlingRook(*entry);
         if (rook)
             m_state.castlePending = true;
     }
@@ -148,7 +148,7 @@ void PuzzlePlayer::playBlack()
 
     if (piece != u'C')
         return;
-    if (const auto rook = BlackCastlingRook(*entry)) {
+    if (const auto rook = blackCastlingRook(*entry)) {
         m_state.pieceMoving = true;
         at(m_state, rook->from) = Empty;
         m_screen.showBoard();

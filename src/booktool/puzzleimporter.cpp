@@ -528,7 +528,7 @@ std::optional<PuzzleImporter::Refusal> PuzzleImporter::importPuzzle(const Candid
     }
     if (moves.isEmpty() && !candidate.setUpMove) {
         // A position without moves: its mate in one, when there is exactly one.
-        chess::moveList legal;
+        chess::MoveList legal;
         game.legalMoves(legal);
         for (const chess::Move &move : legal) {
             chess::Position after = game;

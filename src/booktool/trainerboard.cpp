@@ -101,7 +101,7 @@ QString TrainerBoard::position() const
 std::optional<TrainerBoard::Move> TrainerBoard::playWhite(const Move &move)
 {
     const QChar piece = at(move.fromFile, move.fromRank);
-    const auto rook = piece == u'c' ? toMove(WhiteCastlingRook(toEntry(move))) : std::nullopt;
+    const auto rook = piece == u'c' ? toMove(whiteCastlingRook(toEntry(move))) : std::nullopt;
     set(move.fromFile, move.fromRank, u'*');
     set(move.toFile, move.toRank, piece);
     if (piece == u'p' && move.toRank == 8)
@@ -122,7 +122,7 @@ std::optional<TrainerBoard::Move> TrainerBoard::playBlack(const Move &move)
     set(move.fromFile, move.fromRank, u'*');
     if ((move.toRank == 1 || move.toRank == 8) && at(move.toFile, move.toRank) == u'P')
         set(move.toFile, move.toRank, u'Q');
-    const auto rook = piece == u'C' ? toMove(BlackCastlingRook(toEntry(move))) : std::nullopt;
+    const auto rook = piece == u'C' ? toMove(blackCastlingRook(toEntry(move))) : std::nullopt;
     if (rook)
         moveRook(*rook, u'R');
     return rook;

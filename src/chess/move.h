@@ -74,7 +74,7 @@ struct Move
 };
 
 // The moves of one position, without allocating: no position has more than 218.
-struct moveList
+struct MoveList
 {
     Move moves[256];
     int size = 0;

@@ -7,7 +7,7 @@ std::uint64_t perft(const Position &position, int depth)
 {
     if (depth <= 0)
         return 1;
-    moveList moves;
+    MoveList moves;
     position.legalMoves(moves);
     // The last ply needs no moves played: its count is the number of legal moves.
     if (depth == 1)
@@ -26,7 +26,7 @@ QList<QPair<QString, std::uint64_t>> perftDivide(const Position &position, int d
     QList<QPair<QString, std::uint64_t>> split;
     if (depth <= 0)
         return split;
-    moveList moves;
+    MoveList moves;
     position.legalMoves(moves);
     for (const Move &move : moves) {
         Position next = position;

@@ -310,7 +310,7 @@ bool Position::isInCheck() const
     return king >= 0 && isAttacked(king, opponent(m_side));
 }
 
-void Position::generatePseudoLegal(moveList &moves) const
+void Position::generatePseudoLegal(MoveList &moves) const
 {
     const Tables &t = tables();
     for (int from = 0; from < 64; ++from) {
@@ -355,7 +355,7 @@ void Position::generatePseudoLegal(moveList &moves) const
     addCastling(moves);
 }
 
-void Position::addPawnMoves(int from, moveList &moves) const
+void Position::addPawnMoves(int from, MoveList &moves) const
 {
     const int forward = m_side == White ? 8 : -8;
     const int startRank = m_side == White ? 1 : 6;
@@ -391,7 +391,7 @@ void Position::addPawnMoves(int from, moveList &moves) const
     }
 }
 
-void Position::addCastling(moveList &moves) const
+void Position::addCastling(MoveList &moves) const
 {
     const std::uint8_t rights =
         m_castling & (m_side == White ? (WhiteHSide | WhiteASide) : (BlackHSide | BlackASide));
@@ -424,9 +424,9 @@ bool Position::leavesKingSafe(const Move &move) const
     return king < 0 || !after.isAttacked(king, opponent(m_side));
 }
 
-void Position::legalMoves(moveList &moves) const
+void Position::legalMoves(MoveList &moves) const
 {
-    moveList pseudo;
+    MoveList pseudo;
     generatePseudoLegal(pseudo);
     moves.size = 0;
     const int king = m_kingSquare[m_side];
@@ -444,14 +444,14 @@ void Position::legalMoves(moveList &moves) const
 
 bool Position::isCheckmate() const
 {
-    moveList moves;
+    MoveList moves;
     legalMoves(moves);
     return moves.size == 0 && isInCheck();
 }
 
 bool Position::isStalemate() const
 {
-    moveList moves;
+    MoveList moves;
     legalMoves(moves);
     return moves.size == 0 && !isInCheck();
 }
@@ -500,7 +500,7 @@ void Position::play(const Move &move)
 
 std::optional<Move> Position::findMove(int from, int to, PieceType promotion) const
 {
-    moveList moves;
+    MoveList moves;
     legalMoves(moves);
     for (const Move &move : moves) {
         if (move.from == from && move.to == to && move.promotion == promotion)
@@ -537,7 +537,7 @@ std::optional<Move> Position::parseSan(QStringView text) const
 {
     while (!text.isEmpty() && QStringView(u"+#!?").contains(text.back()))
         text.chop(1);
-    moveList moves;
+    MoveList moves;
     legalMoves(moves);
     const auto castle = [&](bool longSide) -> std::optional<Move> {
         // The short side is the one with fewer squares between king and rook.
@@ -654,7 +654,7 @@ int Position::firstBlocker(int from, int to) const
 
 QString Position::whyIllegal(int from, int to) const
 {
-    moveList moves;
+    MoveList moves;
     legalMoves(moves);
     for (const Move &move : moves) {
         if (move.from == from && move.to == to)

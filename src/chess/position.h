@@ -72,7 +72,7 @@ public:
     bool isAttacked(int square, Colour by) const;
     bool isInCheck() const;
     // Every legal move of the side to move.
-    void legalMoves(moveList &moves) const;
+    void legalMoves(MoveList &moves) const;
     bool isCheckmate() const;
     bool isStalemate() const;
 
@@ -93,9 +93,9 @@ public:
     QString whyIllegal(int from, int to) const;
 
 private:
-    void generatePseudoLegal(moveList &moves) const;
-    void addPawnMoves(int from, moveList &moves) const;
-    void addCastling(moveList &moves) const;
+    void generatePseudoLegal(MoveList &moves) const;
+    void addPawnMoves(int from, MoveList &moves) const;
+    void addCastling(MoveList &moves) const;
     bool leavesKingSafe(const Move &move) const;
     // Whether the piece on `from` could go to `to` on an otherwise empty board, and whether
     // the squares between are empty.

@@ -40,7 +40,7 @@ TEST_P(BundledBook, EveryPuzzlePlaysThroughWithoutAMiss)
                 const auto entry = MoveEntry::parse(t.state.moveList[t.state.moveNumber + 1]);
                 ASSERT_TRUE(entry) << GetParam() << " book " << book << " puzzle " << puzzle;
                 const QChar piece = t.state.board[entry->from.file][entry->from.rank];
-                castlings += piece == u'c' && WhiteCastlingRook(*entry) ? 1 : 0;
+                castlings += piece == u'c' && whiteCastlingRook(*entry) ? 1 : 0;
                 promotions += piece == u'p' && entry->to.rank == 8 ? 1 : 0;
                 t.game.handleBoardClick(24.0 * entry->toCol() - 11, 24.0 * entry->toRow() - 11);
             }
