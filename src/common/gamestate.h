@@ -67,6 +67,8 @@ struct GameState
     bool castlePending = false;
     bool puzzleOver = false;
     bool answerShown = false;
+    // The score written during the click being handled ("X" after a miss): the click
+    // handler then plays the expected move itself.
     QString moveMark;
 
     // Scoring
@@ -82,12 +84,17 @@ struct GameState
     std::array<qint16, PathSize> pathX{}, pathY{};
     qint16 pathCount = 0, pathIndex = 0;
     qint16 pieceX = 0, pieceY = 0, targetX = 0, targetY = 0, deltaX = 0, deltaY = 0;
+    // The animation's line-stepping accumulators; they carry over from one move to the next.
     qint16 workX = 0, workY = 0;
+    // The shade of the square being painted.
     qint32 squareShade = 0;
     qint32 boardColor = 0;
     QString chessSet;
+    // The stored speed setting; 0 asks for a calibration at the next activation.
     float dragSpeed = 0.0f;
+    // Seconds between two frames of a move.
     float pauseTime = 0.0f;
+    // The "talk" setting: 1 hides the score bar.
     qint16 talkFlag = 0;
     qint32 trayIconIndex = 0;
     qint32 trayIconId = 0;

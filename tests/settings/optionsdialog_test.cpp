@@ -90,9 +90,9 @@ TEST_F(OptionsDialogTest, ControlsSitWhereTheyWereDesigned)
         {"dragSpeedEdit", "dragSpeedFrame", {40, 40, 81, 19}, nullptr},
         {"fasterButton", "dragSpeedFrame", {8, 64, 49, 25}, "&Faster"},
         {"slowerButton", "dragSpeedFrame", {56, 64, 49, 25}, "&Slower"},
-        {"setDefaultButton", "dragSpeedFrame", {104, 64, 49, 25}, "&Default"},
+        {"defaultSpeedButton", "dragSpeedFrame", {104, 64, 49, 25}, "&Default"},
         {"hintSquareFrame", "tabs", {24, 40, 149, 105}, "Hint Square"},
-        {"hintSquareCheck", "hintSquareFrame", {20, 36, 105, 17}, "&Hide Scoring Bar"},
+        {"hideScoreBarCheck", "hintSquareFrame", {20, 36, 105, 17}, "&Hide Scoring Bar"},
         {"pieceSetButton0", "tabs", {48, 64, 57, 57}, nullptr},
         {"pieceSetButton1", "tabs", {112, 64, 57, 57}, nullptr},
     };
@@ -132,7 +132,7 @@ TEST_F(OptionsDialogTest, IsAFramelessModalWindowCentredOnTheScreenOpeningOnHint
     for (int tab = 0; tab < 4; ++tab)
         EXPECT_EQ(tabs->tabText(tab), QString::fromLatin1(titles[tab]));
     EXPECT_EQ(tabs->currentIndex(), 2);
-    EXPECT_TRUE(child<QCheckBox>("hintSquareCheck")->isVisible());
+    EXPECT_TRUE(child<QCheckBox>("hideScoreBarCheck")->isVisible());
     EXPECT_FALSE(child<QPushButton>("fasterButton")->isVisible());
     EXPECT_TRUE(child<QPushButton>("closeButton")->isVisible());
 }
@@ -156,7 +156,7 @@ TEST_F(OptionsDialogTest, OpeningShowsTheDelayAndTheFlagAndStoresNothing)
         state.talkFlag = c.talk;
         open();
         EXPECT_EQ(speedBox()->text(), QString::fromLatin1(c.text));
-        EXPECT_EQ(child<QCheckBox>("hintSquareCheck")->isChecked(), c.checked) << c.text;
+        EXPECT_EQ(child<QCheckBox>("hideScoreBarCheck")->isChecked(), c.checked) << c.text;
     }
     EXPECT_FALSE(QFile::exists(settingsFile()));
     EXPECT_TRUE(screen.calls.isEmpty());
@@ -268,7 +268,7 @@ TEST_F(OptionsDialogTest, EachWayOutStoresItsOwnPreferences)
         preferences.loadTalkSetting();
         open();
 
-        click("hintSquareCheck");
+        click("hideScoreBarCheck");
         speedBox()->setText(QStringLiteral("0.0025"));
         click("pieceSetButton0");
         EXPECT_EQ(storedText(QStringLiteral("talk")), QStringLiteral("1")) << c.button;
@@ -366,7 +366,7 @@ TEST_F(OptionsDialogTest, CheckBoxStoresAndShowsAtEveryChange)
     } expected[] = {{"1", "setScoreBarVisible(false)"}, {"0", "setScoreBarVisible(true)"}};
     for (const auto &e : expected) {
         screen.calls.clear();
-        click("hintSquareCheck");
+        click("hideScoreBarCheck");
         EXPECT_EQ(storedText(QStringLiteral("talk")), QString::fromLatin1(e.talk));
         EXPECT_EQ(state.talkFlag, QString::fromLatin1(e.talk).toShort());
         EXPECT_EQ(screen.calls, QStringList(QString::fromLatin1(e.call)));
@@ -378,9 +378,9 @@ TEST_F(OptionsDialogTest, CheckBoxThatCannotStoreIsReportedAndUndone)
 {
     open();
     breakStore();
-    click("hintSquareCheck");
+    click("hideScoreBarCheck");
     EXPECT_EQ(platform.messages.size(), 1);
-    EXPECT_FALSE(child<QCheckBox>("hintSquareCheck")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("hideScoreBarCheck")->isChecked());
     EXPECT_EQ(state.talkFlag, 0);
     EXPECT_TRUE(screen.calls.isEmpty());
 }
@@ -389,7 +389,7 @@ TEST_F(OptionsDialogTest, DefaultCalibratesWithTheButtonsLocked)
 {
     state.pauseTime = 0.125f;
     open();
-    click("setDefaultButton");
+    click("defaultSpeedButton");
 
     EXPECT_EQ(calibrations, 1);
     EXPECT_FALSE(enabledDuringCalibration);

@@ -143,15 +143,15 @@ OptionsDialog::OptionsDialog(plv::GameState &state, plv::Preferences &preference
                                 twips(120, 960, 735, 375));
     auto *slowerButton = button(frame1, QStringLiteral("slowerButton"), QStringLiteral("&Slower"),
                                 twips(840, 960, 735, 375));
-    auto *setDefaultButton = button(frame1, QStringLiteral("setDefaultButton"),
-                                    QStringLiteral("&Default"), twips(1560, 960, 735, 375));
+    auto *defaultSpeedButton = button(frame1, QStringLiteral("defaultSpeedButton"),
+                                      QStringLiteral("&Default"), twips(1560, 960, 735, 375));
 
     auto *hinter = page(pages, QStringLiteral("Hinter"));
     auto *frame3 = frame(hinter, QStringLiteral("hintSquareFrame"), QStringLiteral("Hint Square"),
                          twips(360, 600, 2235, 1575));
-    m_hintSquareCheck =
-        place<QCheckBox>(frame3, QStringLiteral("hintSquareCheck"), twips(300, 540, 1575, 255));
-    m_hintSquareCheck->setText(QStringLiteral("&Hide Scoring Bar"));
+    m_hideScoreBarCheck =
+        place<QCheckBox>(frame3, QStringLiteral("hideScoreBarCheck"), twips(300, 540, 1575, 255));
+    m_hideScoreBarCheck->setText(QStringLiteral("&Hide Scoring Bar"));
 
     auto *pieces = page(pages, QStringLiteral("Pieces"));
     struct PieceButton
@@ -207,9 +207,9 @@ OptionsDialog::OptionsDialog(plv::GameState &state, plv::Preferences &preference
     connect(defaultColorButton, &QPushButton::clicked, this, &OptionsDialog::onDefaultColorClicked);
     connect(fasterButton, &QPushButton::clicked, this, &OptionsDialog::onFasterClicked);
     connect(slowerButton, &QPushButton::clicked, this, &OptionsDialog::onSlowerClicked);
-    connect(setDefaultButton, &QPushButton::clicked, this, &OptionsDialog::onSetDefaultClicked);
+    connect(defaultSpeedButton, &QPushButton::clicked, this, &OptionsDialog::onDefaultSpeedClicked);
     // Connected after the load so that showing the stored flag does not store it again.
-    connect(m_hintSquareCheck, &QCheckBox::toggled, this, &OptionsDialog::onHintSquareToggled);
+    connect(m_hideScoreBarCheck, &QCheckBox::toggled, this, &OptionsDialog::onHideScoreBarToggled);
 }
 
 void OptionsDialog::setColorChooser(ColorChooser chooser)
@@ -228,7 +228,7 @@ void OptionsDialog::showTalkSetting()
 {
     // Checked exactly when the score bar is hidden; a hand-edited flag such as 2 shows the
     // bar, so the box shows it unchecked.
-    m_hintSquareCheck->setChecked(m_state.talkFlag == 1);
+    m_hideScoreBarCheck->setChecked(m_state.talkFlag == 1);
 }
 
 std::optional<double> OptionsDialog::speedBoxNumber()
@@ -313,7 +313,7 @@ void OptionsDialog::onSlowerClicked()
     m_dragSpeedEdit->setText(plv::doubleText(*number + SpeedStep));
 }
 
-void OptionsDialog::onSetDefaultClicked()
+void OptionsDialog::onDefaultSpeedClicked()
 {
     {
         // The calibration handles events between its test moves; a click on this dialog
@@ -325,13 +325,13 @@ void OptionsDialog::onSetDefaultClicked()
     m_dragSpeedEdit->setText(plv::floatText(m_state.pauseTime));
 }
 
-void OptionsDialog::onHintSquareToggled(bool checked)
+void OptionsDialog::onHideScoreBarToggled(bool checked)
 {
     try {
         m_preferences.saveTalkSetting(checked ? 1 : 0);
     } catch (const plv::Error &e) {
         m_platform.showMessage(e.text());
-        const QSignalBlocker blocker(m_hintSquareCheck);
+        const QSignalBlocker blocker(m_hideScoreBarCheck);
         showTalkSetting();
         return;
     }

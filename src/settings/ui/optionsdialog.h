@@ -50,8 +50,8 @@ private:
     void onDefaultColorClicked();
     void onFasterClicked();
     void onSlowerClicked();
-    void onSetDefaultClicked();
-    void onHintSquareToggled(bool checked);
+    void onDefaultSpeedClicked();
+    void onHideScoreBarToggled(bool checked);
     void onPieceSetChosen(int index);
 
     void showTalkSetting();
@@ -65,5 +65,5 @@ private:
     ColorChooser m_chooseColor;
 
     QLineEdit *m_dragSpeedEdit = nullptr;
-    QCheckBox *m_hintSquareCheck = nullptr;
+    QCheckBox *m_hideScoreBarCheck = nullptr;
 };
