@@ -65,11 +65,11 @@ QString pieceName(char16_t promotion)
 // The trainer's letters for a chess position.
 TrainerBoard trainerBoard(const chess::Position &position)
 {
-    static constexpr char16_t letters[] = u"*pkbrqc";
+    static constexpr char16_t PieceLetters[] = u"*pkbrqc";
     TrainerBoard board;
     for (int square = 0; square < 64; ++square) {
         const auto piece = position.at(square);
-        const QChar letter(letters[chess::Position::typeOf(piece)]);
+        const QChar letter(PieceLetters[chess::Position::typeOf(piece)]);
         board.set(chess::fileOf(square) + 1, chess::rankOf(square) + 1,
                   piece && chess::Position::colourOf(piece) == chess::Black ? letter.toUpper()
                                                                             : letter);

@@ -33,9 +33,9 @@ QString pieceTypeName(PieceType type)
 QString Move::uci() const
 {
     QString text = squareName(from) + squareName(to);
-    static constexpr char16_t letters[] = u" pnbrqk";
+    static constexpr char16_t PieceLetters[] = u" pnbrqk";
     if (promotion != NoType)
-        text += QChar(letters[promotion]);
+        text += QChar(PieceLetters[promotion]);
     return text;
 }
 

@@ -25,12 +25,12 @@ struct Tables
 
     Tables()
     {
-        static constexpr int knightSteps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
+        static constexpr int KnightSteps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
                                                   {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
         for (int square = 0; square < 64; ++square) {
             const int file = fileOf(square);
             const int rank = rankOf(square);
-            for (const auto &step : knightSteps) {
+            for (const auto &step : KnightSteps) {
                 const int f = file + step[0];
                 const int r = rank + step[1];
                 if (f >= 0 && f < 8 && r >= 0 && r < 8)
@@ -87,8 +87,8 @@ PieceType typeOfLetter(QChar letter)
 
 QChar fenLetter(Position::Piece piece)
 {
-    static constexpr char16_t letters[] = u" PNBRQK";
-    const QChar letter(letters[Position::typeOf(piece)]);
+    static constexpr char16_t PieceLetters[] = u" PNBRQK";
+    const QChar letter(PieceLetters[Position::typeOf(piece)]);
     return Position::colourOf(piece) == White ? letter : letter.toLower();
 }
 

@@ -58,10 +58,10 @@ protected:
     // A game state as the trainer has it before its first load.
     void reset()
     {
-        state = std::make_unique<GameState>();
-        state->bookFile = QStringLiteral("pieces1");
-        state->bookNumber = 1;
-        state->puzzleNumber = 1;
+        m_state = std::make_unique<GameState>();
+        m_state->bookFile = QStringLiteral("pieces1");
+        m_state->bookNumber = 1;
+        m_state->puzzleNumber = 1;
     }
 
     static void write(const QByteArray &content,
@@ -81,20 +81,20 @@ protected:
     // The way the trainer reads a book: the current book, then the whole file.
     void load()
     {
-        loadBook(*state);
-        loadScoreTable(*state);
+        loadBook(*m_state);
+        loadScoreTable(*m_state);
     }
 
     // Saves a score for a puzzle that has no record, which rewrites the file unchanged.
     void saveNothing()
     {
-        const qint16 puzzle = state->puzzleNumber;
-        state->puzzleNumber = 0;
-        saveScore(*state, QStringLiteral("X"));
-        state->puzzleNumber = puzzle;
+        const qint16 puzzle = m_state->puzzleNumber;
+        m_state->puzzleNumber = 0;
+        saveScore(*m_state, QStringLiteral("X"));
+        m_state->puzzleNumber = puzzle;
     }
 
-    std::unique_ptr<GameState> state;
+    std::unique_ptr<GameState> m_state;
 
 private:
     QTemporaryDir m_dir;
@@ -156,9 +156,9 @@ TEST_F(BookFileTest, SavingAScoreChangesOnlyItsScoreCharacter)
     };
     QByteArray expected = original;
     for (const auto &c : cases) {
-        state->bookNumber = c.book;
-        state->puzzleNumber = c.puzzle;
-        saveScore(*state, QString::fromLatin1(c.score));
+        m_state->bookNumber = c.book;
+        m_state->puzzleNumber = c.puzzle;
+        saveScore(*m_state, QString::fromLatin1(c.score));
         // Line 1 is "80" and CR LF; then 650 bytes per record, the score at column 599.
         const int record = (c.book - 1) * 10 + c.puzzle - 1;
         expected[4 + record * 650 + 598] = c.expected;
@@ -207,8 +207,9 @@ TEST_F(BookFileTest, StatusIsTheTrimmedScoreCharacter)
         reset();
         write("80\r\n" + recordLine({}).left(598) + c.scoreColumn + "\r\n");
         load();
-        EXPECT_EQ(state->puzzleStatus[1][1], QString::fromLatin1(c.status)) << c.scoreColumn.data();
-        EXPECT_EQ(state->fileScores[0], fixedText(QString::fromLatin1(c.status).left(1), 50));
+        EXPECT_EQ(m_state->puzzleStatus[1][1], QString::fromLatin1(c.status))
+            << c.scoreColumn.data();
+        EXPECT_EQ(m_state->fileScores[0], fixedText(QString::fromLatin1(c.status).left(1), 50));
     }
 }
 
@@ -242,10 +243,10 @@ TEST_F(BookFileTest, LineEnds)
         reset();
         write(c.content);
         load();
-        EXPECT_EQ(state->targetScore, c.target);
-        ASSERT_EQ(state->recordCount, c.records);
+        EXPECT_EQ(m_state->targetScore, c.target);
+        ASSERT_EQ(m_state->recordCount, c.records);
         for (int i = 0; i < c.records; ++i)
-            EXPECT_EQ(state->fileLines[i], c.lines[i]) << i;
+            EXPECT_EQ(m_state->fileLines[i], c.lines[i]) << i;
     }
 }
 
@@ -258,17 +259,17 @@ TEST_F(BookFileTest, NumberColumnsMayBeAlignedEitherWay)
                              {.book = "2", .puzzle = "          1"},
                          }));
     load();
-    EXPECT_EQ(state->nextPuzzleSlot, 4);
+    EXPECT_EQ(m_state->nextPuzzleSlot, 4);
     for (int puzzle = 1; puzzle <= 3; ++puzzle)
-        EXPECT_EQ(state->puzzleStatus[puzzle][1], QStringLiteral("X")) << puzzle;
-    EXPECT_EQ(state->puzzleStatus[1][2], QStringLiteral("x"));
+        EXPECT_EQ(m_state->puzzleStatus[puzzle][1], QStringLiteral("X")) << puzzle;
+    EXPECT_EQ(m_state->puzzleStatus[1][2], QStringLiteral("x"));
 
-    state->puzzleNumber = 2;
-    saveScore(*state, QStringLiteral(" "));
-    loadScoreTable(*state);
-    EXPECT_EQ(state->puzzleStatus[2][1], QStringLiteral(" "));
-    EXPECT_EQ(state->puzzleStatus[1][1], QStringLiteral("X"));
-    EXPECT_EQ(state->puzzleStatus[3][1], QStringLiteral("X"));
+    m_state->puzzleNumber = 2;
+    saveScore(*m_state, QStringLiteral(" "));
+    loadScoreTable(*m_state);
+    EXPECT_EQ(m_state->puzzleStatus[2][1], QStringLiteral(" "));
+    EXPECT_EQ(m_state->puzzleStatus[1][1], QStringLiteral("X"));
+    EXPECT_EQ(m_state->puzzleStatus[3][1], QStringLiteral("X"));
 }
 
 TEST_F(BookFileTest, DuplicateRecords)
@@ -278,15 +279,15 @@ TEST_F(BookFileTest, DuplicateRecords)
                              {.puzzle = "2", .position = QByteArray(64, 'p')},
                              {.puzzle = "2", .score = 'X', .position = QByteArray(64, 'P')},
                          }));
-    state->puzzleNumber = 2;
+    m_state->puzzleNumber = 2;
     load();
     // The status shows the later record; in the current book each takes a slot of its own.
-    EXPECT_EQ(state->puzzleStatus[2][1], QStringLiteral("X"));
-    EXPECT_EQ(state->nextPuzzleSlot, 4);
-    EXPECT_EQ(state->puzzlePositions[2], QString(64, u'p'));
-    EXPECT_EQ(state->puzzlePositions[3], QString(64, u'P'));
+    EXPECT_EQ(m_state->puzzleStatus[2][1], QStringLiteral("X"));
+    EXPECT_EQ(m_state->nextPuzzleSlot, 4);
+    EXPECT_EQ(m_state->puzzlePositions[2], QString(64, u'p'));
+    EXPECT_EQ(m_state->puzzlePositions[3], QString(64, u'P'));
 
-    saveScore(*state, QStringLiteral(" "));
+    saveScore(*m_state, QStringLiteral(" "));
     EXPECT_EQ(read(),
               bookText("80", {
                                  {.puzzle = "1"},
@@ -299,13 +300,13 @@ TEST_F(BookFileTest, FileWithTheTargetLineOnly)
 {
     write("80\r\n");
     load();
-    EXPECT_EQ(state->recordCount, 0);
-    EXPECT_EQ(state->nextPuzzleSlot, 1);
+    EXPECT_EQ(m_state->recordCount, 0);
+    EXPECT_EQ(m_state->nextPuzzleSlot, 1);
     for (int book = 1; book <= 5; ++book) {
         for (int puzzle = 1; puzzle <= 10; ++puzzle)
-            EXPECT_EQ(state->puzzleStatus[puzzle][book], QStringLiteral("0"));
+            EXPECT_EQ(m_state->puzzleStatus[puzzle][book], QStringLiteral("0"));
     }
-    saveScore(*state, QStringLiteral("X"));
+    saveScore(*m_state, QStringLiteral("X"));
     EXPECT_EQ(read(), QByteArray("80\r\n"));
 }
 
@@ -317,38 +318,38 @@ TEST_F(BookFileTest, CurrentBookTableHoldsOnlyTheWantedBook)
                              {.book = "1.5", .puzzle = "2"},
                              {.book = "2", .puzzle = "2", .score = ' '},
                          }));
-    state->bookNumber = 2;
+    m_state->bookNumber = 2;
     // Left-overs of an earlier book must not survive the load.
-    state->puzzlePositions[3] = QStringLiteral("stale");
-    state->puzzleMoves[0] = QStringLiteral("stale");
-    loadBook(*state);
-    EXPECT_EQ(state->bookPath, QStringLiteral("pieces1.txt"));
-    EXPECT_EQ(state->targetScore, QStringLiteral("80"));
-    ASSERT_EQ(state->nextPuzzleSlot, 3);
-    EXPECT_EQ(state->puzzleBookNumbers[1], fixedText(u"2", 11));
-    EXPECT_EQ(state->puzzleIds[2], fixedText(u"2", 11));
-    EXPECT_EQ(state->puzzleMoves[1], fixedText(u"7555 0", 512));
-    EXPECT_EQ(state->puzzleScores[1], fixedText(u"X", 50));
-    EXPECT_EQ(state->puzzleScores[2], QString(50, u' '));
-    EXPECT_EQ(state->puzzlePositions[3], QString(64, u' '));
-    EXPECT_EQ(state->puzzleMoves[0], QString(512, u' '));
+    m_state->puzzlePositions[3] = QStringLiteral("stale");
+    m_state->puzzleMoves[0] = QStringLiteral("stale");
+    loadBook(*m_state);
+    EXPECT_EQ(m_state->bookPath, QStringLiteral("pieces1.txt"));
+    EXPECT_EQ(m_state->targetScore, QStringLiteral("80"));
+    ASSERT_EQ(m_state->nextPuzzleSlot, 3);
+    EXPECT_EQ(m_state->puzzleBookNumbers[1], fixedText(u"2", 11));
+    EXPECT_EQ(m_state->puzzleIds[2], fixedText(u"2", 11));
+    EXPECT_EQ(m_state->puzzleMoves[1], fixedText(u"7555 0", 512));
+    EXPECT_EQ(m_state->puzzleScores[1], fixedText(u"X", 50));
+    EXPECT_EQ(m_state->puzzleScores[2], QString(50, u' '));
+    EXPECT_EQ(m_state->puzzlePositions[3], QString(64, u' '));
+    EXPECT_EQ(m_state->puzzleMoves[0], QString(512, u' '));
 }
 
 TEST_F(BookFileTest, FileNameIsTheTrimmedBaseName)
 {
     write(bookText("80", {{}}));
     write(bookText("70", {{}}), QStringLiteral("pieces2.txt"));
-    state->bookFile = QStringLiteral("  pieces1 ");
-    loadBook(*state);
-    EXPECT_EQ(state->bookPath, QStringLiteral("pieces1.txt"));
+    m_state->bookFile = QStringLiteral("  pieces1 ");
+    loadBook(*m_state);
+    EXPECT_EQ(m_state->bookPath, QStringLiteral("pieces1.txt"));
 
     // loadScoreTable reads the file last composed; a save composes the name again, and then
     // writes into that file what it holds, not the table loaded from the other one.
-    state->bookFile = QStringLiteral("pieces2");
-    loadScoreTable(*state);
-    EXPECT_EQ(state->targetScore, QStringLiteral("80"));
-    saveScore(*state, QStringLiteral("X"));
-    EXPECT_EQ(state->bookPath, QStringLiteral("pieces2.txt"));
+    m_state->bookFile = QStringLiteral("pieces2");
+    loadScoreTable(*m_state);
+    EXPECT_EQ(m_state->targetScore, QStringLiteral("80"));
+    saveScore(*m_state, QStringLiteral("X"));
+    EXPECT_EQ(m_state->bookPath, QStringLiteral("pieces2.txt"));
     EXPECT_EQ(read(QStringLiteral("pieces2.txt")), bookText("70", {{.score = 'X'}}));
     EXPECT_EQ(read(), bookText("80", {{}}));
 }
@@ -370,8 +371,8 @@ TEST_F(BookFileTest, NewScoreAndTheCharacterWritten)
         reset();
         write(bookText("80", {{}}));
         load();
-        saveScore(*state, QString::fromLatin1(c.score));
-        EXPECT_EQ(state->newScore, QString::fromLatin1(c.newScore)) << c.score;
+        saveScore(*m_state, QString::fromLatin1(c.score));
+        EXPECT_EQ(m_state->newScore, QString::fromLatin1(c.newScore)) << c.score;
         EXPECT_EQ(read(), bookText("80", {{.score = c.written}})) << c.score;
     }
 }
@@ -381,8 +382,8 @@ TEST_F(BookFileTest, SaveWithoutMatchingRecordStillRewritesTheFile)
     write("80\r\n" + recordLine({.score = 'X'}).left(599) + "Xtra\r\n" +
           recordLine({.puzzle = "2"}) + "\r\n");
     load();
-    state->puzzleNumber = 0;
-    saveScore(*state, QStringLiteral(" "));
+    m_state->puzzleNumber = 0;
+    saveScore(*m_state, QStringLiteral(" "));
     EXPECT_EQ(read(), bookText("80", {{.score = 'X'}, {.puzzle = "2"}}));
 }
 
@@ -447,7 +448,7 @@ TEST_F(BookFileTest, ReadErrorsNameTheFileLineAndColumn)
         reset();
         write(c.content);
         if (c.wholeFile)
-            loadBook(*state);
+            loadBook(*m_state);
         const auto error = raised([&] { load(); });
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->kind(), c.kind);
@@ -459,11 +460,11 @@ TEST_F(BookFileTest, FullTablesLoad)
 {
     write(bookText("80", std::vector<RecordText>(300, RecordText{})));
     load();
-    EXPECT_EQ(state->nextPuzzleSlot, 301);
+    EXPECT_EQ(m_state->nextPuzzleSlot, 301);
     std::vector<RecordText> records(301, RecordText{.book = "0"});
     write(bookText("80", records));
     load();
-    EXPECT_EQ(state->recordCount, 301);
+    EXPECT_EQ(m_state->recordCount, 301);
 }
 
 // What is not a book is refused at once, before anything is read from it: a pipe would
@@ -504,8 +505,8 @@ TEST_F(BookFileTest, OnlyRegularFilesUpToTheSizeOfAFullBookAreRead)
         QFile::remove(QStringLiteral("pieces1.txt"));
         c.make();
         for (const auto &operation : std::initializer_list<std::function<void()>>{
-                 [&] { loadBook(*state); }, [&] { loadScoreTable(*state); }}) {
-            state->bookPath = QStringLiteral("pieces1.txt");
+                 [&] { loadBook(*m_state); }, [&] { loadScoreTable(*m_state); }}) {
+            m_state->bookPath = QStringLiteral("pieces1.txt");
             const auto error = raised(operation);
             ASSERT_TRUE(error.has_value());
             EXPECT_EQ(error->kind(), Error::Kind::FileAccess);
@@ -521,7 +522,7 @@ TEST_F(BookFileTest, OnlyRegularFilesUpToTheSizeOfAFullBookAreRead)
     ASSERT_EQ(full.size(), 196300);
     write(full);
     load();
-    EXPECT_EQ(state->recordCount, 301);
+    EXPECT_EQ(m_state->recordCount, 301);
 }
 
 // Editors that save as UTF-8 may put a byte-order mark first. It is no part of the target,
@@ -531,19 +532,19 @@ TEST_F(BookFileTest, AByteOrderMarkIsSkippedAndKept)
     const QByteArray mark("\xEF\xBB\xBF");
     write(mark + bookText("80", {{}, {.puzzle = "2", .score = 'X'}}));
     load();
-    EXPECT_EQ(state->targetScore, QStringLiteral("80"));
-    EXPECT_EQ(parseLeadingNumber(state->targetScore), 80.0);
-    EXPECT_EQ(state->nextPuzzleSlot, 3);
-    EXPECT_EQ(state->puzzleStatus[2][1], QStringLiteral("X"));
-    EXPECT_EQ(state->fileLines[0], 2);
-    saveScore(*state, QStringLiteral(" "));
+    EXPECT_EQ(m_state->targetScore, QStringLiteral("80"));
+    EXPECT_EQ(parseLeadingNumber(m_state->targetScore), 80.0);
+    EXPECT_EQ(m_state->nextPuzzleSlot, 3);
+    EXPECT_EQ(m_state->puzzleStatus[2][1], QStringLiteral("X"));
+    EXPECT_EQ(m_state->fileLines[0], 2);
+    saveScore(*m_state, QStringLiteral(" "));
     EXPECT_EQ(read(), mark + bookText("80", {{.score = ' '}, {.puzzle = "2", .score = 'X'}}));
 
     // Only at the very start: elsewhere the bytes are content.
     reset();
     write(bookText("80" + mark, {{}}));
     load();
-    EXPECT_EQ(state->targetScore, QString::fromLatin1("80" + mark));
+    EXPECT_EQ(m_state->targetScore, QString::fromLatin1("80" + mark));
     saveNothing();
     EXPECT_EQ(read(), bookText("80" + mark, {{}}));
 }
@@ -586,11 +587,11 @@ TEST_F(BookFileTest, ASaveKeepsChangesMadeByOthers)
             ASSERT_TRUE(file.setFileTime(modified.addSecs(c.secondsLater),
                                          QFileDevice::FileModificationTime));
         }
-        saveScore(*state, QStringLiteral(" "));
+        saveScore(*m_state, QStringLiteral(" "));
         EXPECT_EQ(read(), c.expected);
         // The table now holds what was written: the next save builds on it.
-        state->puzzleNumber = 2;
-        saveScore(*state, QStringLiteral(" "));
+        m_state->puzzleNumber = 2;
+        saveScore(*m_state, QStringLiteral(" "));
         QByteArray both = c.expected;
         both[both.lastIndexOf("\r\n", both.size() - 3) + 2 + 598] = ' ';
         EXPECT_EQ(read(), both);
@@ -615,7 +616,7 @@ TEST_F(BookFileTest, ASaveWhosePuzzleIsGoneWritesNothing)
         write(bookText("80", {{}, {.puzzle = "2"}}));
         load();
         write(c.changed);
-        const auto error = raised([&] { saveScore(*state, QStringLiteral("X")); });
+        const auto error = raised([&] { saveScore(*m_state, QStringLiteral("X")); });
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(read(), c.changed);
         EXPECT_TRUE(error->text().startsWith(u"pieces1.txt")) << error->text().toStdString();
@@ -623,7 +624,7 @@ TEST_F(BookFileTest, ASaveWhosePuzzleIsGoneWritesNothing)
                     error->text().endsWith(u"the file was left as it was"))
             << error->text().toStdString();
     }
-    EXPECT_EQ(raised([&] { saveScore(*state, QStringLiteral("X")); })->text(),
+    EXPECT_EQ(raised([&] { saveScore(*m_state, QStringLiteral("X")); })->text(),
               QStringLiteral("pieces1.txt, line 2, column 87: the file ends inside the moves "
                              "column of the record that begins on line 2 (512 characters "
                              "needed, 214 left); the score was not saved"));
@@ -633,18 +634,18 @@ TEST_F(BookFileTest, ASaveWhosePuzzleIsGoneWritesNothing)
     write(bookText("80", {{}, {.puzzle = "2"}}));
     load();
     write(bookText("80", {{.puzzle = "2"}}));
-    EXPECT_EQ(raised([&] { saveScore(*state, QStringLiteral(" ")); })->text(),
+    EXPECT_EQ(raised([&] { saveScore(*m_state, QStringLiteral(" ")); })->text(),
               QStringLiteral("pieces1.txt: the file was changed by another program after it was "
                              "read, and puzzle 1 of book 1 is no longer in it; the score was not "
                              "saved and the file was left as it was"));
-    EXPECT_TRUE(raised([&] { saveScore(*state, QStringLiteral(" ")); }).has_value());
-    state->puzzleNumber = 2;
-    saveScore(*state, QStringLiteral("X"));
+    EXPECT_TRUE(raised([&] { saveScore(*m_state, QStringLiteral(" ")); }).has_value());
+    m_state->puzzleNumber = 2;
+    saveScore(*m_state, QStringLiteral("X"));
     EXPECT_EQ(read(), bookText("80", {{.puzzle = "2", .score = 'X'}}));
 
     // A file removed is not made again.
     ASSERT_TRUE(QFile::remove(QStringLiteral("pieces1.txt")));
-    const auto error = raised([&] { saveScore(*state, QStringLiteral(" ")); });
+    const auto error = raised([&] { saveScore(*m_state, QStringLiteral(" ")); });
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind(), Error::Kind::FileNotFound);
     EXPECT_FALSE(QFile::exists(QStringLiteral("pieces1.txt")));
@@ -654,13 +655,13 @@ TEST_F(BookFileTest, AResetTakesInRecordsAddedByOthers)
 {
     write(bookText("80", {{.score = ' '}, {.puzzle = "2", .score = 'X'}}));
     load();
-    resetScoresInFile(*state);
+    resetScoresInFile(*m_state);
     EXPECT_EQ(read(), bookText("80", {{}, {.puzzle = "2"}}));
 
     write(bookText("80", {{.score = ' '}, {.book = "2", .score = ' '}, {.puzzle = "2"}}));
-    resetScoresInFile(*state);
+    resetScoresInFile(*m_state);
     EXPECT_EQ(read(), bookText("80", {{}, {.book = "2"}, {.puzzle = "2"}}));
-    EXPECT_EQ(state->recordCount, 3);
+    EXPECT_EQ(m_state->recordCount, 3);
 }
 
 TEST_F(BookFileTest, MissingFileIsNotFound)
@@ -676,13 +677,13 @@ TEST_F(BookFileTest, MissingFileIsNotFound)
 TEST_F(BookFileTest, NumberOutOfRangeLeavesEarlierStatusesSet)
 {
     write(bookText("80", {{.score = 'X'}, {.book = "9"}, {.puzzle = "2", .score = ' '}}));
-    loadBook(*state);
-    state->targetScore.clear();
-    EXPECT_TRUE(raised([&] { loadScoreTable(*state); }).has_value());
-    EXPECT_EQ(state->targetScore, QStringLiteral("80"));
-    EXPECT_EQ(state->recordCount, 3);
-    EXPECT_EQ(state->puzzleStatus[1][1], QStringLiteral("X"));
-    EXPECT_EQ(state->puzzleStatus[2][1], QStringLiteral("0"));
+    loadBook(*m_state);
+    m_state->targetScore.clear();
+    EXPECT_TRUE(raised([&] { loadScoreTable(*m_state); }).has_value());
+    EXPECT_EQ(m_state->targetScore, QStringLiteral("80"));
+    EXPECT_EQ(m_state->recordCount, 3);
+    EXPECT_EQ(m_state->puzzleStatus[1][1], QStringLiteral("X"));
+    EXPECT_EQ(m_state->puzzleStatus[2][1], QStringLiteral("0"));
 }
 
 TEST_F(BookFileTest, ColumnThatIsNoNumberStopsTheSaveBeforeTheFileIsTouched)
@@ -713,12 +714,12 @@ TEST_F(BookFileTest, ColumnThatIsNoNumberStopsTheSaveBeforeTheFileIsTouched)
         load();
         // With the file gone, any write would show up as a new file.
         ASSERT_TRUE(QFile::remove(QStringLiteral("pieces1.txt")));
-        const auto error = raised([&] { saveScore(*state, QStringLiteral("X")); });
+        const auto error = raised([&] { saveScore(*m_state, QStringLiteral("X")); });
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->kind(), Error::Kind::TypeMismatch);
         EXPECT_EQ(error->text(), QString::fromLatin1(c.text));
         EXPECT_FALSE(QFile::exists(QStringLiteral("pieces1.txt")));
-        EXPECT_EQ(state->newScore, QStringLiteral("X"));
+        EXPECT_EQ(m_state->newScore, QStringLiteral("X"));
     }
 }
 
@@ -825,15 +826,15 @@ TEST_F(BookFileTest, FailedWriteLeavesTheOldFileWhole)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        state->bookFile = c.bookFile;
+        m_state->bookFile = c.bookFile;
         const QString fileName = c.bookFile + QStringLiteral(".txt");
         const QFileInfo info(fileName);
         QDir().mkpath(info.path());
         write(original, fileName);
         load();
-        state->puzzleNumber = 3;
+        m_state->puzzleNumber = 3;
         QFile folder(info.path());
-        const auto save = [&] { saveScore(*state, QStringLiteral("X")); };
+        const auto save = [&] { saveScore(*m_state, QStringLiteral("X")); };
         std::optional<Error> error;
         switch (c.obstacle) {
         case Obstacle::FullDisk: {
