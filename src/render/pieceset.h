@@ -16,7 +16,7 @@ struct PiecePicture
     QImage image; // element 0: pure black background, the piece's colours inside the silhouette
 };
 
-// The twelve pictures of one piece set (the picture arrays picWhiteKing … picBlackPawn),
+// The twelve pictures of one piece set, one per piece and colour,
 // looked up by piece letter: "c" king, "q" queen, "r" rook, "b" bishop, "k" knight,
 // "p" pawn, lower case white and upper case black. Pictures are Format_RGB32.
 class PieceSet

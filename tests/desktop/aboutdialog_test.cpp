@@ -46,7 +46,7 @@ protected:
         return count;
     }
 
-    QWidget mainWindow;
+    QWidget m_mainWindow;
 
 private:
     QString m_savedVersion;
@@ -67,7 +67,7 @@ TEST_F(AboutDialogTest, VersionText)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shown);
         QCoreApplication::setApplicationVersion(QString::fromLatin1(c.version));
-        QPointer<AboutDialog> box = AboutDialog::showAbout(c.partnerEdition, &mainWindow);
+        QPointer<AboutDialog> box = AboutDialog::showAbout(c.partnerEdition, &m_mainWindow);
         EXPECT_EQ(box->versionText(), QString::fromLatin1(c.shown));
         box->close();
         flushDeletes();
@@ -77,7 +77,7 @@ TEST_F(AboutDialogTest, VersionText)
 
 TEST_F(AboutDialogTest, WindowShape)
 {
-    AboutDialog *box = AboutDialog::showAbout(false, &mainWindow);
+    AboutDialog *box = AboutDialog::showAbout(false, &m_mainWindow);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About Ploverly"));
     EXPECT_EQ(box->size(), QSize(396, 246));
     EXPECT_EQ(box->minimumSize(), box->maximumSize());
@@ -90,8 +90,8 @@ TEST_F(AboutDialogTest, WindowShape)
 
 TEST_F(AboutDialogTest, OneBoxAtMost)
 {
-    QPointer<AboutDialog> first = AboutDialog::showAbout(false, &mainWindow);
-    EXPECT_EQ(AboutDialog::showAbout(true, &mainWindow), first.data());
+    QPointer<AboutDialog> first = AboutDialog::showAbout(false, &m_mainWindow);
+    EXPECT_EQ(AboutDialog::showAbout(true, &m_mainWindow), first.data());
     EXPECT_EQ(boxCount(), 1);
     // The box that is raised keeps the text it opened with.
     EXPECT_EQ(first->versionText(), QStringLiteral("Version 1.0.0"));
@@ -115,11 +115,11 @@ TEST_F(AboutDialogTest, ClosingLetsTheNextShowOpenANewBox)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QPointer<AboutDialog> first = AboutDialog::showAbout(false, &mainWindow);
+        QPointer<AboutDialog> first = AboutDialog::showAbout(false, &m_mainWindow);
         c.close(first);
         EXPECT_FALSE(first->isVisible());
         // Shown again before the closed box is deleted: a new box, not the closing one.
-        QPointer<AboutDialog> second = AboutDialog::showAbout(false, &mainWindow);
+        QPointer<AboutDialog> second = AboutDialog::showAbout(false, &m_mainWindow);
         EXPECT_NE(second.data(), first.data());
         EXPECT_TRUE(second->isVisible());
         flushDeletes();

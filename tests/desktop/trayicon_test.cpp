@@ -24,45 +24,45 @@ class TrayIconTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        tray.attachWindow(&window);
-        QObject::connect(&tray, &TrayIcon::leftButtonPressed, &window, &QWidget::show);
-        window.show();
+        m_tray.attachWindow(&m_window);
+        QObject::connect(&m_tray, &TrayIcon::leftButtonPressed, &m_window, &QWidget::show);
+        m_window.show();
     }
 
     void sendToTray()
     {
-        tray.addIcon(1, Tip, testIcon());
-        window.hide();
+        m_tray.addIcon(1, Tip, testIcon());
+        m_window.hide();
     }
 
     void press(QSystemTrayIcon::ActivationReason reason)
     {
-        QSystemTrayIcon *icon = tray.trayIcon(1);
+        QSystemTrayIcon *icon = m_tray.trayIcon(1);
         ASSERT_NE(icon, nullptr);
         Q_EMIT icon->activated(reason);
     }
 
-    QWidget window;
-    TrayIcon tray;
+    QWidget m_window;
+    TrayIcon m_tray;
 };
 
 TEST_F(TrayIconTest, SendAndRestoreTwiceKeepsOneIcon)
 {
-    QSignalSpy pressed(&tray, &TrayIcon::leftButtonPressed);
+    QSignalSpy pressed(&m_tray, &TrayIcon::leftButtonPressed);
     sendToTray();
-    QSystemTrayIcon *first = tray.trayIcon(1);
+    QSystemTrayIcon *first = m_tray.trayIcon(1);
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         if (round > 1)
             sendToTray();
-        EXPECT_FALSE(window.isVisible());
-        EXPECT_EQ(tray.iconCount(), 1);
-        EXPECT_EQ(tray.trayIcon(1), first);
+        EXPECT_FALSE(m_window.isVisible());
+        EXPECT_EQ(m_tray.iconCount(), 1);
+        EXPECT_EQ(m_tray.trayIcon(1), first);
         press(QSystemTrayIcon::Trigger);
-        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(m_window.isVisible());
         EXPECT_EQ(pressed.count(), round);
         // Restoring leaves the icon where it is.
-        EXPECT_EQ(tray.iconCount(), 1);
+        EXPECT_EQ(m_tray.iconCount(), 1);
     }
     EXPECT_EQ(first->toolTip(), Tip);
 }
@@ -70,11 +70,11 @@ TEST_F(TrayIconTest, SendAndRestoreTwiceKeepsOneIcon)
 TEST_F(TrayIconTest, SecondAddKeepsTheFirstTipAndPicture)
 {
     sendToTray();
-    const qint64 firstPicture = tray.trayIcon(1)->icon().cacheKey();
-    tray.addIcon(1, QStringLiteral("another tip"), QIcon());
-    EXPECT_EQ(tray.iconCount(), 1);
-    EXPECT_EQ(tray.trayIcon(1)->toolTip(), Tip);
-    EXPECT_EQ(tray.trayIcon(1)->icon().cacheKey(), firstPicture);
+    const qint64 firstPicture = m_tray.trayIcon(1)->icon().cacheKey();
+    m_tray.addIcon(1, QStringLiteral("another tip"), QIcon());
+    EXPECT_EQ(m_tray.iconCount(), 1);
+    EXPECT_EQ(m_tray.trayIcon(1)->toolTip(), Tip);
+    EXPECT_EQ(m_tray.trayIcon(1)->icon().cacheKey(), firstPicture);
 }
 
 TEST_F(TrayIconTest, OnlyTheLeftButtonRestores)
@@ -85,12 +85,12 @@ TEST_F(TrayIconTest, OnlyTheLeftButtonRestores)
         QSystemTrayIcon::DoubleClick,
         QSystemTrayIcon::Unknown,
     };
-    QSignalSpy pressed(&tray, &TrayIcon::leftButtonPressed);
+    QSignalSpy pressed(&m_tray, &TrayIcon::leftButtonPressed);
     sendToTray();
     for (const auto reason : others) {
         SCOPED_TRACE(int(reason));
         press(reason);
-        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(m_window.isVisible());
     }
     EXPECT_EQ(pressed.count(), 0);
 }
@@ -125,23 +125,23 @@ TEST(TrayIcon, RemoveIcons)
 
 TEST_F(TrayIconTest, ClicksReachTheWindowOnlyWhileHooked)
 {
-    QSignalSpy pressed(&tray, &TrayIcon::leftButtonPressed);
+    QSignalSpy pressed(&m_tray, &TrayIcon::leftButtonPressed);
     sendToTray();
 
     QWidget other;
-    tray.detachWindow(&other); // not the hooked window: the hook stays
+    m_tray.detachWindow(&other); // not the hooked window: the hook stays
     press(QSystemTrayIcon::Trigger);
     EXPECT_EQ(pressed.count(), 1);
 
-    tray.detachWindow(&window);
-    tray.detachWindow(&window); // a second unhook does nothing
-    EXPECT_FALSE(tray.isAttached());
+    m_tray.detachWindow(&m_window);
+    m_tray.detachWindow(&m_window); // a second unhook does nothing
+    EXPECT_FALSE(m_tray.isAttached());
     press(QSystemTrayIcon::Trigger);
     EXPECT_EQ(pressed.count(), 1);
-    EXPECT_EQ(tray.iconCount(), 1);
+    EXPECT_EQ(m_tray.iconCount(), 1);
 
     // An icon added before the hook answers once it is installed.
-    tray.attachWindow(&window);
+    m_tray.attachWindow(&m_window);
     press(QSystemTrayIcon::Trigger);
     EXPECT_EQ(pressed.count(), 2);
 }

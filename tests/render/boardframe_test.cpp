@@ -18,13 +18,13 @@ class BoardFrameTest : public ::testing::Test
 protected:
     QList<const QImage *> surfaces() const
     {
-        return {&renderer.boardSurface(), &renderer.workBoardSurface(), &renderer.workSurface(),
-                &renderer.backgroundSurface()};
+        return {&m_renderer.boardSurface(), &m_renderer.workBoardSurface(),
+                &m_renderer.workSurface(), &m_renderer.backgroundSurface()};
     }
 
-    GameState state;
-    test::FakePlatform platform;
-    BoardRenderer renderer{state, platform};
+    GameState m_state;
+    test::FakePlatform m_platform;
+    BoardRenderer m_renderer{m_state, m_platform};
 };
 
 struct PatternCase
@@ -40,9 +40,9 @@ class BoardPatternTest : public BoardFrameTest, public ::testing::WithParamInter
 TEST_P(BoardPatternTest, LightAndDarkSquaresAlternateFromALightTopLeft)
 {
     const qint32 color = GetParam().boardColor;
-    state.boardColor = color;
+    m_state.boardColor = color;
     for (int drawing = 1; drawing <= 3; ++drawing) {
-        renderer.drawEmptyBoard();
+        m_renderer.drawEmptyBoard();
         for (const QImage *surface : surfaces()) {
             for (int column = 1; column <= 8; ++column) {
                 for (int row = 1; row <= 8; ++row) {
@@ -54,8 +54,8 @@ TEST_P(BoardPatternTest, LightAndDarkSquaresAlternateFromALightTopLeft)
         }
     }
     // The stored colour is left alone, and the last square painted, (8, 8), is light.
-    EXPECT_EQ(state.boardColor, color);
-    EXPECT_EQ(state.squareShade, Palette16[Yellow]);
+    EXPECT_EQ(m_state.boardColor, color);
+    EXPECT_EQ(m_state.squareShade, Palette16[Yellow]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, BoardPatternTest,
@@ -72,20 +72,20 @@ TEST_F(BoardFrameTest, PatternSurvivesAStoredYellowOrBlack)
     const qint32 colours[] = {Palette16[Yellow], 0, DefaultBoardColor, Palette16[Yellow],
                               colorValue(1, 2, 3)};
     for (const qint32 color : colours) {
-        state.boardColor = color;
-        renderer.drawEmptyBoard();
-        EXPECT_EQ(renderer.boardSurface().pixel(12, 12), YellowRgb) << color;
-        EXPECT_EQ(renderer.boardSurface().pixel(36, 12), toRgb(color)) << color;
-        EXPECT_EQ(renderer.boardSurface().pixel(12, 36), toRgb(color)) << color;
+        m_state.boardColor = color;
+        m_renderer.drawEmptyBoard();
+        EXPECT_EQ(m_renderer.boardSurface().pixel(12, 12), YellowRgb) << color;
+        EXPECT_EQ(m_renderer.boardSurface().pixel(36, 12), toRgb(color)) << color;
+        EXPECT_EQ(m_renderer.boardSurface().pixel(12, 36), toRgb(color)) << color;
     }
 }
 
 TEST_F(BoardFrameTest, SquaresShareTheirEdgeLinesWithTheLaterSquare)
 {
     const qint32 dark = colorValue(10, 20, 30);
-    state.boardColor = dark;
-    renderer.drawEmptyBoard();
-    const QImage &board = renderer.boardSurface();
+    m_state.boardColor = dark;
+    m_renderer.drawEmptyBoard();
+    const QImage &board = m_renderer.boardSurface();
     const struct
     {
         int x, y;
@@ -106,9 +106,9 @@ TEST_F(BoardFrameTest, SquaresShareTheirEdgeLinesWithTheLaterSquare)
 TEST_F(BoardFrameTest, DottedGridOnTheBackgroundOnly)
 {
     const qint32 dark = colorValue(10, 20, 30);
-    state.boardColor = dark;
-    renderer.drawEmptyBoard();
-    const QImage &back = renderer.backgroundSurface();
+    m_state.boardColor = dark;
+    m_renderer.drawEmptyBoard();
+    const QImage &back = m_renderer.backgroundSurface();
     const struct
     {
         int x, y;
@@ -130,34 +130,34 @@ TEST_F(BoardFrameTest, DottedGridOnTheBackgroundOnly)
             dots += back.pixel(x, y) == BlackRgb;
     }
     EXPECT_EQ(dots, 8 * 97 * 2 - 64);
-    for (const QImage *surface : {&renderer.boardSurface(), &renderer.workSurface()})
+    for (const QImage *surface : {&m_renderer.boardSurface(), &m_renderer.workSurface()})
         EXPECT_EQ(surface->pixel(24, 0), toRgb(dark));
 }
 
 TEST_F(BoardFrameTest, DrawingRunsPendingEventsFirstAndShowsTheBoard)
 {
     bool boardAtEvent = true;
-    platform.post([&] { boardAtEvent = renderer.boardSurface().pixel(12, 12) == YellowRgb; });
-    QSignalSpy changed(&renderer, &BoardRenderer::boardSurfaceChanged);
-    renderer.drawEmptyBoard();
-    EXPECT_EQ(platform.pendingEventCalls, 1);
+    m_platform.post([&] { boardAtEvent = m_renderer.boardSurface().pixel(12, 12) == YellowRgb; });
+    QSignalSpy changed(&m_renderer, &BoardRenderer::boardSurfaceChanged);
+    m_renderer.drawEmptyBoard();
+    EXPECT_EQ(m_platform.pendingEventCalls, 1);
     EXPECT_FALSE(boardAtEvent);
     EXPECT_EQ(changed.count(), 1);
 }
 
 TEST_F(BoardFrameTest, BannerPanelShadowAndTextPosition)
 {
-    state.boardColor = DefaultBoardColor;
-    renderer.drawEmptyBoard();
-    const QImage before = renderer.boardSurface();
-    const QImage work = renderer.workSurface();
-    QSignalSpy changed(&renderer, &BoardRenderer::boardSurfaceChanged);
+    m_state.boardColor = DefaultBoardColor;
+    m_renderer.drawEmptyBoard();
+    const QImage before = m_renderer.boardSurface();
+    const QImage work = m_renderer.workSurface();
+    QSignalSpy changed(&m_renderer, &BoardRenderer::boardSurfaceChanged);
 
     bool bannerAtEvent = false;
-    platform.post(
-        [&] { bannerAtEvent = renderer.boardSurface().pixel(0, 0) == qRgb(0, 255, 255); });
-    renderer.showBanner(QString());
-    const QImage &board = renderer.boardSurface();
+    m_platform.post(
+        [&] { bannerAtEvent = m_renderer.boardSurface().pixel(0, 0) == qRgb(0, 255, 255); });
+    m_renderer.showBanner(QString());
+    const QImage &board = m_renderer.boardSurface();
     const struct
     {
         int x, y;
@@ -178,15 +178,15 @@ TEST_F(BoardFrameTest, BannerPanelShadowAndTextPosition)
         EXPECT_EQ(board.pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
     EXPECT_TRUE(bannerAtEvent);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(renderer.workSurface(), work);
+    EXPECT_EQ(m_renderer.workSurface(), work);
 }
 
 TEST_F(BoardFrameTest, BannerTextStartsAtTheTextPositionAndRunsOn)
 {
-    renderer.showBanner(QStringLiteral("Setting piece move speed..."));
-    const QImage empty = renderer.boardSurface();
+    m_renderer.showBanner(QStringLiteral("Setting piece move speed..."));
+    const QImage empty = m_renderer.boardSurface();
     GameState otherState;
-    BoardRenderer other(otherState, platform);
+    BoardRenderer other(otherState, m_platform);
     other.showBanner(QString());
 
     // The text is black on the panel, its first letter near the text position, its cell
@@ -208,31 +208,31 @@ TEST_F(BoardFrameTest, BannerTextStartsAtTheTextPositionAndRunsOn)
     EXPECT_LE(topmost, 26);
 
     // A text longer than the panel is not cut at its edge.
-    renderer.showBanner(
+    m_renderer.showBanner(
         QStringLiteral("Re-setting all moves. Please wait... and wait a while longer"));
     bool pastPanel = false;
     for (int y = 20; y < 35; ++y)
-        pastPanel = pastPanel || qGray(renderer.boardSurface().pixel(225, y)) < 128 ||
-                    qGray(renderer.boardSurface().pixel(230, y)) < 128;
+        pastPanel = pastPanel || qGray(m_renderer.boardSurface().pixel(225, y)) < 128 ||
+                    qGray(m_renderer.boardSurface().pixel(230, y)) < 128;
     EXPECT_TRUE(pastPanel);
 }
 
 TEST_F(BoardFrameTest, BoxOutlinesASquareOnTheVisibleBoardOnly)
 {
-    state.boardColor = DefaultBoardColor;
+    m_state.boardColor = DefaultBoardColor;
     const struct
     {
         qint16 col, row;
     } squares[] = {{1, 1}, {8, 8}, {3, 6}};
     const QRgb grey = qRgb(128, 128, 128);
     for (const auto &s : squares) {
-        renderer.drawEmptyBoard();
-        const QImage before = renderer.boardSurface();
-        const QImage work = renderer.workSurface();
-        platform.pendingEventCalls = 0;
-        renderer.drawBox(s.col, s.row);
-        EXPECT_EQ(platform.pendingEventCalls, 1);
-        EXPECT_EQ(renderer.workSurface(), work);
+        m_renderer.drawEmptyBoard();
+        const QImage before = m_renderer.boardSurface();
+        const QImage work = m_renderer.workSurface();
+        m_platform.pendingEventCalls = 0;
+        m_renderer.drawBox(s.col, s.row);
+        EXPECT_EQ(m_platform.pendingEventCalls, 1);
+        EXPECT_EQ(m_renderer.workSurface(), work);
 
         const int left = 24 * (s.col - 1), top = 24 * (s.row - 1);
         for (int y = 0; y < before.height(); ++y) {
@@ -240,7 +240,7 @@ TEST_F(BoardFrameTest, BoxOutlinesASquareOnTheVisibleBoardOnly)
                 const bool inside = x >= left && x <= left + 23 && y >= top && y <= top + 23;
                 const bool edge =
                     inside && (x == left || x == left + 23 || y == top || y == top + 23);
-                ASSERT_EQ(renderer.boardSurface().pixel(x, y), edge ? grey : before.pixel(x, y))
+                ASSERT_EQ(m_renderer.boardSurface().pixel(x, y), edge ? grey : before.pixel(x, y))
                     << x << "," << y;
             }
         }

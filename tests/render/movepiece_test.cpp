@@ -21,21 +21,21 @@ class MovePieceTest : public ::testing::Test
 protected:
     MovePieceTest()
     {
-        test::clearBoard(state);
-        state.chessSet = QStringLiteral("Standard");
-        state.boardColor = DefaultBoardColor;
-        renderer.setPieceSets(test::uniformSet(test::dotPiece({26, 32}, {5, 3}, Marker)), {});
-        renderer.drawEmptyBoard();
+        test::clearBoard(m_state);
+        m_state.chessSet = QStringLiteral("Standard");
+        m_state.boardColor = DefaultBoardColor;
+        m_renderer.setPieceSets(test::uniformSet(test::dotPiece({26, 32}, {5, 3}, Marker)), {});
+        m_renderer.drawEmptyBoard();
         // Where the moving piece is, and whether floating was set, at every frame.
-        QObject::connect(&renderer, &BoardRenderer::boardSurfaceChanged, [this] {
-            frames.push_back(markerPosition());
-            floatingAtFrames.push_back(state.floating);
+        QObject::connect(&m_renderer, &BoardRenderer::boardSurfaceChanged, [this] {
+            m_frames.push_back(markerPosition());
+            m_floatingAtFrames.push_back(m_state.floating);
         });
     }
 
     QPoint markerPosition() const
     {
-        const QImage &board = renderer.boardSurface();
+        const QImage &board = m_renderer.boardSurface();
         for (int y = 0; y < board.height(); ++y) {
             for (int x = 0; x < board.width(); ++x) {
                 if (board.pixel(x, y) == Marker)
@@ -48,16 +48,16 @@ protected:
     QList<QPoint> path() const
     {
         QList<QPoint> points;
-        for (int i = 0; i < state.pathCount; ++i)
-            points << QPoint(state.pathX[i], state.pathY[i]);
+        for (int i = 0; i < m_state.pathCount; ++i)
+            points << QPoint(m_state.pathX[i], m_state.pathY[i]);
         return points;
     }
 
-    GameState state;
-    test::FakePlatform platform;
-    BoardRenderer renderer{state, platform};
-    std::vector<QPoint> frames;
-    std::vector<bool> floatingAtFrames;
+    GameState m_state;
+    test::FakePlatform m_platform;
+    BoardRenderer m_renderer{m_state, m_platform};
+    std::vector<QPoint> m_frames;
+    std::vector<bool> m_floatingAtFrames;
 };
 
 struct PathCase
@@ -88,9 +88,9 @@ class PathTest : public MovePieceTest, public ::testing::WithParamInterface<Path
 TEST_P(PathTest, StoresThePathAndDrawsEveryTenthPoint)
 {
     const PathCase &c = GetParam();
-    renderer.showBoard();
-    frames.clear();
-    renderer.movePiece(c.startCol, c.startRow, c.endCol, c.endRow, QLatin1Char('r'));
+    m_renderer.showBoard();
+    m_frames.clear();
+    m_renderer.movePiece(c.startCol, c.startRow, c.endCol, c.endRow, QLatin1Char('r'));
 
     const QList<QPoint> points = path();
     ASSERT_EQ(points.size(), c.points);
@@ -102,13 +102,13 @@ TEST_P(PathTest, StoresThePathAndDrawsEveryTenthPoint)
     std::vector<QPoint> everyTenth;
     for (qsizetype i = 0; i < points.size(); i += 10)
         everyTenth.push_back(points[i]);
-    EXPECT_EQ(frames, everyTenth);
+    EXPECT_EQ(m_frames, everyTenth);
     if (!c.frames.empty()) {
-        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(m_frames, c.frames);
     }
     // Entries past the path are left 0.
-    EXPECT_EQ(state.pathX[c.points], 0);
-    EXPECT_EQ(state.pathY[c.points], 0);
+    EXPECT_EQ(m_state.pathX[c.points], 0);
+    EXPECT_EQ(m_state.pathY[c.points], 0);
 }
 
 std::vector<QPoint> diagonalFrames()
@@ -195,113 +195,113 @@ TEST_F(MovePieceTest, WaitsPausetimeAfterEveryPass)
         // A multiple of ten: the last pass meets the empty entry, draws nothing and waits.
         {1, 1, 5, 5, 90, 9, 10},
     };
-    state.pauseTime = 0.03f;
+    m_state.pauseTime = 0.03f;
     for (const auto &c : cases) {
-        renderer.showBoard();
-        frames.clear();
-        platform.waitedSeconds = 0.0;
-        renderer.movePiece(c.startCol, c.startRow, c.endCol, c.endRow, QLatin1Char('q'));
-        EXPECT_EQ(state.pathCount, c.points);
-        EXPECT_EQ(int(frames.size()), c.frames) << c.points;
-        EXPECT_NEAR(platform.waitedSeconds, c.waits * double(0.03f), 1e-9) << c.points;
+        m_renderer.showBoard();
+        m_frames.clear();
+        m_platform.waitedSeconds = 0.0;
+        m_renderer.movePiece(c.startCol, c.startRow, c.endCol, c.endRow, QLatin1Char('q'));
+        EXPECT_EQ(m_state.pathCount, c.points);
+        EXPECT_EQ(int(m_frames.size()), c.frames) << c.points;
+        EXPECT_NEAR(m_platform.waitedSeconds, c.waits * double(0.03f), 1e-9) << c.points;
     }
 }
 
 TEST_F(MovePieceTest, NoPauseRunsNoEvents)
 {
     for (const float pause : {0.0f, -1.0f}) {
-        state.pauseTime = pause;
-        platform.pendingEventCalls = 0;
-        platform.waitedSeconds = 0.0;
+        m_state.pauseTime = pause;
+        m_platform.pendingEventCalls = 0;
+        m_platform.waitedSeconds = 0.0;
         bool ran = false;
-        platform.post([&ran] { ran = true; });
-        frames.clear();
-        renderer.movePiece(1, 1, 8, 1, QLatin1Char('r'));
-        EXPECT_EQ(frames.size(), 16u);
-        EXPECT_EQ(platform.pendingEventCalls, 0);
-        EXPECT_EQ(platform.waitedSeconds, 0.0);
+        m_platform.post([&ran] { ran = true; });
+        m_frames.clear();
+        m_renderer.movePiece(1, 1, 8, 1, QLatin1Char('r'));
+        EXPECT_EQ(m_frames.size(), 16u);
+        EXPECT_EQ(m_platform.pendingEventCalls, 0);
+        EXPECT_EQ(m_platform.waitedSeconds, 0.0);
         EXPECT_FALSE(ran);
-        platform.processPendingEvents();
+        m_platform.processPendingEvents();
     }
 }
 
 TEST_F(MovePieceTest, FloatsWhileDrawingAndSettlesAfter)
 {
-    state.pauseTime = 0.01f;
-    state.pieceMoving = true;
+    m_state.pauseTime = 0.01f;
+    m_state.pieceMoving = true;
     bool floatingDuringWait = false;
-    platform.post([&] { floatingDuringWait = state.floating; });
-    renderer.movePiece(4, 4, 5, 4, QLatin1Char('R'));
+    m_platform.post([&] { floatingDuringWait = m_state.floating; });
+    m_renderer.movePiece(4, 4, 5, 4, QLatin1Char('R'));
 
     EXPECT_TRUE(floatingDuringWait);
-    EXPECT_EQ(floatingAtFrames, std::vector<bool>(2, true));
-    EXPECT_FALSE(state.floating);
-    EXPECT_FALSE(state.pieceMoving);
+    EXPECT_EQ(m_floatingAtFrames, std::vector<bool>(2, true));
+    EXPECT_FALSE(m_state.floating);
+    EXPECT_FALSE(m_state.pieceMoving);
     // The last frame stays on the board and becomes the next move's background.
     EXPECT_EQ(markerPosition(), QPoint(87, 76));
-    EXPECT_EQ(renderer.workBoardSurface(), renderer.boardSurface());
+    EXPECT_EQ(m_renderer.workBoardSurface(), m_renderer.boardSurface());
 }
 
 TEST_F(MovePieceTest, FramesKeepTheBoardAsShownWhenTheMoveStarted)
 {
     // The board shown at the start, a banner included, is the background of every frame;
     // a frame differs from it only where the piece is.
-    renderer.showBoard();
-    renderer.showBanner(QStringLiteral("Setting piece move speed..."));
-    const QImage shown = renderer.boardSurface();
-    frames.clear();
-    QObject::connect(&renderer, &BoardRenderer::boardSurfaceChanged, [&] {
+    m_renderer.showBoard();
+    m_renderer.showBanner(QStringLiteral("Setting piece move speed..."));
+    const QImage shown = m_renderer.boardSurface();
+    m_frames.clear();
+    QObject::connect(&m_renderer, &BoardRenderer::boardSurfaceChanged, [&] {
         int differing = 0;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x)
-                differing += renderer.boardSurface().pixel(x, y) != shown.pixel(x, y);
+                differing += m_renderer.boardSurface().pixel(x, y) != shown.pixel(x, y);
         }
         EXPECT_EQ(differing, 1);
     });
-    renderer.movePiece(1, 1, 8, 1, QLatin1Char('r'));
-    EXPECT_EQ(frames.size(), 16u);
+    m_renderer.movePiece(1, 1, 8, 1, QLatin1Char('r'));
+    EXPECT_EQ(m_frames.size(), 16u);
 }
 
 TEST_F(MovePieceTest, RepaintDuringAWaitIsReplacedByTheNextFrame)
 {
-    state.pauseTime = 0.01f;
-    renderer.showBoard();
+    m_state.pauseTime = 0.01f;
+    m_renderer.showBoard();
     // A full redraw in the middle of the move, as a handler run during a wait may do.
-    platform.post([this] { renderer.showBoard(); });
-    frames.clear();
-    renderer.movePiece(1, 1, 8, 1, QLatin1Char('r'));
+    m_platform.post([this] { m_renderer.showBoard(); });
+    m_frames.clear();
+    m_renderer.movePiece(1, 1, 8, 1, QLatin1Char('r'));
     // Frame, redraw without the piece, then the frames go on.
-    ASSERT_EQ(frames.size(), 17u);
-    EXPECT_EQ(frames[0], QPoint(5, 4));
-    EXPECT_EQ(frames[1], QPoint(-1, -1));
-    EXPECT_EQ(frames[2], QPoint(15, 4));
-    EXPECT_EQ(frames.back(), QPoint(155, 4));
+    ASSERT_EQ(m_frames.size(), 17u);
+    EXPECT_EQ(m_frames[0], QPoint(5, 4));
+    EXPECT_EQ(m_frames[1], QPoint(-1, -1));
+    EXPECT_EQ(m_frames[2], QPoint(15, 4));
+    EXPECT_EQ(m_frames.back(), QPoint(155, 4));
 }
 
 TEST_F(MovePieceTest, ClipTakesThePiecesPictureOrKeepsItsContent)
 {
     // Before any move: a red square with a blue edge.
     for (int element : {0, 1}) {
-        const QImage &clip = renderer.pieceClip(element);
+        const QImage &clip = m_renderer.pieceClip(element);
         ASSERT_EQ(clip.size(), QSize(48, 48));
         EXPECT_EQ(clip.pixel(0, 0), qRgb(0, 0, 255));
         EXPECT_EQ(clip.pixel(47, 20), qRgb(0, 0, 255));
         EXPECT_EQ(clip.pixel(1, 1), qRgb(255, 0, 0));
         EXPECT_EQ(clip.pixel(46, 46), qRgb(255, 0, 0));
     }
-    const QImage initial = renderer.pieceClip(0);
+    const QImage initial = m_renderer.pieceClip(0);
 
     // A letter without a picture copies nothing.
     for (const char letter : {'*', 'x', 'n'}) {
-        renderer.movePiece(2, 2, 2, 3, QLatin1Char(letter));
-        EXPECT_EQ(renderer.pieceClip(0), initial);
+        m_renderer.movePiece(2, 2, 2, 3, QLatin1Char(letter));
+        EXPECT_EQ(m_renderer.pieceClip(0), initial);
     }
 
     // A standard picture lands with its pixel (u, v) at (u, v) for u 1..25, v 1..31.
-    renderer.setPieceSets(test::uniformSet(test::numberedPiece()), {});
-    renderer.movePiece(2, 2, 2, 3, QLatin1Char('K'));
-    const QImage &image = renderer.pieceClip(0);
-    const QImage &mask = renderer.pieceClip(1);
+    m_renderer.setPieceSets(test::uniformSet(test::numberedPiece()), {});
+    m_renderer.movePiece(2, 2, 2, 3, QLatin1Char('K'));
+    const QImage &image = m_renderer.pieceClip(0);
+    const QImage &mask = m_renderer.pieceClip(1);
     for (int v = 0; v < 48; ++v) {
         for (int u = 0; u < 48; ++u) {
             const bool copied = u >= 1 && u <= 25 && v >= 1 && v <= 31;
@@ -312,21 +312,21 @@ TEST_F(MovePieceTest, ClipTakesThePiecesPictureOrKeepsItsContent)
     }
 
     // With a set name that is neither, the standard piece moves.
-    state.chessSet = QStringLiteral("standard");
-    renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))), {});
-    renderer.movePiece(2, 2, 2, 3, QLatin1Char('K'));
-    EXPECT_EQ(renderer.pieceClip(0).pixel(12, 16), qRgb(1, 2, 3));
+    m_state.chessSet = QStringLiteral("standard");
+    m_renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))), {});
+    m_renderer.movePiece(2, 2, 2, 3, QLatin1Char('K'));
+    EXPECT_EQ(m_renderer.pieceClip(0).pixel(12, 16), qRgb(1, 2, 3));
 }
 
 TEST_F(MovePieceTest, VistaglenPieceMovesFittedToASquare)
 {
-    renderer.setPieceSets({}, test::uniformSet(test::framedPiece(qRgb(250, 10, 10))));
-    state.chessSet = QStringLiteral("Vistaglen");
-    renderer.showBoard();
-    const QImage before = renderer.boardSurface();
-    frames.clear();
-    renderer.movePiece(3, 5, 3, 5, QLatin1Char('p'));
-    ASSERT_EQ(frames.size(), 1u);
+    m_renderer.setPieceSets({}, test::uniformSet(test::framedPiece(qRgb(250, 10, 10))));
+    m_state.chessSet = QStringLiteral("Vistaglen");
+    m_renderer.showBoard();
+    const QImage before = m_renderer.boardSurface();
+    m_frames.clear();
+    m_renderer.movePiece(3, 5, 3, 5, QLatin1Char('p'));
+    ASSERT_EQ(m_frames.size(), 1u);
 
     // The frame shows the fitted piece whole, one pixel left of and five below where the
     // square shows it, like a standard piece.
@@ -334,7 +334,7 @@ TEST_F(MovePieceTest, VistaglenPieceMovesFittedToASquare)
     int changed = 0;
     for (int y = 0; y < before.height(); ++y) {
         for (int x = 0; x < before.width(); ++x) {
-            if (renderer.boardSurface().pixel(x, y) == before.pixel(x, y))
+            if (m_renderer.boardSurface().pixel(x, y) == before.pixel(x, y))
                 continue;
             ++changed;
             EXPECT_TRUE(x >= left + 1 && x <= left + 22 && y >= top + 6 && y <= top + 27)
@@ -346,11 +346,11 @@ TEST_F(MovePieceTest, VistaglenPieceMovesFittedToASquare)
 
 TEST_F(MovePieceTest, PathStaysInsideItsArraysForSquaresFarOffTheBoard)
 {
-    renderer.movePiece(-50, 1, 8, 1, QLatin1Char('r'));
-    EXPECT_EQ(state.pathCount, PathSize - 1);
+    m_renderer.movePiece(-50, 1, 8, 1, QLatin1Char('r'));
+    EXPECT_EQ(m_state.pathCount, PathSize - 1);
     // A start so far right that the counted loop never runs.
-    renderer.movePiece(43, 1, 1, 1, QLatin1Char('r'));
-    EXPECT_EQ(state.pathCount, 0);
+    m_renderer.movePiece(43, 1, 1, 1, QLatin1Char('r'));
+    EXPECT_EQ(m_state.pathCount, 0);
 }
 
 TEST_F(MovePieceTest, AccumulatorsWrapInSixteenBits)
@@ -358,11 +358,11 @@ TEST_F(MovePieceTest, AccumulatorsWrapInSixteenBits)
     // A steep move adds its horizontal distance, 24, to workX at its first step: 32784
     // wraps to -32752, which is not above the vertical distance, so the step goes
     // straight down instead of sideways.
-    state.workX = 32760;
-    renderer.movePiece(1, 1, 2, 8, QLatin1Char('r'));
-    EXPECT_EQ(state.pathX[0], 4);
-    EXPECT_EQ(state.pathY[0], 5);
-    EXPECT_LT(state.workX, 0);
+    m_state.workX = 32760;
+    m_renderer.movePiece(1, 1, 2, 8, QLatin1Char('r'));
+    EXPECT_EQ(m_state.pathX[0], 4);
+    EXPECT_EQ(m_state.pathY[0], 5);
+    EXPECT_LT(m_state.workX, 0);
 }
 
 } // namespace

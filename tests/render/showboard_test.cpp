@@ -18,35 +18,35 @@ class ShowBoardTest : public ::testing::Test
 protected:
     ShowBoardTest()
     {
-        test::clearBoard(state);
-        state.chessSet = QStringLiteral("Standard");
-        state.boardColor = DefaultBoardColor;
-        renderer.drawEmptyBoard();
+        test::clearBoard(m_state);
+        m_state.chessSet = QStringLiteral("Standard");
+        m_state.boardColor = DefaultBoardColor;
+        m_renderer.drawEmptyBoard();
     }
 
     // The pixels of the visible board that differ from the empty board.
     QList<QPoint> changedPixels() const
     {
         QList<QPoint> changed;
-        const QImage &board = renderer.boardSurface();
+        const QImage &board = m_renderer.boardSurface();
         for (int y = 0; y < board.height(); ++y) {
             for (int x = 0; x < board.width(); ++x) {
-                if (board.pixel(x, y) != renderer.backgroundSurface().pixel(x, y))
+                if (board.pixel(x, y) != m_renderer.backgroundSurface().pixel(x, y))
                     changed << QPoint(x, y);
             }
         }
         return changed;
     }
 
-    GameState state;
-    test::FakePlatform platform;
-    BoardRenderer renderer{state, platform};
+    GameState m_state;
+    test::FakePlatform m_platform;
+    BoardRenderer m_renderer{m_state, m_platform};
 };
 
 TEST_F(ShowBoardTest, BoardStartsLightGreyAtItsDesignedSize)
 {
     GameState fresh;
-    const BoardRenderer untouched(fresh, platform);
+    const BoardRenderer untouched(fresh, m_platform);
     EXPECT_EQ(untouched.boardSurface().size(), QSize(369, 367));
     EXPECT_EQ(untouched.boardSurface().pixel(200, 300), qRgb(192, 192, 192));
     EXPECT_EQ(untouched.backgroundSurface().size(), QSize(369, 367));
@@ -54,11 +54,11 @@ TEST_F(ShowBoardTest, BoardStartsLightGreyAtItsDesignedSize)
 
 TEST_F(ShowBoardTest, EmptyBoardShowsTheBackgroundUnchanged)
 {
-    renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))), {});
-    QSignalSpy changed(&renderer, &BoardRenderer::boardSurfaceChanged);
-    renderer.showBoard();
-    EXPECT_EQ(renderer.boardSurface(), renderer.backgroundSurface());
-    EXPECT_EQ(renderer.workSurface(), renderer.backgroundSurface());
+    m_renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))), {});
+    QSignalSpy changed(&m_renderer, &BoardRenderer::boardSurfaceChanged);
+    m_renderer.showBoard();
+    EXPECT_EQ(m_renderer.boardSurface(), m_renderer.backgroundSurface());
+    EXPECT_EQ(m_renderer.workSurface(), m_renderer.backgroundSurface());
     EXPECT_EQ(changed.count(), 1);
 }
 
@@ -76,20 +76,20 @@ class KingPlacementTest : public ShowBoardTest, public ::testing::WithParamInter
 TEST_P(KingPlacementTest, PicturePixelsLandLevelWithTheSquareAndFourHigher)
 {
     const CornerCase &c = GetParam();
-    renderer.setPieceSets(test::uniformSet(test::numberedPiece()), {});
-    state.board[c.file][c.rank] = QLatin1Char('c');
-    renderer.showBoard();
+    m_renderer.setPieceSets(test::uniformSet(test::numberedPiece()), {});
+    m_state.board[c.file][c.rank] = QLatin1Char('c');
+    m_renderer.showBoard();
 
     // Columns 1..25 and rows 1..31 of the picture are drawn (the mask is black all over,
     // so each drawn pixel shows the image); column 0 and row 0 never are.
-    QImage expected = renderer.backgroundSurface();
+    QImage expected = m_renderer.backgroundSurface();
     for (int v = 1; v < 32; ++v) {
         for (int u = 1; u < 26; ++u) {
             if (expected.valid(c.left + u, c.top + v))
                 expected.setPixel(c.left + u, c.top + v, test::numberedColour(u, v));
         }
     }
-    EXPECT_EQ(renderer.boardSurface(), expected);
+    EXPECT_EQ(m_renderer.boardSurface(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, KingPlacementTest,
@@ -104,15 +104,15 @@ TEST_F(ShowBoardTest, EachLetterDrawsItsOwnPicture)
     PieceSet set;
     for (int i = 0; PieceLetters[i]; ++i)
         set.setPicture(QLatin1Char(PieceLetters[i]), test::solidPiece(qRgb(10 * i + 5, 40, 90)));
-    renderer.setPieceSets(set, {});
+    m_renderer.setPieceSets(set, {});
     for (int i = 0; PieceLetters[i]; ++i)
-        state.board[1 + i % 8][1 + i / 8] = QLatin1Char(PieceLetters[i]);
-    renderer.showBoard();
+        m_state.board[1 + i % 8][1 + i / 8] = QLatin1Char(PieceLetters[i]);
+    m_renderer.showBoard();
 
     for (int i = 0; PieceLetters[i]; ++i) {
         const int column = 1 + i % 8, row = 9 - (1 + i / 8);
         const QPoint centre(24 * (column - 1) + 12, 24 * (row - 1) + 12);
-        EXPECT_EQ(renderer.boardSurface().pixel(centre), qRgb(10 * i + 5, 40, 90))
+        EXPECT_EQ(m_renderer.boardSurface().pixel(centre), qRgb(10 * i + 5, 40, 90))
             << PieceLetters[i];
     }
 }
@@ -143,14 +143,14 @@ TEST(PieceTable, LettersNameTheirPictures)
 
 TEST_F(ShowBoardTest, LettersWithoutPictureDrawNothing)
 {
-    renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))), {});
+    m_renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))), {});
     const char others[] = "nx* N";
     for (int file = 1; file <= 8; ++file) {
         for (int rank = 1; rank <= 8; ++rank)
-            state.board[file][rank] = QLatin1Char(others[(file + rank) % 5]);
+            m_state.board[file][rank] = QLatin1Char(others[(file + rank) % 5]);
     }
-    state.board[3][3] = QLatin1Char('p');
-    renderer.showBoard();
+    m_state.board[3][3] = QLatin1Char('p');
+    m_renderer.showBoard();
 
     // Only the pawn's square changed.
     const QList<QPoint> changed = changedPixels();
@@ -163,72 +163,72 @@ TEST_F(ShowBoardTest, LettersWithoutPictureDrawNothing)
 
 TEST_F(ShowBoardTest, AnUnknownSetNameDrawsTheStandardSet)
 {
-    renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))),
-                          test::uniformSet(test::framedPiece(qRgb(4, 5, 6))));
-    for (auto &file : state.board)
+    m_renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))),
+                            test::uniformSet(test::framedPiece(qRgb(4, 5, 6))));
+    for (auto &file : m_state.board)
         file.fill(QLatin1Char('q'));
-    state.chessSet = QStringLiteral("Standard");
-    renderer.showBoard();
-    const QImage standard = renderer.boardSurface();
-    ASSERT_NE(standard, renderer.backgroundSurface());
+    m_state.chessSet = QStringLiteral("Standard");
+    m_renderer.showBoard();
+    const QImage standard = m_renderer.boardSurface();
+    ASSERT_NE(standard, m_renderer.backgroundSurface());
     // Names match exactly, so a name that differs in case or blanks is not the framed set.
     for (const char *name : {"standard", "vistaglen", "", "Standard ", "Staunton"}) {
-        state.chessSet = QLatin1String(name);
-        renderer.showBoard();
-        EXPECT_EQ(renderer.boardSurface(), standard) << name;
+        m_state.chessSet = QLatin1String(name);
+        m_renderer.showBoard();
+        EXPECT_EQ(m_renderer.boardSurface(), standard) << name;
     }
 }
 
 TEST_F(ShowBoardTest, LeavesTheLastSquaresDrawingPosition)
 {
     for (const char *set : {"Standard", "none"}) {
-        state.chessSet = QLatin1String(set);
-        state.workX = 5;
-        state.workY = 7;
-        renderer.showBoard();
-        EXPECT_EQ(state.workX, 169);
-        EXPECT_EQ(state.workY, -3);
+        m_state.chessSet = QLatin1String(set);
+        m_state.workX = 5;
+        m_state.workY = 7;
+        m_renderer.showBoard();
+        EXPECT_EQ(m_state.workX, 169);
+        EXPECT_EQ(m_state.workY, -3);
     }
 }
 
 TEST_F(ShowBoardTest, RedrawShowsThePreviousComposition)
 {
-    renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))), {});
-    state.board[2][2] = QLatin1Char('r');
-    renderer.showBoard();
-    const QImage shown = renderer.boardSurface();
+    m_renderer.setPieceSets(test::uniformSet(test::solidPiece(qRgb(1, 2, 3))), {});
+    m_state.board[2][2] = QLatin1Char('r');
+    m_renderer.showBoard();
+    const QImage shown = m_renderer.boardSurface();
 
-    state.board[2][2] = QLatin1Char('*');
-    state.board[6][6] = QLatin1Char('R');
-    renderer.showBanner(QStringLiteral("Re-setting all moves. Please wait..."));
-    ASSERT_NE(renderer.boardSurface(), shown);
-    renderer.redrawBoard();
-    EXPECT_EQ(renderer.boardSurface(), shown);
+    m_state.board[2][2] = QLatin1Char('*');
+    m_state.board[6][6] = QLatin1Char('R');
+    m_renderer.showBanner(QStringLiteral("Re-setting all moves. Please wait..."));
+    ASSERT_NE(m_renderer.boardSurface(), shown);
+    m_renderer.redrawBoard();
+    EXPECT_EQ(m_renderer.boardSurface(), shown);
 }
 
 TEST_F(ShowBoardTest, DrawingTwiceGivesTheSamePixels)
 {
-    renderer.setPieceSets(test::uniformSet(test::numberedPiece()), {});
+    m_renderer.setPieceSets(test::uniformSet(test::numberedPiece()), {});
     for (int file = 1; file <= 8; ++file)
-        state.board[file][1 + file % 3] = QLatin1Char(PieceLetters[file]);
-    renderer.showBoard();
-    const QImage first = renderer.boardSurface();
-    renderer.showBoard();
-    EXPECT_EQ(renderer.boardSurface(), first);
+        m_state.board[file][1 + file % 3] = QLatin1Char(PieceLetters[file]);
+    m_renderer.showBoard();
+    const QImage first = m_renderer.boardSurface();
+    m_renderer.showBoard();
+    EXPECT_EQ(m_renderer.boardSurface(), first);
 
     // Nothing of a piece stays behind once it has gone.
-    test::clearBoard(state);
-    renderer.showBoard();
-    EXPECT_EQ(renderer.boardSurface(), renderer.backgroundSurface());
+    test::clearBoard(m_state);
+    m_renderer.showBoard();
+    EXPECT_EQ(m_renderer.boardSurface(), m_renderer.backgroundSurface());
 }
 
 TEST_F(ShowBoardTest, SetBoardSizeKeepsTheDrawnBoard)
 {
-    const QImage back = renderer.backgroundSurface();
-    renderer.setBoardSize();
-    EXPECT_EQ(renderer.backgroundSurface(), back);
-    EXPECT_EQ(renderer.workSurface().size(), renderer.boardSurface().size());
-    EXPECT_EQ(renderer.workBoardSurface().size(), renderer.boardSurface().size());
+    const QImage back = m_renderer.backgroundSurface();
+    m_renderer.setBoardSize();
+    EXPECT_EQ(m_renderer.backgroundSurface(), back);
+    EXPECT_EQ(m_renderer.workSurface().size(), m_renderer.boardSurface().size());
+    EXPECT_EQ(m_renderer.workBoardSurface().size(), m_renderer.boardSurface().size());
 }
 
 struct SquareCase
@@ -245,11 +245,11 @@ class VistaglenPlacementTest : public ShowBoardTest,
 TEST_P(VistaglenPlacementTest, PieceTakesTheStandardPiecesPlaceInItsSquare)
 {
     // A piece filling its whole box: the largest the set can hold.
-    renderer.setPieceSets({}, test::uniformSet(test::framedPiece(qRgb(250, 10, 10))));
-    state.chessSet = QStringLiteral("Vistaglen");
+    m_renderer.setPieceSets({}, test::uniformSet(test::framedPiece(qRgb(250, 10, 10))));
+    m_state.chessSet = QStringLiteral("Vistaglen");
     const SquareCase &c = GetParam();
-    state.board[c.file][c.rank] = QLatin1Char('B');
-    renderer.showBoard();
+    m_state.board[c.file][c.rank] = QLatin1Char('B');
+    m_renderer.showBoard();
 
     // Columns 2..23 and rows 1..22 of its square, in the piece's colour, and nothing else.
     const QRect box(24 * (c.file - 1) + 2, 24 * (8 - c.rank) + 1, 22, 22);
@@ -257,7 +257,7 @@ TEST_P(VistaglenPlacementTest, PieceTakesTheStandardPiecesPlaceInItsSquare)
     EXPECT_EQ(changed.size(), 22 * 22);
     for (const QPoint &p : changed) {
         EXPECT_TRUE(box.contains(p)) << p.x() << "," << p.y();
-        EXPECT_EQ(renderer.boardSurface().pixel(p), qRgb(250, 10, 10));
+        EXPECT_EQ(m_renderer.boardSurface().pixel(p), qRgb(250, 10, 10));
     }
 }
 

@@ -20,33 +20,33 @@ class ZoomedBoardTest : public ::testing::Test
 protected:
     ZoomedBoardTest()
     {
-        state.boardColor = DefaultBoardColor;
-        state.chessSet = QStringLiteral("Standard");
-        renderer.drawEmptyBoard();
+        m_state.boardColor = DefaultBoardColor;
+        m_state.chessSet = QStringLiteral("Standard");
+        m_renderer.drawEmptyBoard();
     }
 
     void place(const char *square, QChar piece)
     {
-        state.board[square[0] - 'a' + 1][square[1] - '0'] = piece;
+        m_state.board[square[0] - 'a' + 1][square[1] - '0'] = piece;
     }
 
     // The widget at `zoom` painted for a screen of `ratio` device pixels per logical one.
     QImage paint(qreal zoom, qreal ratio)
     {
-        widget.setZoom(zoom);
+        m_widget.setZoom(zoom);
         const qreal scale = zoom * ratio;
         QImage painted(int(std::ceil(369 * scale)), int(std::ceil(367 * scale)),
                        QImage::Format_RGB32);
         painted.setDevicePixelRatio(ratio);
         painted.fill(Qt::red);
-        widget.render(&painted);
+        m_widget.render(&painted);
         return painted;
     }
 
-    GameState state;
-    test::FakePlatform platform;
-    BoardRenderer renderer{state, platform};
-    BoardWidget widget{renderer};
+    GameState m_state;
+    test::FakePlatform m_platform;
+    BoardRenderer m_renderer{m_state, m_platform};
+    BoardWidget m_widget{m_renderer};
 };
 
 struct Size
@@ -57,8 +57,8 @@ const Size Sizes[] = {{1.0, 1.5}, {1.0, 2.0}, {2.0, 1.0}, {1.25, 1.0}, {3.0, 1.0
 
 TEST_F(ZoomedBoardTest, SquaresGridFrameAndBannerScaleOntoWholeDevicePixels)
 {
-    renderer.showBanner(QStringLiteral("Setting piece move speed..."));
-    renderer.drawBox(5, 6);
+    m_renderer.showBanner(QStringLiteral("Setting piece move speed..."));
+    m_renderer.drawBox(5, 6);
     // The text itself is drawn in a larger font; the panel, its shadow and all the rest
     // show exactly the board pixel under each device pixel.
     const QRect text(5, 20, 210, 16);
@@ -70,9 +70,9 @@ TEST_F(ZoomedBoardTest, SquaresGridFrameAndBannerScaleOntoWholeDevicePixels)
             for (int x = 0; x < painted.width(); ++x) {
                 const QPoint pixel(geometry.boardPixelOf(x), row);
                 // Beyond the last board pixel the image is wider than the widget.
-                if (text.contains(pixel) || !renderer.boardSurface().rect().contains(pixel))
+                if (text.contains(pixel) || !m_renderer.boardSurface().rect().contains(pixel))
                     continue;
-                ASSERT_EQ(painted.pixel(x, y), renderer.boardSurface().pixel(pixel))
+                ASSERT_EQ(painted.pixel(x, y), m_renderer.boardSurface().pixel(pixel))
                     << size.zoom << "x" << size.ratio << ": " << x << "," << y;
             }
         }
@@ -82,10 +82,10 @@ TEST_F(ZoomedBoardTest, SquaresGridFrameAndBannerScaleOntoWholeDevicePixels)
 TEST_F(ZoomedBoardTest, PiecesAreDrawnForTheDevicePixelsWithinTheirSquare)
 {
     for (const char *set : {"Standard", "Vistaglen"}) {
-        state.chessSet = QLatin1String(set);
+        m_state.chessSet = QLatin1String(set);
         place("a1", u'c'); // grid square (1, 8)
         place("d5", u'Q'); // grid square (4, 4)
-        renderer.showBoard();
+        m_renderer.showBoard();
         for (const qreal scale : {2.0, 4.0}) {
             const QImage painted = paint(scale, 1.0);
             const BoardScale geometry(scale);
@@ -95,7 +95,7 @@ TEST_F(ZoomedBoardTest, PiecesAreDrawnForTheDevicePixelsWithinTheirSquare)
                 // The piece stays inside its square: the square's outermost device pixels
                 // keep the square's shade (or the grid's dots).
                 const QRgb shade =
-                    renderer.backgroundSurface().pixel(24 * square.x() - 12, 24 * square.y() - 1);
+                    m_renderer.backgroundSurface().pixel(24 * square.x() - 12, 24 * square.y() - 1);
                 for (int x = device.left() + 1; x <= device.right(); ++x)
                     EXPECT_TRUE(painted.pixel(x, device.bottom()) == shade ||
                                 painted.pixel(x, device.bottom()) == qRgb(0, 0, 0))
@@ -107,8 +107,8 @@ TEST_F(ZoomedBoardTest, PiecesAreDrawnForTheDevicePixelsWithinTheirSquare)
                 int differing = 0;
                 for (int y = device.top(); y <= device.bottom(); ++y) {
                     for (int x = device.left(); x <= device.right(); ++x) {
-                        const QRgb small = renderer.boardSurface().pixel(geometry.boardPixelOf(x),
-                                                                         geometry.boardPixelOf(y));
+                        const QRgb small = m_renderer.boardSurface().pixel(
+                            geometry.boardPixelOf(x), geometry.boardPixelOf(y));
                         painterColours.insert(painted.pixel(x, y));
                         pictureColours.insert(small);
                         differing += painted.pixel(x, y) != small;
@@ -124,12 +124,14 @@ TEST_F(ZoomedBoardTest, PiecesAreDrawnForTheDevicePixelsWithinTheirSquare)
 TEST_F(ZoomedBoardTest, PressesNameTheSameBoardPixelsAtEveryZoom)
 {
     for (const qreal zoom : {1.0, 1.25, 2.0, 4.0}) {
-        widget.setZoom(zoom);
-        EXPECT_EQ(widget.size(), QSize(int(std::lround(369 * zoom)), int(std::lround(367 * zoom))));
-        QSignalSpy pressed(&widget, &BoardWidget::pressed);
+        m_widget.setZoom(zoom);
+        EXPECT_EQ(m_widget.size(),
+                  QSize(int(std::lround(369 * zoom)), int(std::lround(367 * zoom))));
+        QSignalSpy pressed(&m_widget, &BoardWidget::pressed);
         // The middle of board pixel (26, 200), and the first device pixel of (2, 24).
-        QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(int(26.5 * zoom), int(200.5 * zoom)));
-        QTest::mousePress(&widget, Qt::LeftButton, {},
+        QTest::mousePress(&m_widget, Qt::LeftButton, {},
+                          QPoint(int(26.5 * zoom), int(200.5 * zoom)));
+        QTest::mousePress(&m_widget, Qt::LeftButton, {},
                           QPoint(BoardScale(zoom).toDevice(2), BoardScale(zoom).toDevice(24)));
         ASSERT_EQ(pressed.count(), 2) << zoom;
         EXPECT_EQ(QPointF(pressed[0][0].toDouble(), pressed[0][1].toDouble()), QPointF(26, 200))
@@ -142,13 +144,13 @@ TEST_F(ZoomedBoardTest, PressesNameTheSameBoardPixelsAtEveryZoom)
 TEST_F(ZoomedBoardTest, AnimationFramesRepaintOnlyWhereThePieceWasAndIs)
 {
     place("a1", u'r');
-    renderer.showBoard();
+    m_renderer.showBoard();
     QList<QRect> areas;
-    QObject::connect(&renderer, &BoardRenderer::boardSurfaceChanged,
-                     [&] { areas << renderer.changedArea(); });
-    state.board[1][1] = u'*';
-    renderer.showBoard();
-    renderer.movePiece(1, 8, 1, 1, u'r'); // grid coordinates: a1 to a8
+    QObject::connect(&m_renderer, &BoardRenderer::boardSurfaceChanged,
+                     [&] { areas << m_renderer.changedArea(); });
+    m_state.board[1][1] = u'*';
+    m_renderer.showBoard();
+    m_renderer.movePiece(1, 8, 1, 1, u'r'); // grid coordinates: a1 to a8
     ASSERT_GE(areas.size(), 10);
     // Lifting the rook changes its square; each frame only the blocks of its piece and the
     // one before, 24 x 27 each, ten points apart, up the first column.

@@ -24,24 +24,24 @@ protected:
     // arranged. The calibration sets pauseTime to `calibratedPause` and stores it.
     OptionsDialog &open()
     {
-        dialog = std::make_unique<OptionsDialog>(state, preferences, platform, [this] {
-            ++calibrations;
-            enabledDuringCalibration = child<QPushButton>("closeButton")->isEnabled();
-            state.pauseTime = calibratedPause;
-            preferences.saveDragSpeed(state.pauseTime);
+        m_dialog = std::make_unique<OptionsDialog>(m_state, m_preferences, m_platform, [this] {
+            ++m_calibrations;
+            m_enabledDuringCalibration = child<QPushButton>("closeButton")->isEnabled();
+            m_state.pauseTime = m_calibratedPause;
+            m_preferences.saveDragSpeed(m_state.pauseTime);
         });
-        dialog->setColorChooser([this](const QColor &initial, QWidget *parent) {
-            chooserOpenedOn = initial;
-            chooserParent = parent;
-            return chosenColor;
+        m_dialog->setColorChooser([this](const QColor &initial, QWidget *parent) {
+            m_chooserOpenedOn = initial;
+            m_chooserParent = parent;
+            return m_chosenColor;
         });
-        dialog->show();
-        return *dialog;
+        m_dialog->show();
+        return *m_dialog;
     }
 
     template<typename Widget> Widget *child(const char *name) const
     {
-        auto *widget = dialog->findChild<Widget *>(QString::fromLatin1(name));
+        auto *widget = m_dialog->findChild<Widget *>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
@@ -61,13 +61,13 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    std::unique_ptr<OptionsDialog> dialog;
-    float calibratedPause = 0.0315f;
-    int calibrations = 0;
-    bool enabledDuringCalibration = true;
-    QColor chosenColor;
-    QColor chooserOpenedOn;
-    QWidget *chooserParent = nullptr;
+    std::unique_ptr<OptionsDialog> m_dialog;
+    float m_calibratedPause = 0.0315f;
+    int m_calibrations = 0;
+    bool m_enabledDuringCalibration = true;
+    QColor m_chosenColor;
+    QColor m_chooserOpenedOn;
+    QWidget *m_chooserParent = nullptr;
 };
 
 TEST_F(OptionsDialogTest, ControlsSitWhereTheyWereDesigned)
@@ -100,7 +100,7 @@ TEST_F(OptionsDialogTest, ControlsSitWhereTheyWereDesigned)
         const auto *widget = child<QWidget>(c.name);
         const QString containerName = QString::fromLatin1(c.container);
         const QWidget *container =
-            containerName == dialog->objectName() ? dialog.get() : child<QWidget>(c.container);
+            containerName == m_dialog->objectName() ? m_dialog.get() : child<QWidget>(c.container);
         ASSERT_TRUE(widget && container) << c.name;
         EXPECT_EQ(QRect(widget->mapTo(container, QPoint(0, 0)), widget->size()), c.place) << c.name;
         if (!c.caption)
@@ -119,11 +119,11 @@ TEST_F(OptionsDialogTest, ControlsSitWhereTheyWereDesigned)
 TEST_F(OptionsDialogTest, IsAFramelessModalWindowCentredOnTheScreenOpeningOnHinter)
 {
     open();
-    EXPECT_EQ(dialog->size(), QSize(227, 159));
-    EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(dialog->isModal());
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Options"));
-    const QPoint offset = dialog->geometry().center() - dialog->screen()->geometry().center();
+    EXPECT_EQ(m_dialog->size(), QSize(227, 159));
+    EXPECT_TRUE(m_dialog->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(m_dialog->isModal());
+    EXPECT_EQ(m_dialog->windowTitle(), QStringLiteral("Options"));
+    const QPoint offset = m_dialog->geometry().center() - m_dialog->screen()->geometry().center();
     EXPECT_LE(offset.manhattanLength(), 1);
 
     const auto *tabs = child<QTabBar>("tabBar");
@@ -152,14 +152,14 @@ TEST_F(OptionsDialogTest, OpeningShowsTheDelayAndTheFlagAndStoresNothing)
         {0.000001f, -1, "0.000001", false},
     };
     for (const auto &c : cases) {
-        state.pauseTime = c.pause;
-        state.talkFlag = c.talk;
+        m_state.pauseTime = c.pause;
+        m_state.talkFlag = c.talk;
         open();
         EXPECT_EQ(speedBox()->text(), QString::fromLatin1(c.text));
         EXPECT_EQ(child<QCheckBox>("hideScoreBarCheck")->isChecked(), c.checked) << c.text;
     }
     EXPECT_FALSE(QFile::exists(settingsFile()));
-    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_TRUE(m_screen.calls.isEmpty());
 }
 
 TEST_F(OptionsDialogTest, FasterAndSlowerStepTheBoxOnly)
@@ -174,7 +174,7 @@ TEST_F(OptionsDialogTest, FasterAndSlowerStepTheBoxOnly)
         {"0", "F", "0.000001"},   {"0.001", "SSSS", "0.003"},  {" 0.001 ", "S", "0.0015"},
         {"0.0025", "FFFFF", "0"}, {"0.002", "FS", "0.002"},    {"1E-07", "S", "0.0005001"},
     };
-    state.pauseTime = 0.125f;
+    m_state.pauseTime = 0.125f;
     open();
     for (const auto &c : cases) {
         speedBox()->setText(QString::fromLatin1(c.start));
@@ -183,61 +183,61 @@ TEST_F(OptionsDialogTest, FasterAndSlowerStepTheBoxOnly)
         EXPECT_EQ(speedBox()->text(), QString::fromLatin1(c.expected))
             << c.start << " " << c.clicks;
     }
-    EXPECT_EQ(state.pauseTime, 0.125f);
+    EXPECT_EQ(m_state.pauseTime, 0.125f);
     EXPECT_FALSE(QFile::exists(settingsFile()));
-    EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(m_platform.messages.isEmpty());
+    EXPECT_TRUE(m_dialog->isVisible());
 }
 
 TEST_F(OptionsDialogTest, ABoxThatIsNoNumberIsReportedAndChangesNothing)
 {
-    state.pauseTime = 0.125f;
+    m_state.pauseTime = 0.125f;
     open();
     for (const char *text : {"abc", "", "1 2", "0.001s", "1e400"}) {
         for (const char *button : {"fasterButton", "slowerButton", "closeButton"}) {
             speedBox()->setText(QString::fromLatin1(text));
-            platform.messages.clear();
+            m_platform.messages.clear();
             click(button);
-            EXPECT_EQ(platform.messages.size(), 1) << text << " " << button;
+            EXPECT_EQ(m_platform.messages.size(), 1) << text << " " << button;
             EXPECT_EQ(speedBox()->text(), QString::fromLatin1(text)) << button;
-            EXPECT_TRUE(dialog->isVisible()) << text << " " << button;
+            EXPECT_TRUE(m_dialog->isVisible()) << text << " " << button;
         }
     }
-    EXPECT_EQ(state.pauseTime, 0.125f);
+    EXPECT_EQ(m_state.pauseTime, 0.125f);
     EXPECT_FALSE(QFile::exists(settingsFile()));
-    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_TRUE(m_screen.calls.isEmpty());
 }
 
 TEST_F(OptionsDialogTest, CloseRefusesADelayBeyondSinglePrecision)
 {
-    state.pauseTime = 0.125f;
+    m_state.pauseTime = 0.125f;
     open();
     speedBox()->setText(QStringLiteral("1E+39"));
     click("closeButton");
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_TRUE(platform.messages.front().contains(QStringLiteral("1E+39")));
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(state.pauseTime, 0.125f);
+    ASSERT_EQ(m_platform.messages.size(), 1);
+    EXPECT_TRUE(m_platform.messages.front().contains(QStringLiteral("1E+39")));
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_EQ(m_state.pauseTime, 0.125f);
     EXPECT_FALSE(QFile::exists(settingsFile()));
 }
 
 TEST_F(OptionsDialogTest, CloseStoresTheDelayAndThePieceSet)
 {
-    state.pauseTime = 0.0005f;
-    state.dragSpeed = 0.0005f;
-    state.chessSet = QStringLiteral("Vistaglen");
+    m_state.pauseTime = 0.0005f;
+    m_state.dragSpeed = 0.0005f;
+    m_state.chessSet = QStringLiteral("Vistaglen");
     open();
     click("fasterButton");
     click("closeButton");
 
     EXPECT_EQ(storedText(QStringLiteral("speed")), QStringLiteral("0"));
     EXPECT_EQ(storedText(QStringLiteral("pieces")), QStringLiteral("Vistaglen"));
-    EXPECT_EQ(state.pauseTime, 0.0f);
-    EXPECT_EQ(state.dragSpeed, 0.0f);
-    EXPECT_EQ(screen.calls,
+    EXPECT_EQ(m_state.pauseTime, 0.0f);
+    EXPECT_EQ(m_state.dragSpeed, 0.0f);
+    EXPECT_EQ(m_screen.calls,
               QStringList({QStringLiteral("drawEmptyBoard"), QStringLiteral("showBoard")}));
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(OptionsDialogTest, EachWayOutStoresItsOwnPreferences)
@@ -256,16 +256,16 @@ TEST_F(OptionsDialogTest, EachWayOutStoresItsOwnPreferences)
         {"chooseColorButton", "0.001", "Vistaglen", "197121", 0.001f},
         {"defaultColorButton", "0.001", "Vistaglen", "10079436", 0.001f},
     };
-    chosenColor = QColor(1, 2, 3);
+    m_chosenColor = QColor(1, 2, 3);
     for (const auto &c : cases) {
-        store.write(QStringLiteral("speed"), QStringLiteral("0.001"));
-        store.write(QStringLiteral("pieces"), QStringLiteral("Vistaglen"));
-        store.write(QStringLiteral("color"), QStringLiteral("255"));
-        store.write(QStringLiteral("talk"), QStringLiteral("0"));
-        preferences.loadBoardColor();
-        preferences.loadDragSpeed();
-        preferences.loadChessSet();
-        preferences.loadTalkSetting();
+        m_store.write(QStringLiteral("speed"), QStringLiteral("0.001"));
+        m_store.write(QStringLiteral("pieces"), QStringLiteral("Vistaglen"));
+        m_store.write(QStringLiteral("color"), QStringLiteral("255"));
+        m_store.write(QStringLiteral("talk"), QStringLiteral("0"));
+        m_preferences.loadBoardColor();
+        m_preferences.loadDragSpeed();
+        m_preferences.loadChessSet();
+        m_preferences.loadTalkSetting();
         open();
 
         click("hideScoreBarCheck");
@@ -274,12 +274,12 @@ TEST_F(OptionsDialogTest, EachWayOutStoresItsOwnPreferences)
         EXPECT_EQ(storedText(QStringLiteral("talk")), QStringLiteral("1")) << c.button;
         click(c.button);
 
-        EXPECT_FALSE(dialog->isVisible()) << c.button;
+        EXPECT_FALSE(m_dialog->isVisible()) << c.button;
         EXPECT_EQ(storedText(QStringLiteral("speed")), QString::fromLatin1(c.speed)) << c.button;
         EXPECT_EQ(storedText(QStringLiteral("pieces")), QString::fromLatin1(c.pieces)) << c.button;
         EXPECT_EQ(storedText(QStringLiteral("color")), QString::fromLatin1(c.color)) << c.button;
-        EXPECT_EQ(state.pauseTime, c.pauseAfter) << c.button;
-        EXPECT_EQ(state.chessSet, QStringLiteral("Standard")) << c.button;
+        EXPECT_EQ(m_state.pauseTime, c.pauseAfter) << c.button;
+        EXPECT_EQ(m_state.chessSet, QStringLiteral("Standard")) << c.button;
 
         const auto next = restart();
         EXPECT_EQ(next->state.talkFlag, 1) << c.button;
@@ -300,60 +300,60 @@ TEST_F(OptionsDialogTest, ColorButtonsLeaveTheWayBeforeDrawing)
         {"defaultColorButton", QColor(), 10079436},
     };
     for (const auto &c : cases) {
-        chosenColor = c.chosen;
-        chooserParent = nullptr;
+        m_chosenColor = c.chosen;
+        m_chooserParent = nullptr;
         open();
-        screen.calls.clear();
+        m_screen.calls.clear();
         bool visibleWhenDrawn = true;
         int eventRunsWhenDrawn = -1;
-        screen.onCall = [&](const QString &) {
+        m_screen.onCall = [&](const QString &) {
             if (eventRunsWhenDrawn < 0) {
-                visibleWhenDrawn = dialog->isVisible();
-                eventRunsWhenDrawn = platform.pendingEventCalls;
+                visibleWhenDrawn = m_dialog->isVisible();
+                eventRunsWhenDrawn = m_platform.pendingEventCalls;
             }
         };
-        platform.pendingEventCalls = 0;
+        m_platform.pendingEventCalls = 0;
 
         click(c.button);
 
         EXPECT_FALSE(visibleWhenDrawn) << c.button;
         EXPECT_EQ(eventRunsWhenDrawn, 1) << c.button;
-        EXPECT_EQ(screen.calls,
+        EXPECT_EQ(m_screen.calls,
                   QStringList({QStringLiteral("drawEmptyBoard"), QStringLiteral("drawEmptyBoard"),
                                QStringLiteral("showBoard")}));
-        EXPECT_EQ(state.boardColor, c.expected) << c.button;
+        EXPECT_EQ(m_state.boardColor, c.expected) << c.button;
         EXPECT_EQ(storedText(QStringLiteral("color")), QString::number(c.expected));
-        EXPECT_FALSE(dialog->isVisible());
-        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_FALSE(m_dialog->isVisible());
+        EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
         // The chooser is asked over the dialog and starts on black, not on the board colour.
         if (c.chosen.isValid()) {
-            EXPECT_EQ(chooserParent, dialog.get());
-            EXPECT_EQ(chooserOpenedOn, QColor(Qt::black));
+            EXPECT_EQ(m_chooserParent, m_dialog.get());
+            EXPECT_EQ(m_chooserOpenedOn, QColor(Qt::black));
         }
-        screen.onCall = nullptr;
+        m_screen.onCall = nullptr;
     }
 }
 
 TEST_F(OptionsDialogTest, CancelledChooserStoresNothingAndStays)
 {
-    chosenColor = QColor();
+    m_chosenColor = QColor();
     open();
     click("chooseColorButton");
-    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_FALSE(QFile::exists(settingsFile()));
-    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_TRUE(m_screen.calls.isEmpty());
 }
 
 TEST_F(OptionsDialogTest, AColorThatCannotBeStoredIsReportedAndTheDialogCloses)
 {
-    state.boardColor = 7;
+    m_state.boardColor = 7;
     open();
     breakStore();
     click("defaultColorButton");
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_TRUE(platform.messages.front().contains(QStringLiteral("color")));
-    EXPECT_EQ(state.boardColor, 7);
-    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(m_platform.messages.size(), 1);
+    EXPECT_TRUE(m_platform.messages.front().contains(QStringLiteral("color")));
+    EXPECT_EQ(m_state.boardColor, 7);
+    EXPECT_FALSE(m_dialog->isVisible());
 }
 
 TEST_F(OptionsDialogTest, CheckBoxStoresAndShowsAtEveryChange)
@@ -365,12 +365,12 @@ TEST_F(OptionsDialogTest, CheckBoxStoresAndShowsAtEveryChange)
         const char *call;
     } expected[] = {{"1", "setScoreBarVisible(false)"}, {"0", "setScoreBarVisible(true)"}};
     for (const auto &e : expected) {
-        screen.calls.clear();
+        m_screen.calls.clear();
         click("hideScoreBarCheck");
         EXPECT_EQ(storedText(QStringLiteral("talk")), QString::fromLatin1(e.talk));
-        EXPECT_EQ(state.talkFlag, QString::fromLatin1(e.talk).toShort());
-        EXPECT_EQ(screen.calls, QStringList(QString::fromLatin1(e.call)));
-        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(m_state.talkFlag, QString::fromLatin1(e.talk).toShort());
+        EXPECT_EQ(m_screen.calls, QStringList(QString::fromLatin1(e.call)));
+        EXPECT_TRUE(m_dialog->isVisible());
     }
 }
 
@@ -379,20 +379,20 @@ TEST_F(OptionsDialogTest, CheckBoxThatCannotStoreIsReportedAndUndone)
     open();
     breakStore();
     click("hideScoreBarCheck");
-    EXPECT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(m_platform.messages.size(), 1);
     EXPECT_FALSE(child<QCheckBox>("hideScoreBarCheck")->isChecked());
-    EXPECT_EQ(state.talkFlag, 0);
-    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_EQ(m_state.talkFlag, 0);
+    EXPECT_TRUE(m_screen.calls.isEmpty());
 }
 
 TEST_F(OptionsDialogTest, DefaultCalibratesWithTheButtonsLocked)
 {
-    state.pauseTime = 0.125f;
+    m_state.pauseTime = 0.125f;
     open();
     click("defaultSpeedButton");
 
-    EXPECT_EQ(calibrations, 1);
-    EXPECT_FALSE(enabledDuringCalibration);
+    EXPECT_EQ(m_calibrations, 1);
+    EXPECT_FALSE(m_enabledDuringCalibration);
     EXPECT_TRUE(child<QPushButton>("closeButton")->isEnabled());
     EXPECT_EQ(speedBox()->text(), QStringLiteral("0.0315"));
     // The calibration stored its result; leaving by a colour button keeps it.
@@ -413,35 +413,35 @@ TEST_F(OptionsDialogTest, PieceButtonsChooseTheSetWithoutStoringIt)
     } cases[] = {{"pieceSetButton0", "Vistaglen", "Standard"},
                  {"pieceSetButton1", "Standard", "Vistaglen"}};
     for (const auto &c : cases) {
-        state.chessSet = QString::fromLatin1(c.before);
+        m_state.chessSet = QString::fromLatin1(c.before);
         // The second button is hidden from the user; only the program can press it.
         child<QPushButton>(c.button)->click();
-        EXPECT_EQ(state.chessSet, QString::fromLatin1(c.after)) << c.button;
+        EXPECT_EQ(m_state.chessSet, QString::fromLatin1(c.after)) << c.button;
         const auto *piece = child<QPushButton>(c.button);
         EXPECT_TRUE(!piece->icon().isNull() || piece->text() == QString::fromLatin1(c.after));
     }
     EXPECT_FALSE(QFile::exists(settingsFile()));
-    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_TRUE(m_screen.calls.isEmpty());
 }
 
 TEST_F(OptionsDialogTest, ReturnKeepsItOpenAndEscapeLeavesAsCloseDoes)
 {
-    state.pauseTime = 0.0025f;
+    m_state.pauseTime = 0.0025f;
     open();
     speedBox()->setText(QStringLiteral("0.004"));
     QTest::keyClick(speedBox(), Qt::Key_Return);
-    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_FALSE(QFile::exists(settingsFile()));
 
     // Escape stores what "&Close" stores, and refuses what it refuses.
     speedBox()->setText(QStringLiteral("fast"));
     QTest::keyClick(speedBox(), Qt::Key_Escape);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(platform.messages.size(), 1);
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_EQ(m_platform.messages.size(), 1);
     speedBox()->setText(QStringLiteral("0.004"));
     QTest::keyClick(speedBox(), Qt::Key_Escape);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
     EXPECT_EQ(storedText(QStringLiteral("speed")), QStringLiteral("0.004"));
     EXPECT_EQ(storedText(QStringLiteral("pieces")), QStringLiteral("Standard"));
 }
@@ -450,8 +450,8 @@ TEST_F(OptionsDialogTest, CtrlTabStepsThroughTheTabs)
 {
     open();
     // Shortcuts reach the active window only.
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    m_dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
     auto *tabs = child<QTabBar>("tabBar");
     auto *pages = child<QStackedWidget>("tabPages");
     const struct
@@ -465,7 +465,7 @@ TEST_F(OptionsDialogTest, CtrlTabStepsThroughTheTabs)
         {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2},
     };
     for (const auto &step : steps) {
-        QTest::keyClick(dialog.get(), step.key.key(), step.key.keyboardModifiers());
+        QTest::keyClick(m_dialog.get(), step.key.key(), step.key.keyboardModifiers());
         EXPECT_EQ(tabs->currentIndex(), step.page);
         EXPECT_EQ(pages->currentIndex(), step.page);
     }

@@ -59,19 +59,19 @@ TEST_F(PreferencesTest, ColorTextsGiveColors)
         {"1e400", DefaultBoardColor},
     };
     for (const auto &c : cases) {
-        store.write(QStringLiteral("color"), QString::fromLatin1(c.text));
-        state.boardColor = 7;
+        m_store.write(QStringLiteral("color"), QString::fromLatin1(c.text));
+        m_state.boardColor = 7;
         qint32 colorWhenDrawn = 7;
-        screen.calls.clear();
-        screen.onCall = [&](const QString &) { colorWhenDrawn = state.boardColor; };
+        m_screen.calls.clear();
+        m_screen.onCall = [&](const QString &) { colorWhenDrawn = m_state.boardColor; };
 
-        preferences.loadBoardColor();
+        m_preferences.loadBoardColor();
 
-        EXPECT_EQ(state.boardColor, c.expected) << c.text;
+        EXPECT_EQ(m_state.boardColor, c.expected) << c.text;
         EXPECT_EQ(colorWhenDrawn, c.expected) << c.text;
-        EXPECT_EQ(screen.calls, QStringList(QStringLiteral("drawEmptyBoard"))) << c.text;
+        EXPECT_EQ(m_screen.calls, QStringList(QStringLiteral("drawEmptyBoard"))) << c.text;
     }
-    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_TRUE(m_platform.messages.isEmpty());
 }
 
 TEST_F(PreferencesTest, SpeedTextsGiveSpeeds)
@@ -96,26 +96,26 @@ TEST_F(PreferencesTest, SpeedTextsGiveSpeeds)
         {"0." + std::string(400, '0') + "25E+50", 0.0f},
     };
     for (const auto &c : cases) {
-        store.write(QStringLiteral("speed"), QString::fromStdString(c.text));
-        state.dragSpeed = 0.5f;
-        state.pauseTime = 0.25f;
-        platform.messages.clear();
+        m_store.write(QStringLiteral("speed"), QString::fromStdString(c.text));
+        m_state.dragSpeed = 0.5f;
+        m_state.pauseTime = 0.25f;
+        m_platform.messages.clear();
 
-        preferences.loadDragSpeed();
+        m_preferences.loadDragSpeed();
 
         if (c.expected) {
-            EXPECT_EQ(state.dragSpeed, *c.expected) << c.text;
-            EXPECT_EQ(state.pauseTime, *c.expected) << c.text;
-            EXPECT_TRUE(platform.messages.isEmpty()) << c.text;
+            EXPECT_EQ(m_state.dragSpeed, *c.expected) << c.text;
+            EXPECT_EQ(m_state.pauseTime, *c.expected) << c.text;
+            EXPECT_TRUE(m_platform.messages.isEmpty()) << c.text;
         } else {
-            EXPECT_EQ(state.dragSpeed, 0.5f) << c.text;
-            EXPECT_EQ(state.pauseTime, 0.25f) << c.text;
-            ASSERT_EQ(platform.messages.size(), 1) << c.text;
-            EXPECT_TRUE(platform.messages.front().contains(QString::fromStdString(c.text)))
-                << qPrintable(platform.messages.front());
+            EXPECT_EQ(m_state.dragSpeed, 0.5f) << c.text;
+            EXPECT_EQ(m_state.pauseTime, 0.25f) << c.text;
+            ASSERT_EQ(m_platform.messages.size(), 1) << c.text;
+            EXPECT_TRUE(m_platform.messages.front().contains(QString::fromStdString(c.text)))
+                << qPrintable(m_platform.messages.front());
         }
     }
-    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_TRUE(m_screen.calls.isEmpty());
 }
 
 TEST_F(PreferencesTest, ChessSetIsTakenAsStored)
@@ -126,9 +126,9 @@ TEST_F(PreferencesTest, ChessSetIsTakenAsStored)
         const char *expected;
     } cases[] = {{"", "Standard"}, {"Vistaglen", "Vistaglen"}, {"Staunton", "Staunton"}};
     for (const auto &c : cases) {
-        store.write(QStringLiteral("pieces"), QString::fromLatin1(c.text));
-        preferences.loadChessSet();
-        EXPECT_EQ(state.chessSet, QString::fromLatin1(c.expected)) << c.text;
+        m_store.write(QStringLiteral("pieces"), QString::fromLatin1(c.text));
+        m_preferences.loadChessSet();
+        EXPECT_EQ(m_state.chessSet, QString::fromLatin1(c.expected)) << c.text;
     }
 }
 
@@ -157,34 +157,34 @@ TEST_F(PreferencesTest, TalkTextsGiveTheFlagAndTheScoreBar)
         {"-40000", 0},
     };
     for (const auto &c : cases) {
-        store.write(QStringLiteral("talk"), QString::fromLatin1(c.text));
-        state.talkFlag = 1;
-        screen.calls.clear();
+        m_store.write(QStringLiteral("talk"), QString::fromLatin1(c.text));
+        m_state.talkFlag = 1;
+        m_screen.calls.clear();
 
-        preferences.loadTalkSetting();
-        preferences.applyTalkSetting();
+        m_preferences.loadTalkSetting();
+        m_preferences.applyTalkSetting();
 
-        EXPECT_EQ(state.talkFlag, c.flag) << c.text;
-        EXPECT_EQ(screen.calls,
+        EXPECT_EQ(m_state.talkFlag, c.flag) << c.text;
+        EXPECT_EQ(m_screen.calls,
                   QStringList(c.flag == 1 ? QStringLiteral("setScoreBarVisible(false)")
                                           : QStringLiteral("setScoreBarVisible(true)")))
             << c.text;
     }
-    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_TRUE(m_platform.messages.isEmpty());
 }
 
 TEST_F(PreferencesTest, SaveBoardColorStoresReadsBackAndDraws)
 {
     for (const qint32 color : {255, -5, DefaultBoardColor, 0}) {
-        screen.calls.clear();
+        m_screen.calls.clear();
         QList<qint32> colorsWhenDrawn;
-        screen.onCall = [&](const QString &) { colorsWhenDrawn << state.boardColor; };
+        m_screen.onCall = [&](const QString &) { colorsWhenDrawn << m_state.boardColor; };
 
-        preferences.saveBoardColor(color);
+        m_preferences.saveBoardColor(color);
 
         EXPECT_EQ(storedText(QStringLiteral("color")), QString::number(color));
-        EXPECT_EQ(state.boardColor, color);
-        EXPECT_EQ(screen.calls,
+        EXPECT_EQ(m_state.boardColor, color);
+        EXPECT_EQ(m_screen.calls,
                   QStringList({QStringLiteral("drawEmptyBoard"), QStringLiteral("drawEmptyBoard"),
                                QStringLiteral("showBoard")}))
             << color;
@@ -194,16 +194,16 @@ TEST_F(PreferencesTest, SaveBoardColorStoresReadsBackAndDraws)
 
 TEST_F(PreferencesTest, SaveBoardColorRaisesBeforeDrawingWhenTheStoreFails)
 {
-    state.boardColor = 7;
+    m_state.boardColor = 7;
     breakStore();
     try {
-        preferences.saveBoardColor(255);
+        m_preferences.saveBoardColor(255);
         ADD_FAILURE() << "no error";
     } catch (const Error &e) {
         EXPECT_EQ(e.kind(), Error::Kind::FileAccess);
     }
-    EXPECT_EQ(state.boardColor, 7);
-    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_EQ(m_state.boardColor, 7);
+    EXPECT_TRUE(m_screen.calls.isEmpty());
 }
 
 TEST_F(PreferencesTest, SaveSpeedOptionStoresTheSpeedForTheNextRun)
@@ -217,21 +217,21 @@ TEST_F(PreferencesTest, SaveSpeedOptionStoresTheSpeedForTheNextRun)
         {0.0315f, "0.0315"}, {0.000001f, "0.000001"}, {0.0f, "0"},
     };
     for (const auto &c : cases) {
-        state.pauseTime = 0.125f;
-        screen.calls.clear();
+        m_state.pauseTime = 0.125f;
+        m_screen.calls.clear();
 
-        preferences.saveDragSpeed(c.speed);
+        m_preferences.saveDragSpeed(c.speed);
 
         EXPECT_EQ(storedText(QStringLiteral("speed")), QString::fromLatin1(c.text));
-        EXPECT_EQ(state.dragSpeed, c.speed) << c.text;
-        EXPECT_EQ(state.pauseTime, 0.125f) << "changed by saving " << c.text;
-        EXPECT_EQ(screen.calls, DrawAndShow) << c.text;
+        EXPECT_EQ(m_state.dragSpeed, c.speed) << c.text;
+        EXPECT_EQ(m_state.pauseTime, 0.125f) << "changed by saving " << c.text;
+        EXPECT_EQ(m_screen.calls, DrawAndShow) << c.text;
 
         const auto next = restart();
         EXPECT_EQ(next->state.dragSpeed, c.speed) << c.text;
         EXPECT_EQ(next->state.pauseTime, c.speed) << c.text;
     }
-    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_TRUE(m_platform.messages.isEmpty());
 }
 
 TEST_F(PreferencesTest, SaveSpeedOptionReportsAFailureAndSkipsTheRest)
@@ -248,26 +248,26 @@ TEST_F(PreferencesTest, SaveSpeedOptionReportsAFailureAndSkipsTheRest)
     };
     for (const auto &c : cases) {
         const QString failingStep = QString::fromLatin1(c.failingStep);
-        state.dragSpeed = 0.5f;
-        screen.calls.clear();
-        platform.messages.clear();
+        m_state.dragSpeed = 0.5f;
+        m_screen.calls.clear();
+        m_platform.messages.clear();
         if (failingStep == QStringLiteral("write"))
             breakStore();
-        screen.onCall = [&](const QString &call) {
+        m_screen.onCall = [&](const QString &call) {
             if (call == failingStep)
                 throw Error(Error::Kind::FileAccess, QStringLiteral("cannot draw"));
         };
 
-        preferences.saveDragSpeed(0.004f);
+        m_preferences.saveDragSpeed(0.004f);
 
-        EXPECT_EQ(screen.calls, c.callsMade) << c.failingStep;
-        EXPECT_EQ(state.dragSpeed, c.dragSpeedAfter) << c.failingStep;
-        ASSERT_EQ(platform.messages.size(), 1) << c.failingStep;
+        EXPECT_EQ(m_screen.calls, c.callsMade) << c.failingStep;
+        EXPECT_EQ(m_state.dragSpeed, c.dragSpeedAfter) << c.failingStep;
+        ASSERT_EQ(m_platform.messages.size(), 1) << c.failingStep;
         if (failingStep == QStringLiteral("write")) {
-            EXPECT_TRUE(platform.messages.front().contains(QStringLiteral("speed")));
+            EXPECT_TRUE(m_platform.messages.front().contains(QStringLiteral("speed")));
             repairStore();
         } else {
-            EXPECT_EQ(platform.messages.front(), QStringLiteral("cannot draw"));
+            EXPECT_EQ(m_platform.messages.front(), QStringLiteral("cannot draw"));
         }
     }
 }
@@ -275,9 +275,9 @@ TEST_F(PreferencesTest, SaveSpeedOptionReportsAFailureAndSkipsTheRest)
 TEST_F(PreferencesTest, SaveTalkSettingStoresTheFlagForTheNextRun)
 {
     for (const qint16 value : {1, 0}) {
-        preferences.saveTalkSetting(value);
+        m_preferences.saveTalkSetting(value);
         EXPECT_EQ(storedText(QStringLiteral("talk")), QString::number(value));
-        EXPECT_EQ(state.talkFlag, value);
+        EXPECT_EQ(m_state.talkFlag, value);
 
         const auto next = restart();
         EXPECT_EQ(next->state.talkFlag, value);
@@ -286,28 +286,28 @@ TEST_F(PreferencesTest, SaveTalkSettingStoresTheFlagForTheNextRun)
                                                  : QStringLiteral("setScoreBarVisible(true)"));
     }
     // The bar itself is left to applyTalkSetting.
-    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_TRUE(m_screen.calls.isEmpty());
 }
 
 TEST_F(PreferencesTest, SaveSetOptionStoresTheChessSet)
 {
-    state.chessSet = QStringLiteral("Vistaglen");
-    preferences.saveChessSet();
+    m_state.chessSet = QStringLiteral("Vistaglen");
+    m_preferences.saveChessSet();
     EXPECT_EQ(storedText(QStringLiteral("pieces")), QStringLiteral("Vistaglen"));
     EXPECT_EQ(restart()->state.chessSet, QStringLiteral("Vistaglen"));
-    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_TRUE(m_screen.calls.isEmpty());
 }
 
 TEST_F(PreferencesTest, ZoomIsStoredAsPercentAndReadBackWithinItsRange)
 {
-    EXPECT_EQ(preferences.zoom(), 100) << "first run";
-    preferences.saveZoom(250);
+    EXPECT_EQ(m_preferences.zoom(), 100) << "first run";
+    m_preferences.saveZoom(250);
     EXPECT_EQ(storedText(QStringLiteral("zoom")), QStringLiteral("250"));
     EXPECT_EQ(restart()->preferences.zoom(), 250);
-    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_TRUE(m_screen.calls.isEmpty());
 
     breakStore();
-    EXPECT_THROW(preferences.saveZoom(300), Error);
+    EXPECT_THROW(m_preferences.saveZoom(300), Error);
     repairStore();
 }
 

@@ -19,15 +19,15 @@ QString savedFile(const QString &settingsFile)
 SettingsFixture::SettingsFixture()
 {
     // The system scope too: QSettings falls back to it when reading.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       folder.filePath(QStringLiteral("system")));
-    state.chessSet = QStringLiteral("Standard");
+                       m_folder.filePath(QStringLiteral("system")));
+    m_state.chessSet = QStringLiteral("Standard");
 }
 
 QString SettingsFixture::settingsFile() const
 {
-    return folder.filePath(QStringLiteral("Ploverly/Ploverly.conf"));
+    return m_folder.filePath(QStringLiteral("Ploverly/Ploverly.conf"));
 }
 
 std::optional<QString> SettingsFixture::storedText(const QString &key) const

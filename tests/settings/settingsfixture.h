@@ -51,12 +51,12 @@ protected:
     };
     std::unique_ptr<Restart> restart() const;
 
-    QTemporaryDir folder;
-    GameState state;
-    SettingsStore store;
-    RecordingScreen screen;
-    FakePlatform platform;
-    Preferences preferences{state, store, screen, platform};
+    QTemporaryDir m_folder;
+    GameState m_state;
+    SettingsStore m_store;
+    RecordingScreen m_screen;
+    FakePlatform m_platform;
+    Preferences m_preferences{m_state, m_store, m_screen, m_platform};
 };
 
 } // namespace plv::test
