@@ -23,7 +23,7 @@ public:
     // Paints the empty squares (and the dotted grid on the background).
     virtual void drawEmptyBoard() = 0;
     // Glides `piece` from one square to another; returns when the move is over.
-    virtual void movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
+    virtual void movePiece(qint16 startColumn, qint16 startRow, qint16 endColumn, qint16 endRow,
                            QChar piece) = 0;
     // Lets pending events run, then frames a square in grey on the visible board until it
     // is next drawn.

@@ -411,13 +411,13 @@ void MainWindow::drawEmptyBoard()
     m_renderer->drawEmptyBoard();
 }
 
-void MainWindow::movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
+void MainWindow::movePiece(qint16 startColumn, qint16 startRow, qint16 endColumn, qint16 endRow,
                            QChar piece)
 {
-    m_renderer->movePiece(startCol, startRow, endCol, endRow, piece);
+    m_renderer->movePiece(startColumn, startRow, endColumn, endRow, piece);
     if (!m_game->isCalibrating())
         m_board->announce(
-            plv::BoardDescription::move(piece, {startCol, startRow}, {endCol, endRow}));
+            plv::BoardDescription::move(piece, {startColumn, startRow}, {endColumn, endRow}));
 }
 
 void MainWindow::drawBox(qint16 col, qint16 row)

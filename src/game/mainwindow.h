@@ -67,7 +67,7 @@ public:
     void redrawBoard() override;
     void setBoardSize() override;
     void drawEmptyBoard() override;
-    void movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
+    void movePiece(qint16 startColumn, qint16 startRow, qint16 endColumn, qint16 endRow,
                    QChar piece) override;
     void drawBox(qint16 col, qint16 row) override;
     void showBanner(const QString &text) override;

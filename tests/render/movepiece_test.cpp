@@ -63,7 +63,7 @@ protected:
 struct PathCase
 {
     const char *name;
-    qint16 startCol, startRow, endCol, endRow;
+    qint16 startColumn, startRow, endColumn, endRow;
     int points;
     std::vector<QPoint> firstPoints;
     QPoint last;
@@ -90,7 +90,7 @@ TEST_P(PathTest, StoresThePathAndDrawsEveryTenthPoint)
     const PathCase &c = GetParam();
     m_renderer.showBoard();
     m_frames.clear();
-    m_renderer.movePiece(c.startCol, c.startRow, c.endCol, c.endRow, QLatin1Char('r'));
+    m_renderer.movePiece(c.startColumn, c.startRow, c.endColumn, c.endRow, QLatin1Char('r'));
 
     const QList<QPoint> points = path();
     ASSERT_EQ(points.size(), c.points);
@@ -186,7 +186,7 @@ TEST_F(MovePieceTest, WaitsPausetimeAfterEveryPass)
 {
     const struct
     {
-        qint16 startCol, startRow, endCol, endRow;
+        qint16 startColumn, startRow, endColumn, endRow;
         int points, frames, waits;
     } cases[] = {
         {1, 1, 8, 1, 159, 16, 16}, // passes at 0, 10, ..., 150
@@ -200,7 +200,7 @@ TEST_F(MovePieceTest, WaitsPausetimeAfterEveryPass)
         m_renderer.showBoard();
         m_frames.clear();
         m_platform.waitedSeconds = 0.0;
-        m_renderer.movePiece(c.startCol, c.startRow, c.endCol, c.endRow, QLatin1Char('q'));
+        m_renderer.movePiece(c.startColumn, c.startRow, c.endColumn, c.endRow, QLatin1Char('q'));
         EXPECT_EQ(m_state.pathCount, c.points);
         EXPECT_EQ(int(m_frames.size()), c.frames) << c.points;
         EXPECT_NEAR(m_platform.waitedSeconds, c.waits * double(0.03f), 1e-9) << c.points;

@@ -19,7 +19,7 @@ public:
     void redrawBoard() override { record(QStringLiteral("redrawBoard")); }
     void setBoardSize() override { record(QStringLiteral("setBoardSize")); }
     void drawEmptyBoard() override { record(QStringLiteral("drawEmptyBoard")); }
-    void movePiece(qint16 startCol, qint16 startRow, qint16 endCol, qint16 endRow,
+    void movePiece(qint16 startColumn, qint16 startRow, qint16 endColumn, qint16 endRow,
                    QChar piece) override;
     void drawBox(qint16 col, qint16 row) override;
     void showBanner(const QString &text) override { record(QStringLiteral("showBanner ") + text); }
