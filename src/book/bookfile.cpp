@@ -15,8 +15,6 @@ namespace plv {
 
 namespace {
 
-constexpr int HighestBookNumber = 5;
-constexpr int HighestPuzzleNumber = 10;
 constexpr TextPosition NoPosition{0, 0};
 
 // Only blanks count here, as everywhere in the book file: a tab or a line end held in a
@@ -88,8 +86,8 @@ void loadWholeFile(GameState &state, const QByteArray &content)
             throw BookError(Error::Kind::IndexOutOfRange, state.bookPath, start,
                             QStringLiteral("the file has more than %1 records").arg(TableCapacity));
         }
-        state.fileBookNumbers[i] = record.bookNo;
-        state.filePuzzleNumbers[i] = record.puzzleNo;
+        state.fileBookNumbers[i] = record.bookNumber;
+        state.filePuzzleNumbers[i] = record.puzzleNumber;
         state.filePositions[i] = record.position;
         state.fileMoves[i] = record.moves;
         state.fileScores[i] = fixedText(QString(record.score), ScoreWidth);
@@ -207,14 +205,14 @@ void resetScores(GameState &state)
 
 void clearCurrentBookTable(GameState &state)
 {
-    const QString bookNo(BookNumberWidth, u' ');
-    const QString puzzleNo(PuzzleNumberWidth, u' ');
+    const QString blankBookNumber(BookNumberWidth, u' ');
+    const QString blankPuzzleNumber(PuzzleNumberWidth, u' ');
     const QString position(PositionWidth, u' ');
     const QString moves(MovesWidth, u' ');
     const QString score(ScoreWidth, u' ');
     for (int i = 0; i < TableCapacity; ++i) {
-        state.puzzleBookNumbers[i] = bookNo;
-        state.puzzleIds[i] = puzzleNo;
+        state.puzzleBookNumbers[i] = blankBookNumber;
+        state.puzzleIds[i] = blankPuzzleNumber;
         state.puzzlePositions[i] = position;
         state.puzzleMoves[i] = moves;
         state.puzzleScores[i] = score;
@@ -231,7 +229,7 @@ void loadBookRecords(GameState &state, const QString &fileBase, const QString &b
     while (!reader.atEnd()) {
         const TextPosition start = reader.position();
         const BookRecord record = reader.readRecord();
-        if (parseLeadingNumber(record.bookNo) != wanted)
+        if (parseLeadingNumber(record.bookNumber) != wanted)
             continue;
         const int slot = state.nextPuzzleSlot;
         if (slot >= TableCapacity) {
@@ -240,8 +238,8 @@ void loadBookRecords(GameState &state, const QString &fileBase, const QString &b
                                 .arg(trimBlanks(bookText))
                                 .arg(TableCapacity - 1));
         }
-        state.puzzleBookNumbers[slot] = record.bookNo;
-        state.puzzleIds[slot] = record.puzzleNo;
+        state.puzzleBookNumbers[slot] = record.bookNumber;
+        state.puzzleIds[slot] = record.puzzleNumber;
         state.puzzlePositions[slot] = record.position;
         state.puzzleMoves[slot] = record.moves;
         state.puzzleScores[slot] = fixedText(QString(record.score), ScoreWidth);

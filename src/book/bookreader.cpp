@@ -145,10 +145,11 @@ BookRecord BookReader::readRecord()
                         QStringLiteral("an empty line follows the last record; the file must "
                                        "end right after the last record's line end"));
     }
-    record.columns[BookRecord::BookNoColumn] = m_position;
-    record.bookNo = takeCount(BookNumberWidth, QStringLiteral("book number"), m_position, start);
-    record.columns[BookRecord::PuzzleNoColumn] = m_position;
-    record.puzzleNo =
+    record.columns[BookRecord::BookNumberColumn] = m_position;
+    record.bookNumber =
+        takeCount(BookNumberWidth, QStringLiteral("book number"), m_position, start);
+    record.columns[BookRecord::PuzzleNumberColumn] = m_position;
+    record.puzzleNumber =
         takeCount(PuzzleNumberWidth, QStringLiteral("puzzle number"), m_position, start);
     record.columns[BookRecord::PositionColumn] = m_position;
     record.position = takeCount(PositionWidth, QStringLiteral("position"), m_position, start);

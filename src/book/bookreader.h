@@ -16,18 +16,18 @@ struct BookRecord
 {
     enum Column
     {
-        BookNoColumn,
-        PuzzleNoColumn,
+        BookNumberColumn,
+        PuzzleNumberColumn,
         PositionColumn,
         MovesColumn,
         ScoreColumn
     };
 
-    QString bookNo;   // 11 characters
-    QString puzzleNo; // 11 characters
-    QString position; // 64 characters
-    QString moves;    // 512 characters
-    QChar score;      // the score character; the rest of the score column is not kept
+    QString bookNumber;   // 11 characters
+    QString puzzleNumber; // 11 characters
+    QString position;     // 64 characters
+    QString moves;        // 512 characters
+    QChar score;          // the score character; the rest of the score column is not kept
     // What followed the score character up to the line end, without the line end.
     QString rest;
     // Where each column begins; `ScoreColumn` is where the score character stands.

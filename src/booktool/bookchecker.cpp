@@ -16,8 +16,6 @@ namespace plv {
 
 namespace {
 
-constexpr int HighestBook = 5;
-constexpr int HighestPuzzle = 10;
 // The trainer is only sure to read the first 300 characters of the moves column: 60
 // entries of five characters.
 constexpr int SureEntries = 60;
@@ -92,7 +90,7 @@ void BookChecker::run()
             const BookRecord record = m_reader.readRecord();
             if (++m_records == TableCapacity + 1) {
                 m_overCapacity = BookProblem{
-                    record.columns[BookRecord::BookNoColumn],
+                    record.columns[BookRecord::BookNumberColumn],
                     QStringLiteral("more than %1 records (this is record %2): the trainer "
                                    "cannot load the file")
                         .arg(TableCapacity)
@@ -131,9 +129,9 @@ void BookChecker::checkTarget(const QString &target)
 
 void BookChecker::checkRecord(const BookRecord &record)
 {
-    const TextPosition start = record.columns[BookRecord::BookNoColumn];
+    const TextPosition start = record.columns[BookRecord::BookNumberColumn];
     const QString counted =
-        record.bookNo + record.puzzleNo + record.position + record.moves + record.score;
+        record.bookNumber + record.puzzleNumber + record.position + record.moves + record.score;
     checkLineFeeds(QString(counted + record.rest), start);
     // A line end inside the counted columns: the line was too short, and the reader took the
     // rest of the record from the next line. Nothing in this record is what it seems.
@@ -147,9 +145,11 @@ void BookChecker::checkRecord(const BookRecord &record)
         return;
     }
 
-    const auto book = checkNumber(record.bookNo, start, QStringLiteral("book number"), HighestBook);
-    const auto puzzle = checkNumber(record.puzzleNo, record.columns[BookRecord::PuzzleNoColumn],
-                                    QStringLiteral("puzzle number"), HighestPuzzle);
+    const auto book =
+        checkNumber(record.bookNumber, start, QStringLiteral("book number"), HighestBookNumber);
+    const auto puzzle =
+        checkNumber(record.puzzleNumber, record.columns[BookRecord::PuzzleNumberColumn],
+                    QStringLiteral("puzzle number"), HighestPuzzleNumber);
     checkMoves(record, checkPosition(record));
 
     const TextPosition scoreAt = record.columns[BookRecord::ScoreColumn];
@@ -374,8 +374,8 @@ std::optional<chess::Position> BookChecker::playChessMove(const chess::Position 
 
 void BookChecker::checkOrder(const BookRecord &record, int book, int puzzle)
 {
-    const TextPosition bookAt = record.columns[BookRecord::BookNoColumn];
-    const TextPosition puzzleAt = record.columns[BookRecord::PuzzleNoColumn];
+    const TextPosition bookAt = record.columns[BookRecord::BookNumberColumn];
+    const TextPosition puzzleAt = record.columns[BookRecord::PuzzleNumberColumn];
     if (m_puzzleLine[book][puzzle] != 0) {
         report(puzzleAt,
                QStringLiteral("puzzle %1 of book %2 is here a second time (first on line %3)")
@@ -410,7 +410,7 @@ void BookChecker::checkOrder(const BookRecord &record, int book, int puzzle)
             m_bookLine[book] = bookAt.line;
         m_lastBook = book;
         m_lastPuzzle = 0;
-        for (int p = 1; p <= HighestPuzzle; ++p) {
+        for (int p = 1; p <= HighestPuzzleNumber; ++p) {
             if (m_puzzleLine[book][p] != 0 && p != puzzle)
                 m_lastPuzzle = p;
         }

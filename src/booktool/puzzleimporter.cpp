@@ -16,7 +16,6 @@ namespace plv {
 
 namespace {
 
-constexpr int PuzzlesPerBook = 10;
 // The trainer is only sure to read the first 300 characters of a move line: 60 entries.
 constexpr int MostEntries = 60;
 // No text from the input is quoted longer than this.
@@ -455,11 +454,11 @@ void PuzzleImporter::finish()
                                .arg(puzzleCount())
                                .arg(m_matching)});
     }
-    if (const int rest = puzzleCount() % PuzzlesPerBook; rest != 0) {
+    if (const int rest = puzzleCount() % HighestPuzzleNumber; rest != 0) {
         // A book has room for ten; the trainer plays the ones there are and skips the rest.
         m_notes.append({0, QStringLiteral("book %1 holds %2 of ten puzzles; the trainer plays "
                                           "those and skips the missing ones")
-                               .arg(puzzleCount() / PuzzlesPerBook + 1)
+                               .arg(puzzleCount() / HighestPuzzleNumber + 1)
                                .arg(rest)});
     }
 }
@@ -469,8 +468,8 @@ QByteArray PuzzleImporter::bookText() const
     QByteArray text = "80\r\n";
     for (qsizetype i = 0; i < m_puzzles.size(); ++i) {
         const QString record =
-            fixedText(QString::number(i / PuzzlesPerBook + 1), BookNumberWidth) +
-            fixedText(QString::number(i % PuzzlesPerBook + 1), PuzzleNumberWidth) +
+            fixedText(QString::number(i / HighestPuzzleNumber + 1), BookNumberWidth) +
+            fixedText(QString::number(i % HighestPuzzleNumber + 1), PuzzleNumberWidth) +
             fixedText(m_puzzles[i].position, PositionWidth) +
             fixedText(m_puzzles[i].moves, MovesWidth) + fixedText(u"x", ScoreWidth);
         text += record.toLatin1() + "\r\n";

@@ -19,6 +19,10 @@ constexpr int PositionWidth = 64;
 constexpr int MovesWidth = 512;
 constexpr int ScoreWidth = 50;
 
+// The highest book and puzzle numbers of a book file: five books of up to ten puzzles.
+constexpr int HighestBookNumber = 5;
+constexpr int HighestPuzzleNumber = 10;
+
 // The main window's game state: one record, owned by the window, alive as long as it.
 // A plain record, so its fields are public and carry no m_ prefix. Flags are bools;
 // 16-bit counters stay 16-bit because their overflow and the texts they produce are part

@@ -79,8 +79,8 @@ void expectRecords(const QByteArray &book, const std::vector<Expected> &expected
         SCOPED_TRACE(i + 1);
         ASSERT_FALSE(reader.atEnd());
         const BookRecord record = reader.readRecord();
-        EXPECT_EQ(record.bookNo, QStringLiteral("1").leftJustified(11));
-        EXPECT_EQ(record.puzzleNo, QString::number(i + 1).leftJustified(11));
+        EXPECT_EQ(record.bookNumber, QStringLiteral("1").leftJustified(11));
+        EXPECT_EQ(record.puzzleNumber, QString::number(i + 1).leftJustified(11));
         EXPECT_EQ(record.position, expected[i].position);
         EXPECT_EQ(record.moves, expected[i].moves.leftJustified(512));
         EXPECT_EQ(record.score, u'x');

@@ -316,12 +316,18 @@ score_bar() {
     }
 }
 
+# colour_share GEOMETRY COLOUR: the share of the screenshot's GEOMETRY (WxH+X+Y) that is
+# exactly COLOUR, 0 to 1.
+colour_share() {
+    convert "$SHOT" -crop "$1" +repage \
+        -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:mean]' info:
+}
+
 # No pure green anywhere in the main window: the score bar is not shown.
 no_score_bar() {
     shoot
     local share
-    share=$(convert "$SHOT" -crop "${WIN_W}x${WIN_H}+$WIN_X+$WIN_Y" +repage \
-        -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' -format '%[fx:mean]' info:)
+    share=$(colour_share "${WIN_W}x${WIN_H}+$WIN_X+$WIN_Y" '#00FF00')
     [[ $share == 0 ]] || {
         REASON="green covers $share of the window"
         return 1
@@ -352,8 +358,7 @@ cursor_at() {
 no_cursor() {
     shoot
     local share
-    share=$(convert "$SHOT" -crop "195x195+$((BX - 1))+$((BY - 1))" +repage \
-        -fill black +opaque '#0000FF' -fill white -opaque '#0000FF' -format '%[fx:mean]' info:)
+    share=$(colour_share "195x195+$((BX - 1))+$((BY - 1))" '#0000FF')
     [[ $share == 0 ]] || {
         REASON="blue covers $share of the board"
         return 1
