@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "booktool/puzzleimporter.h"
 
+#include "book/newbook.h"
 #include "common/gamestate.h"
-#include "common/numbers.h"
 #include "library/zstddevice.h"
 
 #include <QBuffer>
@@ -210,16 +210,10 @@ void PuzzleImporter::finish()
 
 QByteArray PuzzleImporter::bookText() const
 {
-    QByteArray text = "80\r\n";
-    for (qsizetype i = 0; i < m_puzzles.size(); ++i) {
-        const QString record =
-            fixedText(QString::number(i / HighestPuzzleNumber + 1), BookNumberWidth) +
-            fixedText(QString::number(i % HighestPuzzleNumber + 1), PuzzleNumberWidth) +
-            fixedText(m_puzzles[i].playable.position, PositionWidth) +
-            fixedText(m_puzzles[i].playable.moves(), MovesWidth) + fixedText(u"x", ScoreWidth);
-        text += record.toLatin1() + "\r\n";
-    }
-    return text;
+    QList<NewBookPuzzle> puzzles;
+    for (const Puzzle &puzzle : m_puzzles)
+        puzzles.append({puzzle.playable.position, puzzle.playable.moves()});
+    return newBookText(puzzles);
 }
 
 } // namespace plv

@@ -66,6 +66,10 @@ LibraryImport::Summary LibraryImport::importFile(const QString &path)
         m_library.commit();
         open = false;
         inBatch = 0;
+        if (m_progress) {
+            progress.rows = summary.rows;
+            m_progress(progress);
+        }
     };
     QString failure;
     PuzzleLines lines(
@@ -144,7 +148,15 @@ LibraryImport::Summary LibraryImport::importFile(const QString &path)
             m_progress(progress);
     });
     QString readError;
-    const bool read = lines.read(*input, &readError);
+    bool read = false;
+    try {
+        read = lines.read(*input, &readError);
+    } catch (const Error &) {
+        // A batch the library could not take is dropped whole; the batches before it stay.
+        if (open)
+            m_library.rollback();
+        throw;
+    }
     if (!read || !failure.isEmpty()) {
         // What was read before the failure is kept, and the next run goes on from there.
         if (open)

@@ -247,6 +247,11 @@ void PuzzleLibrary::begin()
     }
 }
 
+void PuzzleLibrary::rollback()
+{
+    m_db.rollback();
+}
+
 void PuzzleLibrary::commit()
 {
     if (!m_db.commit())
@@ -321,7 +326,7 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
         s.find.finish();
         s.insert.bindValue(0, qint64(puzzle.key));
         s.insert.bindValue(1, sourceId);
-        s.insert.bindValue(2, source.id);
+        s.insert.bindValue(2, source.id.isNull() ? QStringLiteral("") : source.id);
         s.insert.bindValue(3, packedPosition(puzzle.position));
         s.insert.bindValue(4, puzzle.entries.join(QString()));
         s.insert.bindValue(5, rating);
@@ -366,7 +371,7 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
     if (unchanged)
         return Stored::Unchanged;
     s.update.bindValue(0, sourceId);
-    s.update.bindValue(1, source.id);
+    s.update.bindValue(1, source.id.isNull() ? QStringLiteral("") : source.id);
     s.update.bindValue(2, rating);
     s.update.bindValue(3, optionalNumber(source.ratingDeviation));
     s.update.bindValue(4, optionalNumber(source.popularity));

@@ -79,6 +79,8 @@ public:
     // --- Writing (Write mode) ---------------------------------------------------------
     void begin();
     void commit();
+    // Drops what the open transaction holds; never raises.
+    void rollback();
 
     enum class Stored
     {
