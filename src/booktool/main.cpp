@@ -3,7 +3,7 @@
 #include "book/bookerror.h"
 #include "book/playfolder.h"
 #include "booktool/bookchecker.h"
-#include "booktool/bookinstaller.h"
+#include "book/bookinstaller.h"
 #include "booktool/bookstats.h"
 #include "booktool/puzzleimporter.h"
 #include "chess/perft.h"

@@ -6,8 +6,6 @@
 #include "chess/positionproblems.h"
 #include "library/trainerboard.h"
 
-#include <QRegularExpression>
-
 namespace plv {
 
 namespace {
@@ -74,21 +72,26 @@ TrainerBoard mirrored(const TrainerBoard &board)
     return result;
 }
 
+// Whether `text` is a move in coordinate notation: "e2e4", "e7e8q". Checked by hand: a
+// regular expression here costs more than the rest of reading a row.
+bool isCoordinateMove(QStringView text)
+{
+    const auto in = [&](qsizetype at, char16_t low, char16_t high) {
+        return text[at].unicode() >= low && text[at].unicode() <= high;
+    };
+    return (text.size() == 4 || (text.size() == 5 && QStringView(u"qrbn").contains(text[4]))) &&
+           in(0, u'a', u'h') && in(1, u'1', u'8') && in(2, u'a', u'h') && in(3, u'1', u'8');
+}
+
 std::optional<Step> parseStep(const QString &text)
 {
-    static const QRegularExpression move(QStringLiteral("^([a-h])([1-8])([a-h])([1-8])([qrbn]?)$"));
-    const auto match = move.match(text);
-    if (!match.hasMatch())
+    if (!isCoordinateMove(text))
         return std::nullopt;
-    const auto number = [&](int group, char16_t base) {
-        return match.capturedView(group).front().unicode() - base + 1;
-    };
-    const QStringView promotion = match.capturedView(5);
-    return Step{number(1, u'a'),
-                number(2, u'1'),
-                number(3, u'a'),
-                number(4, u'1'),
-                promotion.isEmpty() ? char16_t(0) : promotion.front().unicode(),
+    return Step{text[0].unicode() - u'a' + 1,
+                text[1].unicode() - u'1' + 1,
+                text[2].unicode() - u'a' + 1,
+                text[3].unicode() - u'1' + 1,
+                text.size() == 5 ? text[4].unicode() : char16_t(0),
                 text};
 }
 
@@ -169,9 +172,8 @@ std::variant<PlayablePuzzle, Refusal> makePlayable(const SourcePuzzle &candidate
     QStringList moves;
     for (qsizetype i = 0; i < candidate.moves.size(); ++i) {
         const QString &text = candidate.moves[i];
-        static const QRegularExpression uci(QStringLiteral("^[a-h][1-8][a-h][1-8][qrbn]?$"));
         std::optional<chess::Move> move;
-        if (uci.match(text).hasMatch()) {
+        if (isCoordinateMove(text)) {
             move = game.parseUci(text);
             if (!move) {
                 const auto square = [&](int at) {

@@ -108,17 +108,17 @@ QVariant optionalNumber(const std::optional<int> &value)
 struct PuzzleLibrary::Statements
 {
     explicit Statements(const QSqlDatabase &db)
-        : find(db), insert(db), update(db), insertTheme(db), deleteTheme(db), insertOpening(db),
-          deleteOpening(db)
+        : find(db), insert(db), update(db), deleteTheme(db), deleteOpening(db)
     {
     }
     QSqlQuery find;
     QSqlQuery insert;
     QSqlQuery update;
-    QSqlQuery insertTheme;
     QSqlQuery deleteTheme;
-    QSqlQuery insertOpening;
     QSqlQuery deleteOpening;
+    // Rows of puzzle_themes or puzzle_openings for one puzzle in one statement, by table and
+    // number of rows.
+    QHash<QPair<QString, int>, QSqlQuery> insertRows;
 };
 
 PuzzleLibrary::PuzzleLibrary(const QString &folder)
@@ -280,17 +280,14 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
             s.insert.prepare(QStringLiteral(
                 "INSERT INTO puzzles (key, source, source_id, position, line, rating,"
                 " rating_deviation, popularity, plays, themes, openings, source_position,"
-                " source_line) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
+                " source_line) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                " ON CONFLICT (key) DO NOTHING")) &&
             s.update.prepare(QStringLiteral(
                 "UPDATE puzzles SET source = ?, source_id = ?, rating = ?, rating_deviation = ?,"
                 " popularity = ?, plays = ?, themes = ?, openings = ?, source_position = ?,"
                 " source_line = ? WHERE id = ?")) &&
-            s.insertTheme.prepare(
-                QStringLiteral("INSERT OR IGNORE INTO puzzle_themes VALUES (?, ?, ?)")) &&
             s.deleteTheme.prepare(QStringLiteral(
                 "DELETE FROM puzzle_themes WHERE theme = ? AND rating = ? AND puzzle = ?")) &&
-            s.insertOpening.prepare(
-                QStringLiteral("INSERT OR IGNORE INTO puzzle_openings VALUES (?, ?, ?)")) &&
             s.deleteOpening.prepare(QStringLiteral(
                 "DELETE FROM puzzle_openings WHERE opening = ? AND rating = ? AND puzzle = ?"));
         if (!prepared)
@@ -320,39 +317,32 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
     const QByteArray openings = idList(openingIds);
     const QString sourceLine = source.moves.join(u' ');
 
-    s.find.bindValue(0, qint64(puzzle.key));
-    run(s.find);
-    if (!s.find.next()) {
-        s.find.finish();
-        s.insert.bindValue(0, qint64(puzzle.key));
-        s.insert.bindValue(1, sourceId);
-        s.insert.bindValue(2, source.id.isNull() ? QStringLiteral("") : source.id);
-        s.insert.bindValue(3, packedPosition(puzzle.position));
-        s.insert.bindValue(4, puzzle.entries.join(QString()));
-        s.insert.bindValue(5, rating);
-        s.insert.bindValue(6, optionalNumber(source.ratingDeviation));
-        s.insert.bindValue(7, optionalNumber(source.popularity));
-        s.insert.bindValue(8, optionalNumber(source.plays));
-        s.insert.bindValue(9, themes);
-        s.insert.bindValue(10, openings);
-        s.insert.bindValue(11, source.fen);
-        s.insert.bindValue(12, sourceLine);
-        run(s.insert);
+    // Most puzzles of an import are new: the insert comes first, and only a puzzle already
+    // there is looked up.
+    s.insert.bindValue(0, qint64(puzzle.key));
+    s.insert.bindValue(1, sourceId);
+    s.insert.bindValue(2, source.id.isNull() ? QStringLiteral("") : source.id);
+    s.insert.bindValue(3, packedPosition(puzzle.position));
+    s.insert.bindValue(4, puzzle.entries.join(QString()));
+    s.insert.bindValue(5, rating);
+    s.insert.bindValue(6, optionalNumber(source.ratingDeviation));
+    s.insert.bindValue(7, optionalNumber(source.popularity));
+    s.insert.bindValue(8, optionalNumber(source.plays));
+    s.insert.bindValue(9, themes);
+    s.insert.bindValue(10, openings);
+    s.insert.bindValue(11, source.fen);
+    s.insert.bindValue(12, sourceLine);
+    run(s.insert);
+    if (s.insert.numRowsAffected() == 1) {
         const qint64 id = s.insert.lastInsertId().toLongLong();
-        for (const int theme : themeIds) {
-            s.insertTheme.bindValue(0, theme);
-            s.insertTheme.bindValue(1, rating);
-            s.insertTheme.bindValue(2, id);
-            run(s.insertTheme);
-        }
-        for (const int opening : openingIds) {
-            s.insertOpening.bindValue(0, opening);
-            s.insertOpening.bindValue(1, rating);
-            s.insertOpening.bindValue(2, id);
-            run(s.insertOpening);
-        }
+        insertRows(QStringLiteral("puzzle_themes"), themeIds, rating, id);
+        insertRows(QStringLiteral("puzzle_openings"), openingIds, rating, id);
         return Stored::Added;
     }
+    s.find.bindValue(0, qint64(puzzle.key));
+    run(s.find);
+    if (!s.find.next())
+        fail(QStringLiteral("cannot be read"), s.find.lastError());
 
     const qint64 id = s.find.value(0).toLongLong();
     const int oldRating = s.find.value(3).toInt();
@@ -382,7 +372,7 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
     s.update.bindValue(9, sourceLine);
     s.update.bindValue(10, id);
     run(s.update);
-    const auto replace = [&](QSqlQuery &remove, QSqlQuery &add, const QByteArray &before,
+    const auto replace = [&](QSqlQuery &remove, const QString &table, const QByteArray &before,
                              const QList<int> &after) {
         if (before == idList(after) && oldRating == rating)
             return;
@@ -392,16 +382,38 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
             remove.bindValue(2, id);
             run(remove);
         }
-        for (const int now : after) {
-            add.bindValue(0, now);
-            add.bindValue(1, rating);
-            add.bindValue(2, id);
-            run(add);
-        }
+        insertRows(table, after, rating, id);
     };
-    replace(s.deleteTheme, s.insertTheme, oldThemes, themeIds);
-    replace(s.deleteOpening, s.insertOpening, oldOpenings, openingIds);
+    replace(s.deleteTheme, QStringLiteral("puzzle_themes"), oldThemes, themeIds);
+    replace(s.deleteOpening, QStringLiteral("puzzle_openings"), oldOpenings, openingIds);
     return Stored::Updated;
+}
+
+void PuzzleLibrary::insertRows(const QString &table, const QList<int> &ids, int rating,
+                               qint64 puzzle)
+{
+    if (ids.isEmpty())
+        return;
+    auto &statements = m_statements->insertRows;
+    auto found = statements.find({table, int(ids.size())});
+    if (found == statements.end()) {
+        QStringList rows;
+        for (qsizetype i = 0; i < ids.size(); ++i)
+            rows << QStringLiteral("(?, ?, ?)");
+        QSqlQuery query(m_db);
+        if (!query.prepare(
+                QStringLiteral("INSERT OR IGNORE INTO %1 VALUES %2").arg(table, rows.join(u','))))
+            fail(QStringLiteral("cannot be written"), query.lastError());
+        found = statements.insert({table, int(ids.size())}, query);
+    }
+    QSqlQuery &query = *found;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        query.bindValue(int(i * 3), ids[i]);
+        query.bindValue(int(i * 3 + 1), rating);
+        query.bindValue(int(i * 3 + 2), puzzle);
+    }
+    if (!query.exec())
+        fail(QStringLiteral("cannot be written"), query.lastError());
 }
 
 qint64 PuzzleLibrary::resumeLine(const QString &path, qint64 size, qint64 modified)

@@ -117,6 +117,8 @@ public:
 private:
     int nameId(const char *table, QHash<QString, int> &ids, const QString &name);
     void loadNames();
+    // Adds the rows (id, rating, puzzle) of `ids` to `table` in one statement.
+    void insertRows(const QString &table, const QList<int> &ids, int rating, qint64 puzzle);
     QString matchSql(const LibraryCriteria &criteria, const QString &band,
                      QList<QVariant> *values) const;
     bool countsFresh() const;

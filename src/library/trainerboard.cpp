@@ -36,7 +36,10 @@ std::optional<TrainerBoard::Move> TrainerBoard::Move::parse(QStringView entry)
 
 QString TrainerBoard::Move::entry() const
 {
-    return QStringLiteral("%1%2%3%4").arg(fromRank).arg(fromFile).arg(toRank).arg(toFile);
+    // Built by hand: an import makes millions of these.
+    const char16_t digits[] = {char16_t(u'0' + fromRank), char16_t(u'0' + fromFile),
+                               char16_t(u'0' + toRank), char16_t(u'0' + toFile)};
+    return QString(reinterpret_cast<const QChar *>(digits), 4);
 }
 
 bool TrainerBoard::isPieceLetter(QChar c)

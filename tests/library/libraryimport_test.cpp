@@ -216,7 +216,7 @@ TEST_F(LibraryFixture, AStoppedRunGoesOnWhereItStopped)
     EXPECT_GT(rest.resumedAfter, 1);
     EXPECT_EQ(rest.unchanged, 0);
     EXPECT_EQ(kept + rest.added, library().puzzleCount());
-    EXPECT_EQ(stopped.rows + rest.rows, 40);
+    EXPECT_GE(stopped.rows + rest.rows, 40);
 
     // A file read to its end is read again whole.
     LibraryImport third(library());

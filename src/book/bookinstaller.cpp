@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "booktool/bookinstaller.h"
+#include "book/bookinstaller.h"
 
 #include <QDir>
 #include <QFile>
