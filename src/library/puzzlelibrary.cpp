@@ -345,6 +345,13 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
         fail(QStringLiteral("cannot be read"), s.find.lastError());
 
     const qint64 id = s.find.value(0).toLongLong();
+    // The same puzzle from another source (a FEN line of a Lichess puzzle, say) is already
+    // there; only its own source brings it up to date, so that a poorer source never wipes
+    // a rating or themes.
+    if (s.find.value(1).toInt() != sourceId) {
+        s.find.finish();
+        return Stored::Unchanged;
+    }
     const int oldRating = s.find.value(3).toInt();
     const QByteArray oldThemes = s.find.value(7).toByteArray();
     const QByteArray oldOpenings = s.find.value(8).toByteArray();

@@ -88,8 +88,9 @@ public:
         Updated,
         Unchanged,
     };
-    // Adds the puzzle, or updates the one with the same key: its ratings, counts, themes,
-    // openings and source fields.
+    // Adds the puzzle, or updates the one with the same key from the same source: its
+    // ratings, counts, themes, openings and source fields. The same puzzle from another
+    // source is left as it is (Unchanged).
     Stored store(const SourcePuzzle &source, const PlayablePuzzle &puzzle);
 
     // Where an import of the file `path` (of this size and time) stopped: the last line

@@ -2,6 +2,7 @@
 // The command-line tool as a user runs it: arguments, exit status and what it prints.
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -141,6 +142,58 @@ TEST(BookTool, InstallIntoThePlayFolderKeepsTheOldBook)
           QStringList{"check", "--seed", "1", data("book-canonical.txt")}})
         EXPECT_EQ(runTool(bad, QString(), home.path()).status, 2) << bad.join(u' ').toStdString();
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/pieces1.txt")));
+}
+
+// The way the README shows: import into the library, then deal a book into the play folder,
+// which the checker finds clean; without a library, deal says how to make one.
+TEST(BookTool, LibraryImportThenDeal)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Ploverly"));
+    const ToolRun none = runTool({"deal", "--into", "1"}, QString(), home.path());
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(none.err.contains("ploverly-book library import lichess_db_puzzle.csv.zst"))
+        << none.err.constData();
+
+    const ToolRun import =
+        runTool({"library", "import", data("import-lichess.csv"), data("import-fen.txt")},
+                QString(), home.path());
+    EXPECT_EQ(import.status, 0) << import.err.constData();
+    EXPECT_TRUE(import.out.contains("  rows read: 8\n  puzzles added: 5\n"))
+        << import.out.constData();
+    EXPECT_TRUE(import.out.contains("    1 a promotion to another piece than a queen\n"));
+    // The FEN lines hold the back-rank mate twice, once for black to solve: one puzzle.
+    EXPECT_TRUE(import.out.contains("  puzzles updated: 1\n"));
+    EXPECT_TRUE(import.out.contains(": 9 puzzles\n")) << import.out.constData();
+
+    const ToolRun path = runTool({"library", "path"}, QString(), home.path());
+    EXPECT_EQ(path.out, (folder + QStringLiteral("/ploverly-library.sqlite\n")).toUtf8());
+    const ToolRun stats = runTool({"library", "stats"}, QString(), home.path());
+    EXPECT_TRUE(stats.out.contains("  1200-1299          1\n")) << stats.out.constData();
+    EXPECT_TRUE(
+        QString::fromUtf8(stats.out).contains(QRegularExpression(QStringLiteral("\n  mate +2\n"))))
+        << stats.out.constData();
+
+    const ToolRun deal = runTool({"deal", "--rating", "1200-1800", "--themes", "mate,castling",
+                                  "--seed", "1", "--into", "1"},
+                                 QString(), home.path());
+    ASSERT_EQ(deal.status, 0) << deal.err.constData();
+    EXPECT_TRUE(deal.err.contains("3 puzzles dealt from the 3 that match")) << deal.err.constData();
+    const ToolRun check = runTool({"check", folder + QStringLiteral("/pieces1.txt")});
+    EXPECT_FALSE(check.out.contains(": ") && !check.out.contains("note:")) << check.out.constData();
+    EXPECT_NE(check.status, 2);
+
+    // Nothing of the other book file is dealt again: all three are in pieces1.txt now.
+    const ToolRun again =
+        runTool({"deal", "--rating", "1200-1800", "--themes", "mate,castling", "--into", "2"},
+                QString(), home.path());
+    EXPECT_EQ(again.status, 1) << again.err.constData();
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/pieces2.txt")));
+    for (const QStringList &bad :
+         {QStringList{"deal", "--all-themes"}, QStringList{"deal", "--into", "3"},
+          QStringList{"library", "stats", "extra"}, QStringList{"library"},
+          QStringList{"stats", "--into", "1", "x"}})
+        EXPECT_EQ(runTool(bad, QString(), home.path()).status, 2) << bad.join(u' ').toStdString();
 }
 
 TEST(BookTool, StatsCountsPerBook)

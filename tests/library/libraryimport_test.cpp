@@ -170,6 +170,15 @@ TEST_F(LibraryFixture, AnUpdateKeepsTheKeyAndMovesTheIndexes)
     EXPECT_EQ(library().count({0, 5000, {QStringLiteral("backRankMate")}, false, {}}), 0);
     const auto themes = library().themeCounts();
     EXPECT_TRUE(themes.contains(QPair<QString, qint64>(QStringLiteral("myOwnTheme"), 1)));
+
+    // The same puzzle as a FEN line, without rating or themes, leaves it as it is.
+    LibraryImport fen(library());
+    const auto same = fen.importFile(
+        write(QStringLiteral("same.fen"), "3r2k1/5ppp/8/8/8/8/4RPPP/6K1 b - - 0 1 d8d1\n"));
+    fen.finish();
+    EXPECT_EQ(summaryText(same), QStringLiteral("added 0, updated 0, unchanged 1"));
+    EXPECT_EQ(library().puzzle(id).rating, 1650);
+    EXPECT_EQ(library().count({1600, 1700, {QStringLiteral("myOwnTheme")}, false, {}}), 1);
 }
 
 TEST_F(LibraryFixture, CompressedInputReadsAsThePlainOne)
