@@ -35,6 +35,15 @@ QString zstPath;
 QString libraryFolder;
 std::map<std::string, double> seconds;
 long importPeakKb = 0;
+double importCpuSeconds = 0;
+
+double childCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 bool makeRows(qint64 rows)
 {
@@ -101,8 +110,8 @@ void BM_ZstdcatWcLines(benchmark::State &bench)
 {
     for (auto _ : bench) {
         const double elapsed =
-            runProcess(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                              QStringLiteral("zstdcat '%1' | wc -l").arg(zstPath)});
+            runProcess(QStringLiteral("sh"),
+                       {QStringLiteral("-c"), QStringLiteral("zstdcat '%1' | wc -l").arg(zstPath)});
         if (elapsed < 0) {
             bench.SkipWithError("zstdcat | wc -l failed");
             return;
@@ -117,15 +126,17 @@ void BM_LibraryImport(benchmark::State &bench)
 {
     for (auto _ : bench) {
         QDir(libraryFolder).removeRecursively();
-        const double elapsed = runProcess(QStringLiteral(PLOVERLY_BOOK),
-                                          {QStringLiteral("library"), QStringLiteral("import"),
-                                           zstPath});
+        const double cpuBefore = childCpuSeconds();
+        const double elapsed =
+            runProcess(QStringLiteral(PLOVERLY_BOOK),
+                       {QStringLiteral("library"), QStringLiteral("import"), zstPath});
         if (elapsed < 0) {
             bench.SkipWithError("the import failed");
             return;
         }
         bench.SetIterationTime(elapsed);
         seconds["import"] = elapsed;
+        importCpuSeconds = childCpuSeconds() - cpuBefore;
     }
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
@@ -133,10 +144,15 @@ void BM_LibraryImport(benchmark::State &bench)
 }
 BENCHMARK(BM_LibraryImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-const QStringList Themes = {"fork",      "pin",       "advantage", "crushing",   "mate",
-                            "short",     "long",      "middlegame", "endgame",   "sacrifice",
-                            "skewer",    "deflection", "attraction", "kingsideAttack",
-                            "hangingPiece", "discoveredAttack", "quietMove", "mateIn2"};
+const QStringList Themes = {"fork",         "pin",
+                            "advantage",    "crushing",
+                            "mate",         "short",
+                            "long",         "middlegame",
+                            "endgame",      "sacrifice",
+                            "skewer",       "deflection",
+                            "attraction",   "kingsideAttack",
+                            "hangingPiece", "discoveredAttack",
+                            "quietMove",    "mateIn2"};
 
 plv::LibraryCriteria randomCriteria(std::mt19937 &random)
 {
@@ -213,10 +229,10 @@ int main(int argc, char **argv)
     const qint64 rows = qEnvironmentVariableIsSet("PLOVERLY_LIBRARY_ROWS")
                             ? qEnvironmentVariable("PLOVERLY_LIBRARY_ROWS").toLongLong()
                             : 5500000;
-    const QString data = qEnvironmentVariableIsSet("PLOVERLY_LIBRARY_DATA")
-                             ? qEnvironmentVariable("PLOVERLY_LIBRARY_DATA")
-                             : QCoreApplication::applicationDirPath() +
-                                   QStringLiteral("/library-data");
+    const QString data =
+        qEnvironmentVariableIsSet("PLOVERLY_LIBRARY_DATA")
+            ? qEnvironmentVariable("PLOVERLY_LIBRARY_DATA")
+            : QCoreApplication::applicationDirPath() + QStringLiteral("/library-data");
     QDir().mkpath(data);
     csvPath = data + QStringLiteral("/puzzles.csv");
     zstPath = csvPath + QStringLiteral(".zst");
@@ -235,7 +251,8 @@ int main(int argc, char **argv)
         qint64 libraryBytes = 0;
         for (const QString &suffix : {QString(), QStringLiteral("-wal")})
             libraryBytes += QFileInfo(library + suffix).size();
-        std::printf("import: %.0f s (target at most 300 s)\n", seconds.at("import"));
+        std::printf("import: %.0f s (target at most 300 s); processor time %.0f s on two threads\n",
+                    seconds.at("import"), importCpuSeconds);
         std::printf("import speed / (zstdcat | wc -l) speed: %.3f (target at least 0.2)\n",
                     seconds.at("zstdcat") / seconds.at("import"));
         std::printf("import peak memory: %.1f MB (target at most 200)\n", importPeakKb / 1024.0);

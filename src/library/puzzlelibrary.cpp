@@ -516,6 +516,9 @@ void PuzzleLibrary::rebuildCounts()
     setMeta(QStringLiteral("counts_fresh"), 1);
     commit();
     m_countsMarkedStale = false;
+    // The log of a large import is folded into the file and emptied, so that the library
+    // takes no more room than its pages.
+    query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 bool PuzzleLibrary::countsFresh() const
