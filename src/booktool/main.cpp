@@ -275,11 +275,14 @@ int runPerft(QStringList arguments, bool divide)
         return Failure;
     }
     QString error;
-    const auto position = plv::chess::Position::fromFen(arguments.join(u' '), &error);
+    QStringList notes;
+    const auto position = plv::chess::Position::fromFen(arguments.join(u' '), &error, &notes);
     if (!position) {
         err() << "ploverly-book: " << error << '\n';
         return Failure;
     }
+    for (const QString &note : notes)
+        err() << "ploverly-book: note: " << note << '\n';
     if (divide) {
         std::uint64_t total = 0;
         for (const auto &[move, nodes] : plv::chess::perftDivide(*position, depth)) {

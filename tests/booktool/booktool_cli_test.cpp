@@ -171,9 +171,16 @@ TEST(BookTool, PerftPrintsTheCountLast)
     EXPECT_TRUE(lines.contains("e1g1: 43"));
     EXPECT_EQ(lines.last(), "2039");
 
+    // A castling right without its king is dropped, and said so.
+    const ToolRun phantom = runTool({"perft", "4k3/8/8/8/8/8/8/3K3R w K - 0 1", "1"});
+    EXPECT_EQ(phantom.status, 0);
+    EXPECT_EQ(phantom.out, QByteArray("15\n"));
+    EXPECT_EQ(phantom.err, QByteArray("ploverly-book: note: the castling right \"K\" is dropped: "
+                                      "white's king is not on e1\n"));
+
     for (const QStringList &bad :
          {QStringList{"perft", "8/8 w", "1"}, QStringList{"perft", kiwipete, "two"},
-          QStringList{"perft", "1"}})
+          QStringList{"perft", "1"}, QStringList{"perft", "8/8/8/3Pk3/8/8/8/4K3 w - e6 0 1", "1"}})
         EXPECT_EQ(runTool(bad).status, 2) << bad.join(u' ').toStdString();
 }
 
