@@ -21,11 +21,13 @@ constexpr int MostEntries = 60;
 // No text from the input is quoted longer than this.
 constexpr qsizetype LongestQuote = 200;
 
+// Control characters are written out: a line of the input must not be able to act on the
+// terminal the message goes to.
 QString quoted(QStringView text)
 {
     if (text.size() <= LongestQuote)
-        return text.toString();
-    return text.left(LongestQuote).toString() +
+        return visibleText(text);
+    return visibleText(text.left(LongestQuote)) +
            QStringLiteral("... (%1 characters)").arg(text.size());
 }
 
@@ -487,7 +489,7 @@ std::optional<PuzzleImporter::Refusal> PuzzleImporter::importPuzzle(const Candid
     const auto start = chess::Position::fromFen(candidate.fen, &error, &puzzle->notes);
     if (!start) {
         return Refusal{QStringLiteral("a FEN that cannot be read"),
-                       QStringLiteral("%1: \"%2\"").arg(error, quoted(candidate.fen))};
+                       QStringLiteral("%1: \"%2\"").arg(visibleText(error), quoted(candidate.fen))};
     }
     // The checker refuses a book with such a position, so the import leaves it out.
     if (const auto problems = chess::positionProblems(*start); !problems.isEmpty()) {

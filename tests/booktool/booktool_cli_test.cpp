@@ -227,6 +227,23 @@ TEST(BookTool, FileNamesAndFailedOutput)
     EXPECT_TRUE(stats.err.startsWith(QByteArray("ploverly-book: " + cut.toUtf8() + ", line 2")))
         << stats.err.constData();
 
+    // Control characters from the input, its name included, reach the terminal written out:
+    // an escape sequence there could retitle or clear it.
+    const QString hostile = dir.filePath(QStringLiteral("\x1b[2Jpuzzles\x07.txt"));
+    QFile input(hostile);
+    ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+    input.write("k7/8/8/8/8/8/8/K7 w - - 0 1 \x1b]0;owned\x07\n"
+                "k6\x1b/8/8/8/8/8/8/K7 w a1b1\n");
+    input.close();
+    const ToolRun import = runTool({"import", "--output", dir.filePath("out.txt"), hostile});
+    EXPECT_EQ(import.status, 1);
+    for (const char control : {'\x1b', '\x07'})
+        EXPECT_FALSE(import.err.contains(control)) << import.err.constData();
+    EXPECT_TRUE(import.err.contains("\\x1b[2Jpuzzles\\x07.txt:1: move 1 (\\x1b]0;owned\\x07)"))
+        << import.err.constData();
+    EXPECT_TRUE(import.err.contains("\"\\x1b\" in the piece placement is no piece"))
+        << import.err.constData();
+
     // Output that cannot be written is a failure, never a quiet success.
     for (const QStringList &arguments :
          {QStringList{"stats", data("book-canonical.txt")},
