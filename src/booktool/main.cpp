@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ploverly-book: checks, builds and summarises the trainer's book files.
 #include "book/bookerror.h"
+#include "book/bookinstaller.h"
 #include "book/playfolder.h"
 #include "booktool/bookchecker.h"
-#include "book/bookinstaller.h"
 #include "booktool/bookstats.h"
 #include "booktool/puzzleimporter.h"
 #include "chess/perft.h"
+#include "common/numbers.h"
 #include "library/bookdeal.h"
 #include "library/libraryimport.h"
 #include "library/puzzlelibrary.h"
@@ -65,9 +66,16 @@ int finished(int status)
     return Failure;
 }
 
+// What the tool echoes from its input (file names, arguments, quoted lines) goes to a
+// terminal, which must not act on control characters hidden in it.
+QString shown(const QString &text)
+{
+    return plv::visibleText(text);
+}
+
 int usageError(const QCommandLineParser &parser, const QString &text)
 {
-    err() << "ploverly-book: " << text << "\n\n" << parser.helpText();
+    err() << "ploverly-book: " << shown(text) << "\n\n" << parser.helpText();
     return Failure;
 }
 
@@ -77,13 +85,13 @@ int runCheck(const QStringList &files)
     for (const QString &file : files) {
         try {
             for (const plv::BookProblem &problem : plv::BookChecker::check(file)) {
-                out() << file << ':' << problem.at.line << ':' << problem.at.column << ": "
-                      << (problem.note ? "note: " : "") << problem.message << '\n';
+                out() << shown(file) << ':' << problem.at.line << ':' << problem.at.column << ": "
+                      << (problem.note ? "note: " : "") << shown(problem.message) << '\n';
                 if (!problem.note)
                     status = std::max(status, Problems);
             }
         } catch (const plv::Error &error) {
-            err() << "ploverly-book: " << error.text() << '\n';
+            err() << "ploverly-book: " << shown(error.text()) << '\n';
             status = Failure;
         }
     }
@@ -116,7 +124,7 @@ bool saveBook(const QString &path, const QByteArray &book)
     QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         target.write(book) != book.size() || !target.commit()) {
-        err() << "ploverly-book: " << path << ": " << target.errorString() << '\n';
+        err() << "ploverly-book: " << shown(path) << ": " << target.errorString() << '\n';
         return false;
     }
     return true;
@@ -131,7 +139,7 @@ bool installBook(plv::BookInstaller &installer, int number, const QByteArray &bo
     const QString path = installer.bookPath(number);
     const bool existed = QFile::exists(path);
     if (!installer.install(number, book, &error)) {
-        err() << "ploverly-book: " << error << '\n';
+        err() << "ploverly-book: " << shown(error) << '\n';
         return false;
     }
     if (existed) {
@@ -221,14 +229,14 @@ int runImport(const ImportRequest &request)
 {
     QFile file(request.input);
     if (!file.open(QIODevice::ReadOnly)) {
-        err() << "ploverly-book: " << request.input << ": " << file.errorString() << '\n';
+        err() << "ploverly-book: " << shown(request.input) << ": " << file.errorString() << '\n';
         return Failure;
     }
     plv::PuzzleImporter importer(request.options);
     // Only a person watching a terminal needs to see that a large input is moving.
     const bool showProgress = isatty(STDERR_FILENO) && file.size() >= (qint64(64) << 20);
     const auto progress = [&](qint64 bytes) {
-        err() << "\rploverly-book: reading " << request.input << ": "
+        err() << "\rploverly-book: reading " << shown(request.input) << ": "
               << bytes * 100 / std::max<qint64>(file.size(), 1) << '%';
         err().flush();
     };
@@ -237,14 +245,15 @@ int runImport(const ImportRequest &request)
         err() << '\n';
 
     const auto print = [&](const plv::PuzzleImporter::Message &message, const char *indent) {
-        err() << indent << request.input;
+        err() << indent << shown(request.input);
         if (message.line > 0)
             err() << ':' << message.line;
-        err() << ": " << message.text << '\n';
+        err() << ": " << shown(message.text) << '\n';
     };
     for (const auto &group : importer.leftOut()) {
-        err() << request.input << ": " << group.count << (group.count == 1 ? " puzzle" : " puzzles")
-              << " left out: " << group.reason << '\n';
+        err() << shown(request.input) << ": " << group.count
+              << (group.count == 1 ? " puzzle" : " puzzles") << " left out: " << shown(group.reason)
+              << '\n';
         for (const auto &example : group.examples)
             print(example, "  ");
         if (group.count > group.examples.size())
@@ -265,7 +274,7 @@ int runImport(const ImportRequest &request)
         plv::BookInstaller installer(plv::PlayFolder::path());
         QString error;
         if (!installer.lock(&error)) {
-            err() << "ploverly-book: " << error << '\n';
+            err() << "ploverly-book: " << shown(error) << '\n';
             return Failure;
         }
         if (!installBook(installer, request.install, book, &written))
@@ -281,7 +290,7 @@ int runImport(const ImportRequest &request)
     err() << "ploverly-book: " << importer.puzzleCount()
           << (importer.puzzleCount() == 1 ? " puzzle from " : " puzzles from ")
           << formatName(importer.format()) << " written"
-          << (written.isEmpty() ? QString() : QStringLiteral(" to ") + written) << '\n';
+          << (written.isEmpty() ? QString() : QStringLiteral(" to ") + shown(written)) << '\n';
     if (request.install > 0)
         tellHowToPlay(request.install);
     return Clean;
@@ -346,8 +355,8 @@ public:
                   << megabytes(progress.totalBytes) << "  " << rate << "  " << left << "   ";
             m_drawn = true;
         } else {
-            err() << "ploverly-book: " << m_file << ": " << percent << "% read, " << progress.rows
-                  << " rows, " << rate << ", " << left << '\n';
+            err() << "ploverly-book: " << shown(m_file) << ": " << percent << "% read, "
+                  << progress.rows << " rows, " << rate << ", " << left << '\n';
         }
         err().flush();
     }
@@ -369,7 +378,7 @@ private:
 
 void printSummary(const QString &file, const plv::LibraryImport::Summary &summary)
 {
-    out() << file << ": " << summary.format;
+    out() << shown(file) << ": " << summary.format;
     if (summary.resumedAfter > 0)
         out() << ", going on after line " << summary.resumedAfter;
     out() << '\n'
@@ -419,7 +428,7 @@ int runLibraryImport(const QStringList &files)
             stopped = summary.stopped;
         } catch (const plv::Error &error) {
             progress.end();
-            err() << "ploverly-book: " << error.text() << '\n';
+            err() << "ploverly-book: " << shown(error.text()) << '\n';
             status = Problems;
         }
         if (stopped)
@@ -472,7 +481,7 @@ int runLibraryStats()
             out() << "  " << theme.leftJustified(width) << "  "
                   << QStringLiteral("%1").arg(count, 9) << '\n';
     } catch (const plv::Error &error) {
-        err() << "ploverly-book: " << error.text() << '\n';
+        err() << "ploverly-book: " << shown(error.text()) << '\n';
         if (error.kind() == plv::Error::Kind::FileNotFound)
             err() << "ploverly-book: " << LibraryHint << '\n';
         return Failure;
@@ -534,7 +543,7 @@ int runDeal(const DealOptions &options)
     try {
         library.open(plv::PuzzleLibrary::Mode::Read);
     } catch (const plv::Error &error) {
-        err() << "ploverly-book: " << error.text() << '\n';
+        err() << "ploverly-book: " << shown(error.text()) << '\n';
         if (error.kind() == plv::Error::Kind::FileNotFound)
             err() << "ploverly-book: " << LibraryHint << '\n';
         return Failure;
@@ -569,7 +578,7 @@ int runDeal(const DealOptions &options)
     try {
         puzzles = deal.deal(request);
     } catch (const plv::Error &error) {
-        err() << "ploverly-book: " << error.text() << '\n';
+        err() << "ploverly-book: " << shown(error.text()) << '\n';
         return Failure;
     }
     if (puzzles.isEmpty()) {
@@ -608,7 +617,7 @@ int runStats(const QString &file)
     try {
         out() << plv::bookStatsText(file);
     } catch (const plv::Error &error) {
-        err() << "ploverly-book: " << error.text() << '\n';
+        err() << "ploverly-book: " << shown(error.text()) << '\n';
         return Failure;
     }
     return Clean;
@@ -624,11 +633,14 @@ int runPerft(QStringList arguments, bool divide)
         return Failure;
     }
     QString error;
-    const auto position = plv::chess::Position::fromFen(arguments.join(u' '), &error);
+    QStringList notes;
+    const auto position = plv::chess::Position::fromFen(arguments.join(u' '), &error, &notes);
     if (!position) {
-        err() << "ploverly-book: " << error << '\n';
+        err() << "ploverly-book: " << shown(error) << '\n';
         return Failure;
     }
+    for (const QString &note : notes)
+        err() << "ploverly-book: note: " << shown(note) << '\n';
     if (divide) {
         std::uint64_t total = 0;
         for (const auto &[move, nodes] : plv::chess::perftDivide(*position, depth)) {

@@ -186,6 +186,15 @@ void PuzzleImporter::finish()
         m_errors.append({0, QStringLiteral("the input holds no puzzle that can be stored")});
         return;
     }
+    // What was dropped from the puzzles kept, in the order of the input.
+    QList<Message> dropped;
+    for (const Puzzle &puzzle : std::as_const(m_puzzles)) {
+        for (const QString &note : puzzle.playable.notes)
+            dropped.append({puzzle.line, note});
+    }
+    std::stable_sort(dropped.begin(), dropped.end(),
+                     [](const Message &a, const Message &b) { return a.line < b.line; });
+    m_notes += dropped;
     // Books from easy to hard; puzzles without a rating keep the input's order.
     std::sort(m_puzzles.begin(), m_puzzles.end(), [](const Puzzle &a, const Puzzle &b) {
         return a.rating != b.rating ? a.rating < b.rating : a.line < b.line;

@@ -4,6 +4,7 @@
 #include "book/puzzlekey.h"
 #include "chess/position.h"
 #include "chess/positionproblems.h"
+#include "common/numbers.h"
 #include "library/trainerboard.h"
 
 namespace plv {
@@ -157,10 +158,12 @@ std::optional<Refusal> playStep(TrainerBoard &board, const Step &step, bool whit
 std::variant<PlayablePuzzle, Refusal> makePlayable(const SourcePuzzle &candidate)
 {
     QString error;
-    const auto start = chess::Position::fromFen(candidate.fen, &error);
+    QStringList notes;
+    const auto start = chess::Position::fromFen(candidate.fen, &error, &notes);
     if (!start) {
-        return Refusal{QStringLiteral("a FEN that cannot be read"),
-                       QStringLiteral("%1: \"%2\"").arg(error, quotedInput(candidate.fen))};
+        return Refusal{
+            QStringLiteral("a FEN that cannot be read"),
+            QStringLiteral("%1: \"%2\"").arg(visibleText(error), quotedInput(candidate.fen))};
     }
     // The checker refuses a book with such a position, so the import leaves it out.
     if (const auto problems = chess::positionProblems(*start); !problems.isEmpty()) {
@@ -288,6 +291,7 @@ std::variant<PlayablePuzzle, Refusal> makePlayable(const SourcePuzzle &candidate
     puzzle.position = first.position();
     puzzle.entries = entries;
     puzzle.key = puzzleKey(puzzle.position, puzzle.moves());
+    puzzle.notes = notes;
     return puzzle;
 }
 

@@ -19,6 +19,8 @@ struct PlayablePuzzle
     QStringList entries;
     // The stable key of position and line (puzzleKey).
     quint64 key = 0;
+    // What reading the source dropped, such as a castling right without its rook.
+    QStringList notes;
 
     // The move column of a book record: the entries and the 0 that ends the line, each in a
     // slot of five characters.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/puzzlereader.h"
 
+#include "chess/position.h"
+#include "common/numbers.h"
+
 #include <QRegularExpression>
 #include <QVarLengthArray>
 
@@ -224,13 +227,7 @@ public:
         const QString content = QString::fromUtf8(text);
         const QStringList tokens =
             content.left(content.indexOf(u'#')).split(blanks(), Qt::SkipEmptyParts);
-        // Placement and side, then up to four more FEN fields; the moves begin after them:
-        // at the first token that is no castling, en passant or counter field.
-        static const QRegularExpression fenField(QStringLiteral("^(-|[KQkq]+|[a-h][36]|\\d+)$"));
-        qsizetype fenFields = std::min<qsizetype>(2, tokens.size());
-        while (fenFields < tokens.size() && fenFields < 6 &&
-               fenField.match(tokens[fenFields]).hasMatch())
-            ++fenFields;
+        const qsizetype fenFields = chess::Position::fenFieldCount(tokens);
         *puzzle = SourcePuzzle();
         puzzle->source = QStringLiteral("fen");
         puzzle->fen = tokens.mid(0, fenFields).join(u' ');
@@ -311,18 +308,12 @@ QString PuzzleReader::formatName(Format format)
 
 QString quotedInput(QStringView text)
 {
-    QString shown;
-    const QStringView head = text.left(LongestQuote);
-    for (const QChar c : head) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
-            shown += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    if (text.size() > LongestQuote)
-        shown += QStringLiteral("... (%1 characters)").arg(text.size());
-    return shown;
+    // Control characters are written out: a line of the input must not be able to act on
+    // the terminal the message goes to.
+    if (text.size() <= LongestQuote)
+        return visibleText(text);
+    return visibleText(text.left(LongestQuote)) +
+           QStringLiteral("... (%1 characters)").arg(text.size());
 }
 
 QString quotedInput(QByteArrayView text)
