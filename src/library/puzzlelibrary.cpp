@@ -119,6 +119,8 @@ struct PuzzleLibrary::Statements
     // Rows of puzzle_themes or puzzle_openings for one puzzle in one statement, by table and
     // number of rows.
     QHash<QPair<QString, int>, QSqlQuery> insertRows;
+    // Whether the statements above the rows' are prepared.
+    bool prepared = false;
 };
 
 PuzzleLibrary::PuzzleLibrary(const QString &folder)
@@ -204,6 +206,12 @@ void PuzzleLibrary::open(Mode mode)
     } else if (version == 0) {
         throw Error(Error::Kind::FileAccess, QStringLiteral("the puzzle library %1 is empty")
                                                  .arg(QDir::toNativeSeparators(filePath())));
+    } else if (metaValue(QStringLiteral("deferred")).toInt() == 1) {
+        throw Error(Error::Kind::FileAccess,
+                    QStringLiteral("the puzzle library %1 is not finished: its first import was "
+                                   "stopped; run \"ploverly-book library import\" with the same "
+                                   "file again to finish it")
+                        .arg(QDir::toNativeSeparators(filePath())));
     }
     loadNames();
 }
@@ -244,7 +252,80 @@ void PuzzleLibrary::begin()
         // Until the counts are built again, counting reads the puzzles themselves.
         setMeta(QStringLiteral("counts_fresh"), 0);
         m_countsMarkedStale = true;
+        // Into an empty library, the theme and opening rows go to plain tables in the order
+        // they come, and are sorted into their indexes once at the end: inserted one by one
+        // they land all over the indexes, and every batch rewrites most of their pages.
+        m_deferred = metaValue(QStringLiteral("deferred")).toInt() == 1;
+        QSqlQuery any(m_db);
+        if (!any.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM puzzles)")) || !any.next())
+            fail(QStringLiteral("cannot be read"), any.lastError());
+        if (!m_deferred && any.value(0).toInt() == 0) {
+            QSqlQuery query(m_db);
+            for (const char *statement :
+                 {"CREATE TABLE IF NOT EXISTS staged_themes (theme INTEGER, rating INTEGER,"
+                  " puzzle INTEGER)",
+                  "CREATE TABLE IF NOT EXISTS staged_openings (opening INTEGER, rating INTEGER,"
+                  " puzzle INTEGER)",
+                  "CREATE TABLE IF NOT EXISTS staged_updates (puzzle INTEGER PRIMARY KEY)"}) {
+                if (!query.exec(QString::fromLatin1(statement)))
+                    fail(QStringLiteral("cannot be written"), query.lastError());
+            }
+            setMeta(QStringLiteral("deferred"), 1);
+            m_deferred = true;
+        }
     }
+}
+
+QVariant PuzzleLibrary::metaValue(const QString &name) const
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT value FROM meta WHERE name = ?"));
+    query.addBindValue(name);
+    return query.exec() && query.next() ? query.value(0) : QVariant();
+}
+
+void PuzzleLibrary::foldDeferred()
+{
+    if (metaValue(QStringLiteral("deferred")).toInt() != 1)
+        return;
+    if (!m_db.transaction())
+        fail(QStringLiteral("cannot be written"), m_db.lastError());
+    QSqlQuery query(m_db);
+    const auto run = [&](const QString &sql) {
+        if (!query.exec(sql))
+            fail(QStringLiteral("cannot be written"), query.lastError());
+    };
+    // A puzzle stored twice left the rows of its first version too: they go, and its rows
+    // come again from what it holds now.
+    run(QStringLiteral(
+        "DELETE FROM staged_themes WHERE puzzle IN (SELECT puzzle FROM staged_updates)"));
+    run(QStringLiteral(
+        "DELETE FROM staged_openings WHERE puzzle IN (SELECT puzzle FROM staged_updates)"));
+    QSqlQuery updated(m_db);
+    if (!updated.exec(QStringLiteral("SELECT p.id, p.rating, p.themes, p.openings FROM puzzles p"
+                                     " JOIN staged_updates u ON u.puzzle = p.id")))
+        fail(QStringLiteral("cannot be read"), updated.lastError());
+    while (updated.next()) {
+        const qint64 id = updated.value(0).toLongLong();
+        const int rating = updated.value(1).toInt();
+        insertRows(QStringLiteral("staged_themes"), idsOf(updated.value(2).toByteArray()), rating,
+                   id);
+        insertRows(QStringLiteral("staged_openings"), idsOf(updated.value(3).toByteArray()), rating,
+                   id);
+    }
+    updated.finish();
+    run(QStringLiteral("INSERT OR IGNORE INTO puzzle_themes SELECT theme, rating, puzzle FROM"
+                       " staged_themes ORDER BY theme, rating, puzzle"));
+    run(QStringLiteral("INSERT OR IGNORE INTO puzzle_openings SELECT opening, rating, puzzle FROM"
+                       " staged_openings ORDER BY opening, rating, puzzle"));
+    run(QStringLiteral("DROP TABLE staged_themes"));
+    run(QStringLiteral("DROP TABLE staged_openings"));
+    run(QStringLiteral("DROP TABLE staged_updates"));
+    setMeta(QStringLiteral("deferred"), 0);
+    commit();
+    m_deferred = false;
+    // The statements prepared against the dropped tables are gone with them.
+    m_statements.reset();
 }
 
 void PuzzleLibrary::rollback()
@@ -270,10 +351,11 @@ void PuzzleLibrary::setMeta(const QString &name, const QVariant &value)
 
 PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const PlayablePuzzle &puzzle)
 {
-    if (!m_statements) {
+    if (!m_statements)
         m_statements = std::make_unique<Statements>(m_db);
+    if (!m_statements->prepared) {
         Statements &s = *m_statements;
-        const bool prepared =
+        s.prepared =
             s.find.prepare(QStringLiteral(
                 "SELECT id, source, source_id, rating, rating_deviation, popularity, plays,"
                 " themes, openings, source_position, source_line FROM puzzles WHERE key = ?")) &&
@@ -290,7 +372,7 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
                 "DELETE FROM puzzle_themes WHERE theme = ? AND rating = ? AND puzzle = ?")) &&
             s.deleteOpening.prepare(QStringLiteral(
                 "DELETE FROM puzzle_openings WHERE opening = ? AND rating = ? AND puzzle = ?"));
-        if (!prepared)
+        if (!s.prepared)
             fail(QStringLiteral("cannot be written"), m_db.lastError());
     }
     Statements &s = *m_statements;
@@ -335,8 +417,11 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
     run(s.insert);
     if (s.insert.numRowsAffected() == 1) {
         const qint64 id = s.insert.lastInsertId().toLongLong();
-        insertRows(QStringLiteral("puzzle_themes"), themeIds, rating, id);
-        insertRows(QStringLiteral("puzzle_openings"), openingIds, rating, id);
+        insertRows(m_deferred ? QStringLiteral("staged_themes") : QStringLiteral("puzzle_themes"),
+                   themeIds, rating, id);
+        insertRows(m_deferred ? QStringLiteral("staged_openings")
+                              : QStringLiteral("puzzle_openings"),
+                   openingIds, rating, id);
         return Stored::Added;
     }
     s.find.bindValue(0, qint64(puzzle.key));
@@ -379,6 +464,14 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
     s.update.bindValue(9, sourceLine);
     s.update.bindValue(10, id);
     run(s.update);
+    if (m_deferred) {
+        // Its rows are made again from what it holds when the import is done.
+        QSqlQuery mark(m_db);
+        mark.prepare(QStringLiteral("INSERT OR IGNORE INTO staged_updates VALUES (?)"));
+        mark.addBindValue(id);
+        run(mark);
+        return Stored::Updated;
+    }
     const auto replace = [&](QSqlQuery &remove, const QString &table, const QByteArray &before,
                              const QList<int> &after) {
         if (before == idList(after) && oldRating == rating)
@@ -401,6 +494,8 @@ void PuzzleLibrary::insertRows(const QString &table, const QList<int> &ids, int 
 {
     if (ids.isEmpty())
         return;
+    if (!m_statements)
+        m_statements = std::make_unique<Statements>(m_db);
     auto &statements = m_statements->insertRows;
     auto found = statements.find({table, int(ids.size())});
     if (found == statements.end()) {
@@ -453,6 +548,7 @@ void PuzzleLibrary::setImportLine(const QString &path, qint64 size, qint64 modif
 
 void PuzzleLibrary::rebuildCounts()
 {
+    foldDeferred();
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT MIN(rating), MAX(rating) FROM puzzles")) ||

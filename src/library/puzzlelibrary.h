@@ -100,7 +100,8 @@ public:
     void setImportLine(const QString &path, qint64 size, qint64 modified, qint64 line,
                        bool finished);
 
-    // Builds the running counts again from the puzzles (after an import).
+    // Finishes an import: the theme and opening indexes of a first import, then the running
+    // counts, built again from the puzzles.
     void rebuildCounts();
 
     // --- Reading ------------------------------------------------------------------------
@@ -123,6 +124,9 @@ private:
     QString matchSql(const LibraryCriteria &criteria, const QString &band,
                      QList<QVariant> *values) const;
     bool countsFresh() const;
+    QVariant metaValue(const QString &name) const;
+    // Sorts the rows an import into an empty library set aside into their indexes.
+    void foldDeferred();
     void setMeta(const QString &name, const QVariant &value);
     [[noreturn]] void fail(const QString &what, const QSqlError &error) const;
 
@@ -133,6 +137,7 @@ private:
     QHash<QString, int> m_openingIds;
     QHash<QString, int> m_sourceIds;
     bool m_countsMarkedStale = false;
+    bool m_deferred = false;
     struct Statements;
     std::unique_ptr<Statements> m_statements;
 };

@@ -181,6 +181,22 @@ TEST_F(LibraryFixture, AnUpdateKeepsTheKeyAndMovesTheIndexes)
     EXPECT_EQ(library().count({1600, 1700, {QStringLiteral("myOwnTheme")}, false, {}}), 1);
 }
 
+// In a first import the theme rows are sorted in at the end; a puzzle met twice keeps only
+// the rows of its last version.
+TEST_F(LibraryFixture, APuzzleMetTwiceInAFirstImportKeepsItsLastThemes)
+{
+    QByteArray rerated = LegalRow;
+    rerated.replace(",1200,", ",1650,").replace("backRankMate", "myOwnTheme");
+    EXPECT_EQ(summaryText(importBytes(Header + LegalRow + rerated)),
+              QStringLiteral("added 1, updated 1, unchanged 0"));
+    EXPECT_EQ(library().count({1600, 1700, {QStringLiteral("myOwnTheme")}, false, {}}), 1);
+    EXPECT_EQ(library().count({0, 5000, {QStringLiteral("backRankMate")}, false, {}}), 0);
+    EXPECT_EQ(library().puzzlesRated({0, 5000, {QStringLiteral("mate")}, false, {}}, 1650).size(),
+              1);
+    EXPECT_TRUE(
+        library().puzzlesRated({0, 5000, {QStringLiteral("mate")}, false, {}}, 1200).isEmpty());
+}
+
 TEST_F(LibraryFixture, CompressedInputReadsAsThePlainOne)
 {
     const QByteArray plain = Header + LegalRow + shufflingRow(2);
@@ -217,6 +233,17 @@ TEST_F(LibraryFixture, AStoppedRunGoesOnWhereItStopped)
     const qint64 kept = library().puzzleCount();
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, 40);
+    // Until the first import is finished, the library is not there for dealing.
+    const auto readable = [&] {
+        PuzzleLibrary reader(m_dir.path());
+        try {
+            reader.open(PuzzleLibrary::Mode::Read);
+            return QString();
+        } catch (const Error &error) {
+            return error.text();
+        }
+    };
+    EXPECT_TRUE(readable().contains(u"is not finished")) << readable().toStdString();
 
     LibraryImport second(library());
     const auto rest = second.importFile(path);
@@ -226,6 +253,7 @@ TEST_F(LibraryFixture, AStoppedRunGoesOnWhereItStopped)
     EXPECT_EQ(rest.unchanged, 0);
     EXPECT_EQ(kept + rest.added, library().puzzleCount());
     EXPECT_GE(stopped.rows + rest.rows, 40);
+    EXPECT_EQ(readable(), QString());
 
     // A file read to its end is read again whole.
     LibraryImport third(library());
