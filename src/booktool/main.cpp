@@ -300,7 +300,7 @@ int runImport(const ImportRequest &request)
 
 std::atomic<bool> stopRequested{false};
 
-extern "C" void onInterrupt(int)
+void onInterrupt(int)
 {
     stopRequested.store(true);
     // A second Ctrl+C ends the program at once; what was committed stays all the same.
@@ -365,6 +365,7 @@ public:
     {
         if (m_drawn)
             err() << '\n';
+        err().flush();
         m_drawn = false;
     }
 
@@ -405,48 +406,47 @@ int runLibraryImport(const QStringList &files)
 {
     const QString folder = plv::PlayFolder::path();
     if (!QDir().mkpath(folder)) {
-        err() << "ploverly-book: the play folder " << folder << " cannot be made\n";
+        err() << "ploverly-book: the play folder " << shown(folder) << " cannot be made\n";
         return Failure;
     }
     plv::PuzzleLibrary library(folder);
     int status = Clean;
     try {
         library.open(plv::PuzzleLibrary::Mode::Write);
-        plv::LibraryImport import(library);
-        import.setStopFlag(&stopRequested);
+        plv::LibraryImport reading(library);
+        reading.setStopFlag(&stopRequested);
         std::signal(SIGINT, onInterrupt);
         const bool terminal = isatty(STDERR_FILENO);
         bool stopped = false;
         for (const QString &file : files) {
             ImportProgress progress(file, terminal);
-            import.setProgress([&](const plv::LibraryImport::Progress &p) { progress.show(p);
-        });
-        try {
-            const auto summary = import.importFile(file);
-            progress.end();
-            printSummary(file, summary);
-            stopped = summary.stopped;
-        } catch (const plv::Error &error) {
-            progress.end();
-            err() << "ploverly-book: " << shown(error.text()) << '\n';
-            status = Problems;
+            reading.setProgress([&](const plv::LibraryImport::Progress &p) { progress.show(p); });
+            try {
+                const auto summary = reading.importFile(file);
+                progress.end();
+                printSummary(file, summary);
+                out().flush();
+                stopped = summary.stopped;
+            } catch (const plv::Error &error) {
+                progress.end();
+                err() << "ploverly-book: " << shown(error.text()) << '\n';
+                status = Problems;
+            }
+            if (stopped)
+                break;
         }
-        if (stopped)
-            break;
+        if (!stopped) {
+            err() << "ploverly-book: counting the puzzles by theme and rating\n";
+            err().flush();
+            reading.finish();
+        }
+        out() << library.filePath() << ": " << library.puzzleCount() << " puzzles\n";
+    } catch (const plv::Error &error) {
+        err() << "ploverly-book: " << shown(error.text()) << '\n';
+        return Failure;
     }
-    if (!stopped) {
-        err() << "ploverly-book: counting the puzzles by theme and rating\n";
-        import.finish();
-    }
-    out() << library.filePath() << ": " << library.puzzleCount() << " puzzles\n";
+    return status;
 }
-catch (const plv::Error &error)
-{
-    err() << "ploverly-book: " << error.text() << '\n';
-    return Failure;
-}
-return status;
-} // namespace
 
 // Where the public puzzles come from, for a user without a library.
 const char *const LibraryHint =

@@ -109,7 +109,7 @@ bool PuzzleLines::read(QIODevice &input, QString *error)
             skipped += filled;
             start = filled;
         }
-        if (m_progress && bytes - reported >= (1 << 22)) {
+        if (m_progress && bytes - reported >= (1 << 20)) {
             m_progress(bytes);
             reported = bytes;
         }

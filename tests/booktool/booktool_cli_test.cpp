@@ -88,15 +88,15 @@ TEST(BookTool, ImportWritesABookThatChecksClean)
 {
     QTemporaryDir dir;
     const QString book = dir.filePath(QStringLiteral("pieces1.txt"));
-    const ToolRun import = runTool({"import", "--output", book, data("import-lichess.csv")});
-    ASSERT_EQ(import.status, 0) << import.err.constData();
+    const ToolRun imported = runTool({"import", "--output", book, data("import-lichess.csv")});
+    ASSERT_EQ(imported.status, 0) << imported.err.constData();
     const QByteArray input = data("import-lichess.csv").toUtf8();
-    EXPECT_TRUE(import.err.startsWith(QByteArray(
+    EXPECT_TRUE(imported.err.startsWith(QByteArray(
         input + ": 1 puzzle left out: a promotion to another piece than a queen\n  " + input +
         ":6: puzzle un001: move 2 (e7e8n): a promotion to a knight cannot be stored: the trainer "
         "always makes a queen\n")))
-        << import.err.constData();
-    EXPECT_TRUE(import.err.endsWith(
+        << imported.err.constData();
+    EXPECT_TRUE(imported.err.endsWith(
         QByteArray("5 puzzles from a Lichess puzzle CSV written to " + book.toUtf8() + "\n")));
 
     const ToolRun check = runTool({"check", book});
@@ -155,16 +155,16 @@ TEST(BookTool, LibraryImportThenDeal)
     EXPECT_TRUE(none.err.contains("ploverly-book library import lichess_db_puzzle.csv.zst"))
         << none.err.constData();
 
-    const ToolRun import =
+    const ToolRun imported =
         runTool({"library", "import", data("import-lichess.csv"), data("import-fen.txt")},
                 QString(), home.path());
-    EXPECT_EQ(import.status, 0) << import.err.constData();
-    EXPECT_TRUE(import.out.contains("  rows read: 8\n  puzzles added: 5\n"))
-        << import.out.constData();
-    EXPECT_TRUE(import.out.contains("    1 a promotion to another piece than a queen\n"));
+    EXPECT_EQ(imported.status, 0) << imported.err.constData();
+    EXPECT_TRUE(imported.out.contains("  rows read: 8\n  puzzles added: 5\n"))
+        << imported.out.constData();
+    EXPECT_TRUE(imported.out.contains("    1 a promotion to another piece than a queen\n"));
     // The FEN lines hold the back-rank mate twice, once for black to solve: one puzzle.
-    EXPECT_TRUE(import.out.contains("  puzzles updated: 1\n"));
-    EXPECT_TRUE(import.out.contains(": 9 puzzles\n")) << import.out.constData();
+    EXPECT_TRUE(imported.out.contains("  puzzles updated: 1\n"));
+    EXPECT_TRUE(imported.out.contains(": 9 puzzles\n")) << imported.out.constData();
 
     const ToolRun path = runTool({"library", "path"}, QString(), home.path());
     EXPECT_EQ(path.out, (folder + QStringLiteral("/ploverly-library.sqlite\n")).toUtf8());
@@ -288,14 +288,14 @@ TEST(BookTool, FileNamesAndFailedOutput)
     input.write("k7/8/8/8/8/8/8/K7 w - - 0 1 \x1b]0;owned\x07\n"
                 "k6\x1b/8/8/8/8/8/8/K7 w a1b1\n");
     input.close();
-    const ToolRun import = runTool({"import", "--output", dir.filePath("out.txt"), hostile});
-    EXPECT_EQ(import.status, 1);
+    const ToolRun imported = runTool({"import", "--output", dir.filePath("out.txt"), hostile});
+    EXPECT_EQ(imported.status, 1);
     for (const char control : {'\x1b', '\x07'})
-        EXPECT_FALSE(import.err.contains(control)) << import.err.constData();
-    EXPECT_TRUE(import.err.contains("\\x1b[2Jpuzzles\\x07.txt:1: move 1 (\\x1b]0;owned\\x07)"))
-        << import.err.constData();
-    EXPECT_TRUE(import.err.contains("\"\\x1b\" in the piece placement is no piece"))
-        << import.err.constData();
+        EXPECT_FALSE(imported.err.contains(control)) << imported.err.constData();
+    EXPECT_TRUE(imported.err.contains("\\x1b[2Jpuzzles\\x07.txt:1: move 1 (\\x1b]0;owned\\x07)"))
+        << imported.err.constData();
+    EXPECT_TRUE(imported.err.contains("\"\\x1b\" in the piece placement is no piece"))
+        << imported.err.constData();
 
     // Output that cannot be written is a failure, never a quiet success.
     for (const QStringList &arguments :

@@ -46,9 +46,9 @@ protected:
         file.close();
         s_library = new PuzzleLibrary(s_dir->path());
         s_library->open(PuzzleLibrary::Mode::Write);
-        LibraryImport import(*s_library);
-        import.importFile(file.fileName());
-        import.finish();
+        LibraryImport reading(*s_library);
+        reading.importFile(file.fileName());
+        reading.finish();
     }
 
     static void TearDownTestSuite()

@@ -25,9 +25,9 @@ void makeLibrary(const QString &folder)
 {
     PuzzleLibrary library(folder);
     library.open(PuzzleLibrary::Mode::Write);
-    LibraryImport import(library);
-    import.importFile(QStringLiteral(PLOVERLY_TEST_DATA "/import-lichess.csv"));
-    import.finish();
+    LibraryImport reading(library);
+    reading.importFile(QStringLiteral(PLOVERLY_TEST_DATA "/import-lichess.csv"));
+    reading.finish();
 }
 
 QListWidgetItem *theme(LibraryDialog &dialog, const QString &name)

@@ -55,9 +55,9 @@ protected:
     LibraryImport::Summary importBytes(const QByteArray &content,
                                        const QString &name = QStringLiteral("in.csv"))
     {
-        LibraryImport import(library());
-        const auto summary = import.importFile(write(name, content));
-        import.finish();
+        LibraryImport reading(library());
+        const auto summary = reading.importFile(write(name, content));
+        reading.finish();
         return summary;
     }
 
