@@ -5,18 +5,23 @@
 //   same run, with the import's peak memory;
 // - the library file against the CSV;
 // - counting the matches of a rating band and one or two themes, 200 random choices;
-// - dealing a book.
+// - dealing a book;
+// - the dialog's count following a move of its rating slider.
 // The rows are kept in PLOVERLY_LIBRARY_DATA (default: a folder beside this program), so
 // that a second run skips making them.
 #include "library/bookdeal.h"
 #include "library/puzzlelibrary.h"
+#include "library/ui/librarydialog.h"
+#include "library/ui/ratingrangeslider.h"
 #include "support/lichessrows.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -212,6 +217,38 @@ void BM_DealABook(benchmark::State &bench)
 }
 BENCHMARK(BM_DealABook)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+std::vector<double> sliderTimes;
+
+void BM_DialogCountFollowsTheSlider(benchmark::State &bench)
+{
+    const QString folder = libraryFolder + QStringLiteral("/Ploverly");
+    LibraryDialog dialog(folder, folder, 1);
+    auto *slider = dialog.findChild<RatingRangeSlider *>(QStringLiteral("ratingSlider"));
+    auto *count = dialog.findChild<QLabel *>(QStringLiteral("countLabel"));
+    if (!slider || !count) {
+        bench.SkipWithError("the dialog has no library");
+        return;
+    }
+    // Two themes ticked, as a user choosing would have.
+    dialog.findChild<QListWidget *>(QStringLiteral("themeList"))
+        ->findItems(QStringLiteral("fork"), Qt::MatchStartsWith)
+        .value(0)
+        ->setCheckState(Qt::Checked);
+    std::mt19937 random(3);
+    for (auto _ : bench) {
+        for (int i = 0; i < 100; ++i) {
+            const int low = slider->lowest() + int(random() % 1500);
+            QElapsedTimer timer;
+            timer.start();
+            // A drag: the handle moves, the count follows before the next event.
+            slider->setRange(low, low + 200 + int(random() % 800));
+            QCoreApplication::processEvents();
+            sliderTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+}
+BENCHMARK(BM_DialogCountFollowsTheSlider)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 double percentile(std::vector<double> values, double p)
 {
     if (values.empty())
@@ -224,7 +261,9 @@ double percentile(std::vector<double> values, double p)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     const qint64 rows = qEnvironmentVariableIsSet("PLOVERLY_LIBRARY_ROWS")
                             ? qEnvironmentVariable("PLOVERLY_LIBRARY_ROWS").toLongLong()
@@ -264,6 +303,9 @@ int main(int argc, char **argv)
                 percentile(countTimes, 0.95), countTimes.size());
     std::printf("deal a book: median %.0f ms, worst %.0f ms (target at most 200)\n",
                 percentile(dealTimes, 0.5), percentile(dealTimes, 1.0));
+    std::printf("dialog count after a slider move: p95 %.1f ms, worst %.1f ms over %zu moves "
+                "(target at most 50)\n",
+                percentile(sliderTimes, 0.95), percentile(sliderTimes, 1.0), sliderTimes.size());
     benchmark::Shutdown();
     return 0;
 }
