@@ -4,6 +4,7 @@
 #include "common/error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -203,6 +204,24 @@ void PuzzleLibrary::open(Mode mode)
                 !m_db.commit())
                 fail(QStringLiteral("cannot be made"), query.lastError());
         }
+        // A first import only appends, and a rollback journal keeps no copy of pages added
+        // at the end of the file, where the write-ahead log writes every page twice. Nothing
+        // can read a library before its first import is done, so nothing waits on the
+        // writer meanwhile; the log comes back when it is done (foldDeferred).
+        QSqlQuery any(m_db);
+        if (!any.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM puzzles)")) || !any.next())
+            fail(QStringLiteral("cannot be read"), any.lastError());
+        const bool first =
+            any.value(0).toInt() == 0 || metaValue(QStringLiteral("deferred")).toInt() == 1;
+        any.finish();
+        if (first) {
+            if (!query.exec(QStringLiteral("PRAGMA journal_mode = TRUNCATE")))
+                fail(QStringLiteral("cannot be written"), query.lastError());
+            // The pragma answers with a row; a statement left open would keep the commits
+            // that follow from going through.
+            query.finish();
+            startDeferred();
+        }
     } else if (version == 0) {
         throw Error(Error::Kind::FileAccess, QStringLiteral("the puzzle library %1 is empty")
                                                  .arg(QDir::toNativeSeparators(filePath())));
@@ -252,28 +271,40 @@ void PuzzleLibrary::begin()
         // Until the counts are built again, counting reads the puzzles themselves.
         setMeta(QStringLiteral("counts_fresh"), 0);
         m_countsMarkedStale = true;
-        // Into an empty library, the theme and opening rows go to plain tables in the order
-        // they come, and are sorted into their indexes once at the end: inserted one by one
-        // they land all over the indexes, and every batch rewrites most of their pages.
-        m_deferred = metaValue(QStringLiteral("deferred")).toInt() == 1;
-        QSqlQuery any(m_db);
-        if (!any.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM puzzles)")) || !any.next())
-            fail(QStringLiteral("cannot be read"), any.lastError());
-        if (!m_deferred && any.value(0).toInt() == 0) {
-            QSqlQuery query(m_db);
-            for (const char *statement :
-                 {"CREATE TABLE IF NOT EXISTS staged_themes (theme INTEGER, rating INTEGER,"
-                  " puzzle INTEGER)",
-                  "CREATE TABLE IF NOT EXISTS staged_openings (opening INTEGER, rating INTEGER,"
-                  " puzzle INTEGER)",
-                  "CREATE TABLE IF NOT EXISTS staged_updates (puzzle INTEGER PRIMARY KEY)"}) {
-                if (!query.exec(QString::fromLatin1(statement)))
-                    fail(QStringLiteral("cannot be written"), query.lastError());
-            }
-            setMeta(QStringLiteral("deferred"), 1);
-            m_deferred = true;
-        }
     }
+}
+
+QString PuzzleLibrary::stagingPath() const
+{
+    return QDir(m_folder).filePath(QStringLiteral("ploverly-library.staging.sqlite"));
+}
+
+void PuzzleLibrary::startDeferred()
+{
+    // Into an empty library, the theme and opening rows go to plain tables in the order they
+    // come, and are sorted into their indexes once at the end: inserted one by one they land
+    // all over the indexes, and every batch rewrites most of their pages. The plain tables
+    // live in a file of their own, deleted at the end, so that they leave no free pages in
+    // the library.
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("ATTACH DATABASE ? AS staging"));
+    query.addBindValue(stagingPath());
+    if (!query.exec())
+        fail(QStringLiteral("cannot be written"), query.lastError());
+    if (!m_db.transaction())
+        fail(QStringLiteral("cannot be written"), m_db.lastError());
+    for (const char *statement :
+         {"CREATE TABLE IF NOT EXISTS staging.staged_themes (theme INTEGER, rating INTEGER,"
+          " puzzle INTEGER)",
+          "CREATE TABLE IF NOT EXISTS staging.staged_openings (opening INTEGER, rating INTEGER,"
+          " puzzle INTEGER)",
+          "CREATE TABLE IF NOT EXISTS staging.staged_updates (puzzle INTEGER PRIMARY KEY)"}) {
+        if (!query.exec(QString::fromLatin1(statement)))
+            fail(QStringLiteral("cannot be written"), query.lastError());
+    }
+    setMeta(QStringLiteral("deferred"), 1);
+    commit();
+    m_deferred = true;
 }
 
 QVariant PuzzleLibrary::metaValue(const QString &name) const
@@ -318,14 +349,19 @@ void PuzzleLibrary::foldDeferred()
                        " staged_themes ORDER BY theme, rating, puzzle"));
     run(QStringLiteral("INSERT OR IGNORE INTO puzzle_openings SELECT opening, rating, puzzle FROM"
                        " staged_openings ORDER BY opening, rating, puzzle"));
-    run(QStringLiteral("DROP TABLE staged_themes"));
-    run(QStringLiteral("DROP TABLE staged_openings"));
-    run(QStringLiteral("DROP TABLE staged_updates"));
     setMeta(QStringLiteral("deferred"), 0);
     commit();
     m_deferred = false;
-    // The statements prepared against the dropped tables are gone with them.
+    // The statements prepared against the set-aside tables go with them.
     m_statements.reset();
+    query.finish();
+    updated.clear();
+    if (!query.exec(QStringLiteral("DETACH DATABASE staging")))
+        fail(QStringLiteral("cannot be written"), query.lastError());
+    QFile::remove(stagingPath());
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+        fail(QStringLiteral("cannot be written"), query.lastError());
+    query.finish();
 }
 
 void PuzzleLibrary::rollback()

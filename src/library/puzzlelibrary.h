@@ -125,8 +125,11 @@ private:
                      QList<QVariant> *values) const;
     bool countsFresh() const;
     QVariant metaValue(const QString &name) const;
-    // Sorts the rows an import into an empty library set aside into their indexes.
+    // Sets the theme and opening rows of an import into an empty library aside, in the
+    // staging file, and sorts them into their indexes at the end (foldDeferred).
+    void startDeferred();
     void foldDeferred();
+    QString stagingPath() const;
     void setMeta(const QString &name, const QVariant &value);
     [[noreturn]] void fail(const QString &what, const QSqlError &error) const;
 
