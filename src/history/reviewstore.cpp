@@ -59,7 +59,8 @@ const std::vector<const char *> &ReviewStore::schemaStatements()
         " puzzle_key INTEGER PRIMARY KEY, stability REAL NOT NULL, difficulty REAL NOT NULL,"
         " last_ms INTEGER NOT NULL, last_day INTEGER NOT NULL, due_ms INTEGER NOT NULL,"
         " due_day INTEGER NOT NULL) WITHOUT ROWID",
-        "CREATE INDEX review_states_by_due ON review_states (due_day)",
+        // The due list reads everything it needs from this index alone.
+        "CREATE INDEX review_states_by_due ON review_states (due_day, stability, last_day)",
         "CREATE TABLE ratings ("
         " id INTEGER PRIMARY KEY, at_ms INTEGER NOT NULL, puzzle_key INTEGER NOT NULL,"
         " puzzle_rating REAL NOT NULL, puzzle_deviation REAL NOT NULL, won INTEGER NOT NULL,"
