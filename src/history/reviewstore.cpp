@@ -184,6 +184,14 @@ QList<int> ReviewStore::dueCounts(const QSqlDatabase &db, QDate today, int days,
     return counts;
 }
 
+int ReviewStore::reviewCount(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (select(query, QStringLiteral("SELECT COUNT(*) FROM reviews"), {}, nullptr) && query.next())
+        return query.value(0).toInt();
+    return 0;
+}
+
 std::vector<ReviewTrace> ReviewStore::reviewTraces(const QSqlDatabase &db, QString *error)
 {
     std::vector<ReviewTrace> traces;

@@ -68,6 +68,8 @@ public:
     static QList<int> dueCounts(const QSqlDatabase &db, QDate today, int days,
                                 QString *error = nullptr);
 
+    // How many reviews there are.
+    static int reviewCount(const QSqlDatabase &db);
     // Every puzzle's reviews in time order, for the fit.
     static std::vector<ReviewTrace> reviewTraces(const QSqlDatabase &db, QString *error = nullptr);
     // The chance of recall each review was given before it was graded, with its result
