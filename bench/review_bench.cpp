@@ -3,6 +3,7 @@
 // under and a floor measured in the same run: what they add to a judged click (median,
 // against the same click recorded without them), the due list over a history of a million
 // attempts, and the parameter fit over 10,000 reviews.
+#include "benchclock.h"
 #include "history/practicehistory.h"
 #include "history/reviewstore.h"
 #include "review/parameterfit.h"
@@ -23,19 +24,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
+using bench::Clock;
+using bench::median;
+using bench::secondsSince;
 
 std::map<std::string, double> g_results;
 

@@ -40,6 +40,22 @@ bool select(QSqlQuery &query, const QString &sql, const QVariantList &values, QS
     return false;
 }
 
+// The rating after the last rated game, or the starting rating; false on a database error.
+bool readLatestRating(QSqlQuery &query, PlayerRating *rating)
+{
+    query.setForwardOnly(true);
+    if (!exec(query,
+              QStringLiteral("SELECT rating, deviation, volatility FROM ratings "
+                             "ORDER BY id DESC LIMIT 1"),
+              {}))
+        return false;
+    *rating = query.next() ? PlayerRating{query.value(0).toDouble(), query.value(1).toDouble(),
+                                          query.value(2).toDouble()}
+                           : PlayerRating{};
+    query.finish();
+    return true;
+}
+
 } // namespace
 
 const std::vector<const char *> &ReviewStore::schemaStatements()
@@ -127,14 +143,8 @@ bool ReviewStore::recordClick(QSqlQuery &query, const ReviewSchedule &schedule, 
         return true;
 
     PlayerRating player;
-    if (!exec(query,
-              QStringLiteral("SELECT rating, deviation, volatility FROM ratings "
-                             "ORDER BY id DESC LIMIT 1"),
-              {}))
+    if (!readLatestRating(query, &player))
         return false;
-    if (query.next())
-        player = {query.value(0).toDouble(), query.value(1).toDouble(), query.value(2).toDouble()};
-    query.finish();
     player = player.afterGame(rating->rating, rating->deviation, pass);
     return exec(query,
                 QStringLiteral("INSERT INTO ratings (at_ms, puzzle_key, puzzle_rating, "
@@ -247,13 +257,9 @@ QList<RatingPoint> ReviewStore::ratingHistory(const QSqlDatabase &db, QString *e
 PlayerRating ReviewStore::currentRating(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    if (select(query,
-               QStringLiteral("SELECT rating, deviation, volatility FROM ratings ORDER BY id "
-                              "DESC LIMIT 1"),
-               {}, nullptr) &&
-        query.next())
-        return {query.value(0).toDouble(), query.value(1).toDouble(), query.value(2).toDouble()};
-    return {};
+    PlayerRating rating;
+    readLatestRating(query, &rating);
+    return rating;
 }
 
 std::optional<fsrs::Parameters> ReviewStore::fittedParameters(const QSqlDatabase &db)
