@@ -502,36 +502,47 @@ bool Position::leavesKingSafe(const Move &move) const
     return king < 0 || !after.isAttacked(king, opponent(m_side));
 }
 
+bool Position::needsSafetyTest(const Move &move, bool inCheck) const
+{
+    // Out of check, a piece off every line through its king cannot expose it; only the
+    // king itself, en passant (two pieces leave) and pieces on such a line need the test.
+    const int king = m_kingSquare[m_side];
+    return inCheck || king < 0 || move.from == king || move.isEnPassant() ||
+           tables().direction[king][move.from] >= 0;
+}
+
 void Position::legalMoves(MoveList &moves) const
 {
     MoveList pseudo;
     generatePseudoLegal(pseudo);
     moves.size = 0;
-    const int king = m_kingSquare[m_side];
     const bool inCheck = isInCheck();
-    const Tables &t = tables();
     for (const Move &move : pseudo) {
-        // Out of check, a piece off every line through its king cannot expose it; only the
-        // king itself, en passant (two pieces leave) and pieces on such a line need the test.
-        const bool needsTest = inCheck || king < 0 || move.from == king || move.isEnPassant() ||
-                               t.direction[king][move.from] >= 0;
-        if (!needsTest || leavesKingSafe(move))
+        if (!needsSafetyTest(move, inCheck) || leavesKingSafe(move))
             moves.append(move);
     }
 }
 
+bool Position::hasLegalMove() const
+{
+    MoveList pseudo;
+    generatePseudoLegal(pseudo);
+    const bool inCheck = isInCheck();
+    for (const Move &move : pseudo) {
+        if (!needsSafetyTest(move, inCheck) || leavesKingSafe(move))
+            return true;
+    }
+    return false;
+}
+
 bool Position::isCheckmate() const
 {
-    MoveList moves;
-    legalMoves(moves);
-    return moves.size == 0 && isInCheck();
+    return isInCheck() && !hasLegalMove();
 }
 
 bool Position::isStalemate() const
 {
-    MoveList moves;
-    legalMoves(moves);
-    return moves.size == 0 && !isInCheck();
+    return !isInCheck() && !hasLegalMove();
 }
 
 void Position::play(const Move &move)
