@@ -92,6 +92,22 @@ bool MateSearch::attack(const Position &position, int moves, int ply)
     if (!spend())
         return false;
 
+    if (moves == 1) {
+        // Only a check can mate, and the checks are found without playing every move.
+        MoveList checks;
+        position.checkingMoves(checks);
+        for (const Move &check : checks) {
+            Position child = position;
+            child.play(check);
+            if (!child.hasLegalMove()) {
+                known.provenWithin = 1;
+                return true;
+            }
+        }
+        known.refutedUpTo = std::max<std::uint8_t>(known.refutedUpTo, 1);
+        return false;
+    }
+
     MoveList legal;
     position.legalMoves(legal);
     std::vector<Position> &children = m_children[std::size_t(ply)];
@@ -120,12 +136,22 @@ bool MateSearch::attack(const Position &position, int moves, int ply)
             others[std::size_t(quiet++)] = std::uint8_t(i);
         }
     }
+    std::copy_n(capturing.begin(), captures, order.begin() + checks);
+    std::copy_n(others.begin(), quiet, order.begin() + checks + captures);
+    // The move that mated last time at this depth goes first: after another defence the
+    // same move often mates again.
+    Move &matedLast = m_matedLast[std::size_t(ply)];
+    for (int i = 0; i < legal.size; ++i) {
+        if (legal.moves[order[std::size_t(i)]] == matedLast) {
+            std::rotate(order.begin(), order.begin() + i, order.begin() + i + 1);
+            break;
+        }
+    }
     bool mates = false;
-    if (moves > 1) {
-        std::copy_n(capturing.begin(), captures, order.begin() + checks);
-        std::copy_n(others.begin(), quiet, order.begin() + checks + captures);
-        for (int i = 0; i < legal.size && !mates && !m_exhausted; ++i)
-            mates = defend(m_children[std::size_t(ply)][order[std::size_t(i)]], moves, ply + 1);
+    for (int i = 0; i < legal.size && !mates && !m_exhausted; ++i) {
+        mates = defend(children[order[std::size_t(i)]], moves, ply + 1);
+        if (mates)
+            matedLast = legal.moves[order[std::size_t(i)]];
     }
     // m_known may have grown in the search below: the reference above is stale.
     Known &result = m_known[hash];
@@ -138,6 +164,8 @@ bool MateSearch::attack(const Position &position, int moves, int ply)
 
 bool MateSearch::defend(const Position &position, int moves, int ply)
 {
+    if (!spend())
+        return false;
     MoveList replies;
     position.legalMoves(replies);
     if (replies.size == 0)

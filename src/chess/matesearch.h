@@ -33,7 +33,7 @@ public:
     };
 
     // About 50 ms of searching on a usual desktop processor (see bench/matesearch_bench.cpp).
-    static constexpr std::uint64_t DefaultNodeBudget = 60000;
+    static constexpr std::uint64_t DefaultNodeBudget = 12000;
     static constexpr int LongestMate = 16;
 
     explicit MateSearch(std::uint64_t nodeBudget = DefaultNodeBudget);
@@ -64,8 +64,10 @@ private:
     std::uint64_t m_nodes = 0;
     bool m_exhausted = false;
     std::unordered_map<std::uint64_t, Known> m_known;
-    // The defender's reply that last held at each ply: tried first there.
+    // The defender's reply that last held, and the attacker's move that last mated, at
+    // each ply: tried first there.
     std::array<Move, 2 * LongestMate + 2> m_heldLast{};
+    std::array<Move, 2 * LongestMate + 2> m_matedLast{};
     // The attacker's positions after each of its moves, one list per ply, kept between
     // calls so that nothing is allocated in the search.
     std::vector<std::vector<Position>> m_children;

@@ -523,6 +523,55 @@ void Position::legalMoves(MoveList &moves) const
     }
 }
 
+bool Position::mayGiveCheck(const Move &move, int enemyKing) const
+{
+    if (move.isCastling() || move.isEnPassant())
+        return true;
+    const Tables &t = tables();
+    // Moving off a line to the king may uncover a slider behind.
+    if (t.direction[enemyKing][move.from] >= 0)
+        return true;
+    const int fileStep = std::abs(fileOf(enemyKing) - fileOf(move.to));
+    const int rankStep = rankOf(enemyKing) - rankOf(move.to);
+    const int direction = t.direction[enemyKing][move.to];
+    switch (move.promotion != NoType ? move.promotion : typeOf(m_board[move.from])) {
+    case Pawn:
+        return fileStep == 1 && rankStep == (m_side == White ? 1 : -1);
+    case Knight:
+        return fileStep * std::abs(rankStep) == 2;
+    case Bishop:
+        return direction >= 4;
+    case Rook:
+        return direction >= 0 && direction < 4;
+    case Queen:
+        return direction >= 0;
+    case King:
+    case NoType:
+        break;
+    }
+    return false;
+}
+
+void Position::checkingMoves(MoveList &moves) const
+{
+    moves.size = 0;
+    const int enemyKing = m_kingSquare[opponent(m_side)];
+    if (enemyKing < 0)
+        return;
+    MoveList pseudo;
+    generatePseudoLegal(pseudo);
+    for (const Move &move : pseudo) {
+        if (!mayGiveCheck(move, enemyKing))
+            continue;
+        Position after = *this;
+        after.play(move);
+        const int king = after.m_kingSquare[m_side];
+        if ((king < 0 || !after.isAttacked(king, opponent(m_side))) &&
+            after.isAttacked(enemyKing, m_side))
+            moves.append(move);
+    }
+}
+
 bool Position::hasLegalMove() const
 {
     MoveList pseudo;

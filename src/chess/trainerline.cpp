@@ -41,19 +41,27 @@ Position TrainerLine::position(const std::array<std::array<QChar, 9>, 9> &board)
     return position(letters);
 }
 
+std::optional<Move> TrainerLine::entryMove(const Position &position, QStringView entry)
+{
+    entry = entry.trimmed();
+    const int from = entry.size() == 4 ? square(entry[0], entry[1]) : -1;
+    const int to = entry.size() == 4 ? square(entry[2], entry[3]) : -1;
+    if (from < 0 || to < 0)
+        return std::nullopt;
+    const bool promotes =
+        Position::typeOf(position.at(from)) == Pawn && (rankOf(to) == 0 || rankOf(to) == 7);
+    return position.findMove(from, to, promotes ? Queen : NoType);
+}
+
 std::optional<int> TrainerLine::movesToMate(const Position &position, const QStringList &entries)
 {
     Position game = position;
     int whiteMoves = 0;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QString entry = entries[i].trimmed();
-        const int from = entry.size() == 4 ? square(entry[0], entry[1]) : -1;
-        const int to = entry.size() == 4 ? square(entry[2], entry[3]) : -1;
-        if (from < 0 || to < 0)
+        const QStringView entry = QStringView(entries[i]).trimmed();
+        if (entry.size() != 4 || square(entry[0], entry[1]) < 0 || square(entry[2], entry[3]) < 0)
             break;
-        const bool promotes =
-            Position::typeOf(game.at(from)) == Pawn && (rankOf(to) == 0 || rankOf(to) == 7);
-        const auto move = game.findMove(from, to, promotes ? Queen : NoType);
+        const auto move = entryMove(game, entry);
         if (!move)
             return std::nullopt;
         if (game.sideToMove() == White)

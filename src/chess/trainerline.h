@@ -26,6 +26,12 @@ public:
     // The same from a record's position column: 64 letters, rank 1 first, each from file 1.
     static Position position(QStringView letters);
 
+    // The legal move of the entry `entry` ("1517"; blanks around it allowed) in `position`,
+    // a pawn reaching the last rank becoming a queen as in the trainer; nothing when the
+    // entry is not four digits 1 to 8 or breaks the rules. A castling king's entry gives
+    // the castling move; the rook's entry after it is the trainer's to skip.
+    static std::optional<Move> entryMove(const Position &position, QStringView entry);
+
     // How many of white's moves the line `entries` still plays to mate from `position`,
     // white to move there: the move list from white's next entry on ("1517", "1816",
     // "7565", ..., "0"; blanks around an entry are allowed). Nothing when an entry breaks
