@@ -3,8 +3,10 @@
 // bundled books' lines that end in mate, and of 10,000 mate puzzles made in the run, every
 // click the stored line judges a miss is searched for a mate no slower than the line's
 // (each legal move the click can mean, until one mates). Printed: the 99th percentile and
-// the longest click against 50 ms, and the median click against a miss click without the
-// search (its score "X" written to a copy of a bundled book), measured in the same run.
+// the longest click against 50 ms, and the 99th percentile against a miss click without the
+// search (its score "X" written to a copy of a bundled book), measured in the same run. The
+// searches are timed in the processor time of their thread, so that other programs on the
+// machine do not count; the miss click in wall time, most of it waiting for the disk.
 #include "book/bookfile.h"
 #include "book/bookreader.h"
 #include "chess/matesearch.h"
@@ -239,13 +241,13 @@ BENCHMARK(BM_BundledBooks)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GeneratedPuzzles(benchmark::State &bench)
 {
-    Clicks &clicks = g_clicks["10,000 generated puzzles"];
+    const int puzzles = qEnvironmentVariableIntValue("PLOVERLY_MATE_PUZZLES") > 0
+                            ? qEnvironmentVariableIntValue("PLOVERLY_MATE_PUZZLES")
+                            : 10000;
+    Clicks &clicks = g_clicks[std::to_string(puzzles) + " generated puzzles"];
     for (auto _ : bench) {
         bench.PauseTiming();
-        const std::vector<Question> questions =
-            generatedQuestions(qEnvironmentVariableIntValue("PLOVERLY_MATE_PUZZLES") > 0
-                                   ? qEnvironmentVariableIntValue("PLOVERLY_MATE_PUZZLES")
-                                   : 10000);
+        const std::vector<Question> questions = generatedQuestions(puzzles);
         bench.ResumeTiming();
         judgeClicks(questions, clicks);
     }
@@ -298,10 +300,9 @@ int main(int argc, char **argv)
                     name.c_str(), clicks.seconds.size(), clicks.questions, 1000.0 * p99, p99 / 0.05,
                     1000.0 * percentile(clicks.seconds, 1.0), clicks.accepted, clicks.unknown);
         if (g_missClick > 0.0)
-            std::printf("%s: median click with search / miss click without it (%.3f ms): "
-                        "%.2f\n",
-                        name.c_str(), 1000.0 * g_missClick,
-                        percentile(clicks.seconds, 0.5) / g_missClick);
+            std::printf("%s: 99th percentile click with search / miss click without it "
+                        "(%.2f ms, its score written): %.3f\n",
+                        name.c_str(), 1000.0 * g_missClick, p99 / g_missClick);
     }
     return 0;
 }
