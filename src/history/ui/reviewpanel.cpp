@@ -25,6 +25,24 @@
 
 using namespace plv;
 
+namespace {
+
+// The fit's thread. Not QThread::create, whose std::async machinery would make the Progress
+// module need a symbol of the dynamic loader that the program does not pass on.
+class FitThread final : public QThread
+{
+public:
+    explicit FitThread(std::function<void()> work) : m_work(std::move(work)) {}
+
+protected:
+    void run() override { m_work(); }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
 struct ReviewPanel::FitRun
 {
     std::atomic_bool stop{false};
@@ -253,9 +271,9 @@ void ReviewPanel::startFit()
     std::vector<ReviewTrace> traces = ReviewStore::reviewTraces(m_history.database());
     m_fit = std::make_unique<FitRun>();
     FitRun *run = m_fit.get();
-    run->thread.reset(QThread::create([run, traces = std::move(traces)] {
+    run->thread = std::make_unique<FitThread>([run, traces = std::move(traces)] {
         run->result = ParameterFit::fit(traces, [run] { return run->stop.load(); });
-    }));
+    });
     connect(run->thread.get(), &QThread::finished, this, &ReviewPanel::onFitDone);
     m_fitButton->setEnabled(false);
     m_fitLabel->setText(tr("Fitting the schedule to your %1 reviews…").arg(m_reviewCount));
