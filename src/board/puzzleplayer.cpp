@@ -86,6 +86,7 @@ void PuzzlePlayer::judgeClick()
         m_host.recordMiss();
         return;
     }
+    m_host.recordHit();
 
     m_state.lastToColumn = qint16(entry->toCol());
     m_state.lastToRow = qint16(entry->toRow());

@@ -3,19 +3,29 @@
 
 #include "book/bookerror.h"
 #include "book/bookreader.h"
+#include "book/bookwritelock.h"
 #include "common/numbers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
 #include <QSet>
 #include <cmath>
 #include <memory>
+#include <unistd.h>
 
 namespace plv {
 
 namespace {
 
 constexpr TextPosition NoPosition{0, 0};
+
+// How long a save waits for another writer of the books (the book tool installing one) to
+// finish; that takes milliseconds, so a lock held longer is stuck.
+constexpr std::chrono::milliseconds WriterWait{2000};
+// How often a save starts again because the file changed between its read and its replace.
+constexpr int MostRounds = 5;
 
 // Only blanks count here, as everywhere in the book file: a tab or a line end held in a
 // column is content and is kept.
@@ -139,12 +149,17 @@ QList<int> recordsOfCurrentPuzzle(const GameState &state)
 }
 
 // A record as written, all but its score column.
+QString recordKey(const QString &bookNumber, const QString &puzzleNumber, const QString &position,
+                  const QString &moves)
+{
+    return fixedText(bookNumber, BookNumberWidth) + fixedText(puzzleNumber, PuzzleNumberWidth) +
+           fixedText(position, PositionWidth) + fixedText(moves, MovesWidth);
+}
+
 QString recordKey(const GameState &state, int i)
 {
-    return fixedText(state.fileBookNumbers[i], BookNumberWidth) +
-           fixedText(state.filePuzzleNumbers[i], PuzzleNumberWidth) +
-           fixedText(state.filePositions[i], PositionWidth) +
-           fixedText(state.fileMoves[i], MovesWidth);
+    return recordKey(state.fileBookNumbers[i], state.filePuzzleNumbers[i], state.filePositions[i],
+                     state.fileMoves[i]);
 }
 
 // A read made just before the file is replaced. A file that cannot be read is not written
@@ -201,29 +216,13 @@ void resetScores(GameState &state)
         state.fileScores[i] = fixedText(u"x", ScoreWidth);
 }
 
-} // namespace
-
-void clearCurrentBookTable(GameState &state)
-{
-    const QString blankBookNumber(BookNumberWidth, u' ');
-    const QString blankPuzzleNumber(PuzzleNumberWidth, u' ');
-    const QString position(PositionWidth, u' ');
-    const QString moves(MovesWidth, u' ');
-    const QString score(ScoreWidth, u' ');
-    for (int i = 0; i < TableCapacity; ++i) {
-        state.puzzleBookNumbers[i] = blankBookNumber;
-        state.puzzleIds[i] = blankPuzzleNumber;
-        state.puzzlePositions[i] = position;
-        state.puzzleMoves[i] = moves;
-        state.puzzleScores[i] = score;
-    }
-}
-
-void loadBookRecords(GameState &state, const QString &fileBase, const QString &bookText)
+// Fills the current-book table with the records of book `bookText` in `content`, the bytes
+// of the file named by bookPath, and remembers them as what the puzzle in play comes from.
+void fillCurrentBookTable(GameState &state, const QByteArray &content, const QString &bookText)
 {
     state.nextPuzzleSlot = 1;
-    state.bookPath = bookPathOf(fileBase);
-    BookReader reader = BookReader::fromFile(state.bookPath);
+    state.puzzleTableContent = content;
+    BookReader reader(content, state.bookPath);
     state.targetScore = reader.readTargetLine();
     const double wanted = parseLeadingNumber(bookText);
     while (!reader.atEnd()) {
@@ -247,6 +246,93 @@ void loadBookRecords(GameState &state, const QString &fileBase, const QString &b
     }
 }
 
+// The file still holds the bytes that the puzzle in play was read from, so the numbers in
+// the whole-file table name that puzzle. Without a current-book table (a state loaded for its
+// scores alone) the numbers are all there is.
+bool showsLoadedBook(const GameState &state)
+{
+    return state.puzzleTableContent.isNull() ||
+           state.puzzleTableContent == state.loadedBookContent;
+}
+
+// The records that a save of the puzzle in play means, each as all but its score: those
+// numbered like it in the file it was read from. `matching` are those records in the
+// whole-file table, used when that table holds the same file.
+QSet<QString> keysOfPuzzleInPlay(const GameState &state, const QList<int> &matching)
+{
+    QSet<QString> keys;
+    if (showsLoadedBook(state)) {
+        for (int i : matching)
+            keys.insert(recordKey(state, i));
+        return keys;
+    }
+    BookReader reader(state.puzzleTableContent, state.bookPath);
+    reader.readTargetLine();
+    while (!reader.atEnd()) {
+        const BookRecord record = reader.readRecord();
+        const auto number = [](const QString &column) {
+            try {
+                return parseNumberStrict(column);
+            } catch (const Error &) {
+                return -1.0;
+            }
+        };
+        if (number(record.bookNumber) == state.bookNumber &&
+            number(record.puzzleNumber) == state.puzzleNumber) {
+            keys.insert(
+                recordKey(record.bookNumber, record.puzzleNumber, record.position, record.moves));
+        }
+    }
+    return keys;
+}
+
+// Every writer of the books in a folder holds its lock from the read to the replace, so
+// that none slips a change in between. Where the lock cannot be used (a read-only folder,
+// a lock file that is no regular file, which start-up names), the write goes on without it.
+void takeWriteLock(BookWriteLock &lock, const QString &bookPath, const QString &notDone)
+{
+    if (lock.lock(WriterWait) != BookWriteLock::Status::Busy)
+        return;
+    throw BookError(Error::Kind::FileAccess, bookPath, NoPosition,
+                    QStringLiteral("another program has been writing the books in this folder "
+                                   "for over %1 seconds (it holds the lock file %2); %3")
+                        .arg(WriterWait.count() / 1000)
+                        .arg(QDir::toNativeSeparators(lock.filePath()), notDone));
+}
+
+BookError keptChanging(const QString &bookPath, const QString &notDone)
+{
+    return BookError(Error::Kind::FileAccess, bookPath, NoPosition,
+                     QStringLiteral("another program kept changing the file while it was "
+                                    "written; %1")
+                         .arg(notDone));
+}
+
+} // namespace
+
+void clearCurrentBookTable(GameState &state)
+{
+    const QString blankBookNumber(BookNumberWidth, u' ');
+    const QString blankPuzzleNumber(PuzzleNumberWidth, u' ');
+    const QString position(PositionWidth, u' ');
+    const QString moves(MovesWidth, u' ');
+    const QString score(ScoreWidth, u' ');
+    for (int i = 0; i < TableCapacity; ++i) {
+        state.puzzleBookNumbers[i] = blankBookNumber;
+        state.puzzleIds[i] = blankPuzzleNumber;
+        state.puzzlePositions[i] = position;
+        state.puzzleMoves[i] = moves;
+        state.puzzleScores[i] = score;
+    }
+}
+
+void loadBookRecords(GameState &state, const QString &fileBase, const QString &bookText)
+{
+    state.nextPuzzleSlot = 1;
+    state.bookPath = bookPathOf(fileBase);
+    fillCurrentBookTable(state, BookReader::readFile(state.bookPath), bookText);
+}
+
 void loadBook(GameState &state)
 {
     clearCurrentBookTable(state);
@@ -258,6 +344,15 @@ void loadScoreTable(GameState &state)
     loadWholeFile(state, BookReader::readFile(state.bookPath));
 }
 
+void reloadBook(GameState &state)
+{
+    clearCurrentBookTable(state);
+    state.bookPath = bookPathOf(state.bookFile);
+    const QByteArray content = BookReader::readFile(state.bookPath);
+    fillCurrentBookTable(state, content, numberText(state.bookNumber));
+    loadWholeFile(state, content);
+}
+
 void saveScore(GameState &state, const QString &score)
 {
     state.newScore = trimBlanks(score);
@@ -266,65 +361,89 @@ void saveScore(GameState &state, const QString &score)
     state.bookPath = bookPathOf(state.bookFile);
     const QList<int> matching = recordsOfCurrentPuzzle(state);
     const QString notSaved = QStringLiteral("the score was not saved");
-    const QByteArray onDisk =
-        readBeforeWriting(state, notSaved, [&] { return BookReader::readFile(state.bookPath); });
-    if (isAsLoaded(state, onDisk)) {
-        if (!score.isEmpty()) {
-            for (int i : matching)
-                state.fileScores[i].replace(0, 1, score.front());
+    BookWriteLock lock(QFileInfo(state.bookPath).absolutePath());
+    takeWriteLock(lock, state.bookPath, notSaved);
+    for (int round = 1;; ++round) {
+        const QByteArray onDisk = readBeforeWriting(
+            state, notSaved, [&] { return BookReader::readFile(state.bookPath); });
+        if (isAsLoaded(state, onDisk) && showsLoadedBook(state)) {
+            const auto scoresBefore = state.fileScores;
+            if (!score.isEmpty()) {
+                for (int i : matching)
+                    state.fileScores[i].replace(0, 1, score.front());
+            }
+            if (writeBookFile(state, onDisk)) {
+                state.puzzleTableContent = state.loadedBookContent;
+                return;
+            }
+            state.fileScores = scoresBefore;
+        } else {
+            // Someone else changed the file since the puzzle in play was read from it:
+            // writing the table held here would undo that change. The score goes into the
+            // file as it is now, to the record the puzzle came from, found by everything but
+            // its score, since numbers alone may now name another puzzle.
+            auto fresh =
+                readBeforeWriting(state, notSaved, [&] { return loadedAgain(state, onDisk); });
+            const QSet<QString> wanted = keysOfPuzzleInPlay(state, matching);
+            const QList<int> found = recordsOfCurrentPuzzle(*fresh);
+            int changed = 0;
+            for (int i : found) {
+                if (!wanted.contains(recordKey(*fresh, i)))
+                    continue;
+                if (!score.isEmpty())
+                    fresh->fileScores[i].replace(0, 1, score.front());
+                ++changed;
+            }
+            if (!wanted.isEmpty() && changed == 0) {
+                throw PuzzleGoneError(
+                    Error::Kind::FileAccess, state.bookPath, NoPosition,
+                    QStringLiteral("the book was changed while puzzle %1 of book %2 was played, "
+                                   "and that puzzle is no longer in it; its score was not saved "
+                                   "and the file was left as it was")
+                        .arg(state.puzzleNumber)
+                        .arg(state.bookNumber));
+            }
+            if (writeBookFile(*fresh, onDisk)) {
+                adoptWholeFile(state, *fresh);
+                return;
+            }
         }
-        writeBookFile(state);
-        return;
+        if (round == MostRounds)
+            throw keptChanging(state.bookPath, notSaved);
     }
-
-    // Someone else changed the file since it was read: writing the table held here would
-    // undo that change. The score goes into the file as it is now, to the record it was
-    // meant for, found by everything but its score, since numbers alone may now name
-    // another puzzle.
-    auto fresh = readBeforeWriting(state, notSaved, [&] { return loadedAgain(state, onDisk); });
-    QSet<QString> wanted;
-    for (int i : matching)
-        wanted.insert(recordKey(state, i));
-    const QList<int> found = recordsOfCurrentPuzzle(*fresh);
-    int changed = 0;
-    for (int i : found) {
-        if (!wanted.contains(recordKey(*fresh, i)))
-            continue;
-        if (!score.isEmpty())
-            fresh->fileScores[i].replace(0, 1, score.front());
-        ++changed;
-    }
-    if (!wanted.isEmpty() && changed == 0) {
-        throw BookError(Error::Kind::FileAccess, state.bookPath, NoPosition,
-                        QStringLiteral("the file was changed by another program after it was "
-                                       "read, and puzzle %1 of book %2 is no longer in it; the "
-                                       "score was not saved and the file was left as it was")
-                            .arg(state.puzzleNumber)
-                            .arg(state.bookNumber));
-    }
-    writeBookFile(*fresh);
-    adoptWholeFile(state, *fresh);
 }
 
 void resetScoresInFile(GameState &state)
 {
     const QString notReset = QStringLiteral("the scores were not reset");
-    const QByteArray onDisk =
-        readBeforeWriting(state, notReset, [&] { return BookReader::readFile(state.bookPath); });
-    if (isAsLoaded(state, onDisk)) {
-        resetScores(state);
-        writeBookFile(state);
-        return;
+    BookWriteLock lock(QFileInfo(state.bookPath).absolutePath());
+    takeWriteLock(lock, state.bookPath, notReset);
+    for (int round = 1;; ++round) {
+        const QByteArray onDisk = readBeforeWriting(
+            state, notReset, [&] { return BookReader::readFile(state.bookPath); });
+        if (isAsLoaded(state, onDisk)) {
+            const auto scoresBefore = state.fileScores;
+            resetScores(state);
+            if (writeBookFile(state, onDisk))
+                return;
+            state.fileScores = scoresBefore;
+        } else {
+            // Records added by someone else since the file was read are reset too, and none
+            // of their changes is lost.
+            auto fresh =
+                readBeforeWriting(state, notReset, [&] { return loadedAgain(state, onDisk); });
+            resetScores(*fresh);
+            if (writeBookFile(*fresh, onDisk)) {
+                adoptWholeFile(state, *fresh);
+                return;
+            }
+        }
+        if (round == MostRounds)
+            throw keptChanging(state.bookPath, notReset);
     }
-    // Records added by someone else since the file was read are reset too, and none of
-    // their changes is lost.
-    auto fresh = readBeforeWriting(state, notReset, [&] { return loadedAgain(state, onDisk); });
-    resetScores(*fresh);
-    writeBookFile(*fresh);
-    adoptWholeFile(state, *fresh);
 }
 
-void writeBookFile(GameState &state)
+bool writeBookFile(GameState &state, const QByteArray &expectedOnDisk)
 {
     Q_ASSERT(state.recordCount <= TableCapacity);
     static const QByteArray lineEnd("\r\n");
@@ -356,13 +475,29 @@ void writeBookFile(GameState &state)
                         QStringLiteral("the file cannot be written (%1); it was left as it was")
                             .arg(file.errorString()));
     }
-    if (file.write(content) != content.size() || !file.commit()) {
-        throw BookError(Error::Kind::FileAccess, state.bookPath, NoPosition,
-                        QStringLiteral("writing the file failed (%1); it was left as it was")
-                            .arg(file.errorString()));
+    const auto failed = [&] {
+        return BookError(Error::Kind::FileAccess, state.bookPath, NoPosition,
+                         QStringLiteral("writing the file failed (%1); it was left as it was")
+                             .arg(file.errorString()));
+    };
+    if (file.write(content) != content.size())
+        throw failed();
+    // A program other than ours (an editor) takes no lock and may write the book while this
+    // one is made. The slow part, the way to the disk, comes first, so that the last look at
+    // the file is as close to the replace as it can be: only a change that lands in the
+    // microseconds between that look and the rename is still undone.
+    ::fsync(file.handle());
+    const QByteArray onDisk = readBeforeWriting(state, QStringLiteral("it was left as it was"),
+                                                [&] { return BookReader::readFile(state.bookPath); });
+    if (onDisk != expectedOnDisk) {
+        file.cancelWriting();
+        return false;
     }
+    if (!file.commit())
+        throw failed();
     state.loadedBookPath = state.bookPath;
     state.loadedBookContent = content;
+    return true;
 }
 
 } // namespace plv

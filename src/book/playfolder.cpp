@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/playfolder.h"
 
+#include "book/bookwritelock.h"
+#include "book/folderlock.h"
+
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace plv {
@@ -39,6 +43,60 @@ bool PlayFolder::holdsBook(const QString &folder)
 {
     const QDir dir(folder);
     return dir.exists(QStringLiteral("pieces1.txt")) || dir.exists(QStringLiteral("pieces2.txt"));
+}
+
+bool PlayFolder::installBook(const QString &folder, const QString &name, const QByteArray &book,
+                             std::chrono::milliseconds wait,
+                             const std::function<void(const QString &)> &note, QString *error)
+{
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("the play folder %1 cannot be made").arg(folder);
+        return false;
+    }
+    const QString path = QDir(folder).filePath(name);
+    if (const auto player = FolderLock::player(folder)) {
+        note(QStringLiteral("a trainer plays in %1 (%2); it shows the new book from its next "
+                            "puzzle")
+                 .arg(folder, *player));
+    }
+    BookWriteLock lock(folder);
+    auto status = lock.lock(std::chrono::milliseconds(0));
+    if (status == BookWriteLock::Status::Busy) {
+        note(QStringLiteral("waiting for the trainer to finish writing its books (lock file %1)")
+                 .arg(lock.filePath()));
+        status = lock.lock(wait);
+    }
+    if (status == BookWriteLock::Status::Busy) {
+        *error = QStringLiteral("the books in %1 are still being written after %2 seconds (lock "
+                                "file %3); nothing was installed")
+                     .arg(folder)
+                     .arg(std::chrono::duration_cast<std::chrono::seconds>(wait).count())
+                     .arg(lock.filePath());
+        return false;
+    }
+    if (status == BookWriteLock::Status::Unusable) {
+        *error = lock.problem() + QStringLiteral("; nothing was installed");
+        return false;
+    }
+
+    // The old book keeps the user's progress; it stays beside the new one.
+    const QString backup = path + QStringLiteral(".bak");
+    if (QFile::exists(path)) {
+        QFile::remove(backup);
+        if (!QFile::copy(path, backup)) {
+            *error = QStringLiteral("%1 cannot be kept as %2").arg(path, backup);
+            return false;
+        }
+        note(QStringLiteral("the old %1 is kept as %2").arg(name, backup));
+    }
+    // Replacing a book in use must not leave half a file behind.
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        target.write(book) != book.size() || !target.commit()) {
+        *error = path + QStringLiteral(": ") + target.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace plv

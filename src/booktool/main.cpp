@@ -28,6 +28,10 @@ constexpr int Clean = 0;
 constexpr int Problems = 1;
 constexpr int Failure = 2;
 
+// How long --install waits for a trainer that is writing a book in the play folder: that
+// takes milliseconds, so a lock held longer is stuck.
+constexpr std::chrono::seconds InstallWait{10};
+
 QTextStream &out()
 {
     static QTextStream stream(stdout);
@@ -211,24 +215,14 @@ int runImport(const ImportRequest &request)
     if (request.install > 0) {
         const QString folder = plv::PlayFolder::path();
         const QString name = QStringLiteral("pieces%1.txt").arg(request.install);
-        const QString path = QDir(folder).filePath(name);
-        if (!QDir().mkpath(folder)) {
-            err() << "ploverly-book: the play folder " << folder << " cannot be made\n";
+        QString error;
+        if (!plv::PlayFolder::installBook(
+                folder, name, book, InstallWait,
+                [](const QString &note) { err() << "ploverly-book: " << note << '\n'; }, &error)) {
+            err() << "ploverly-book: " << error << '\n';
             return Failure;
         }
-        // The old book keeps the user's progress; it stays beside the new one.
-        const QString backup = path + QStringLiteral(".bak");
-        if (QFile::exists(path)) {
-            QFile::remove(backup);
-            if (!QFile::copy(path, backup)) {
-                err() << "ploverly-book: " << path << " cannot be kept as " << backup << '\n';
-                return Failure;
-            }
-            err() << "ploverly-book: the old " << name << " is kept as " << backup << '\n';
-        }
-        if (!saveBook(path, book))
-            return Failure;
-        written = path;
+        written = QDir(folder).filePath(name);
     } else if (request.output.isEmpty()) {
         out().flush();
         QFile standardOutput;

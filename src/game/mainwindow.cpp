@@ -386,6 +386,7 @@ void MainWindow::onGameBusyChanged(bool busy)
 void MainWindow::fail(const plv::Error &error)
 {
     m_platform.showMessage(error.text());
+    m_closing = true;
     close();
     QCoreApplication::exit(1);
 }
@@ -563,7 +564,15 @@ void MainWindow::restoreFromTray()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_closing = true;
+    // A line played to its end is written as the next board click would write it; closing
+    // after a book error that ends the program writes nothing more.
+    if (!std::exchange(m_closing, true)) {
+        try {
+            m_game->saveFinishedPuzzle();
+        } catch (const plv::Error &error) {
+            m_platform.showMessage(error.text());
+        }
+    }
     if (m_progress)
         m_progress->close();
     m_tray->removeIcons(m_state.trayIconId);
