@@ -251,8 +251,7 @@ void fillCurrentBookTable(GameState &state, const QByteArray &content, const QSt
 // scores alone) the numbers are all there is.
 bool showsLoadedBook(const GameState &state)
 {
-    return state.puzzleTableContent.isNull() ||
-           state.puzzleTableContent == state.loadedBookContent;
+    return state.puzzleTableContent.isNull() || state.puzzleTableContent == state.loadedBookContent;
 }
 
 // The records that a save of the puzzle in play means, each as all but its score: those
@@ -487,8 +486,9 @@ bool writeBookFile(GameState &state, const QByteArray &expectedOnDisk)
     // the file is as close to the replace as it can be: only a change that lands in the
     // microseconds between that look and the rename is still undone.
     ::fsync(file.handle());
-    const QByteArray onDisk = readBeforeWriting(state, QStringLiteral("it was left as it was"),
-                                                [&] { return BookReader::readFile(state.bookPath); });
+    const QByteArray onDisk =
+        readBeforeWriting(state, QStringLiteral("it was left as it was"),
+                          [&] { return BookReader::readFile(state.bookPath); });
     if (onDisk != expectedOnDisk) {
         file.cancelWriting();
         return false;

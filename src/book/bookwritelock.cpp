@@ -99,9 +99,8 @@ BookWriteLock::Status BookWriteLock::lock(std::chrono::milliseconds wait)
             return Status::Busy;
         }
         // Another writer holds it for the few milliseconds a book takes to write.
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(5),
-                                                          deadline - now));
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            std::chrono::milliseconds(5), deadline - now));
     }
 }
 

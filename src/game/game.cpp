@@ -369,11 +369,9 @@ void Game::saveScoreOfPuzzle(const QString &score)
         saveScore(m_state, score);
     } catch (const PuzzleGoneError &error) {
         const int slot = m_state.puzzleNumber;
-        const QString puzzle = QStringLiteral("%1 %2 %3 ")
-                                   .arg(m_state.bookFile)
-                                   .arg(m_state.bookNumber)
-                                   .arg(slot) +
-                               m_state.puzzlePositions[slot] + m_state.puzzleMoves[slot];
+        const QString puzzle =
+            QStringLiteral("%1 %2 %3 ").arg(m_state.bookFile).arg(m_state.bookNumber).arg(slot) +
+            m_state.puzzlePositions[slot] + m_state.puzzleMoves[slot];
         if (std::exchange(m_goneSaidFor, puzzle) != puzzle)
             m_platform.showMessage(error.text() +
                                    QStringLiteral(". The next puzzle comes from the book as it "

@@ -3,7 +3,6 @@
 
 #include "board/playhost.h"
 #include "board/puzzleplayer.h"
-
 #include "history/practicelog.h"
 
 #include <QString>

@@ -64,7 +64,8 @@ TEST(JudgeClick, TargetAndPieceClicksPlayTheSameMoveAndReply)
         EXPECT_EQ(t.screen.moves(), (QStringList{QStringLiteral("movePiece 5,7 5,5 p"),
                                                  QStringLiteral("movePiece 5,2 5,4 P")}));
         // The hit is recorded before its move is played; the hits show after it.
-        EXPECT_EQ(t.host.log, (QStringList{QStringLiteral("RecordHit"), QStringLiteral("ShowHits")}));
+        EXPECT_EQ(t.host.log,
+                  (QStringList{QStringLiteral("RecordHit"), QStringLiteral("ShowHits")}));
         EXPECT_EQ(t.state.lastToColumn, 5);
         EXPECT_EQ(t.state.lastToRow, 4);
         EXPECT_FALSE(t.state.pieceMoving);

@@ -613,7 +613,8 @@ TEST_F(BookFileTest, AScoreGoesToThePuzzleInPlayNotToItsNumbers)
         {"another puzzle under its numbers", bookText("75", {{}, {.puzzle = "2"}}),
          bookText("75", {{}, {.puzzle = "2"}})},
         {"the same puzzle, moved", bookText("75", {{.book = "2"}, {}, inPlay}),
-         bookText("75", {{.book = "2"}, {}, {.puzzle = "2", .score = 'X', .moves = "2545 7555 0"}})},
+         bookText("75",
+                  {{.book = "2"}, {}, {.puzzle = "2", .score = 'X', .moves = "2545 7555 0"}})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -66,8 +66,8 @@ TEST(LockFiles, EveryKindEndsInALockOrAMessage)
         {"empty, as after a power cut", ".ploverly.lock",
          [](const QString &path) { writeFile(path, {}); }, Outcome::Taken, ""},
         {"garbage", ".ploverly.lock",
-         [](const QString &path) { writeFile(path, "\x01\xfe no lock of ours\n"); },
-         Outcome::Taken, ""},
+         [](const QString &path) { writeFile(path, "\x01\xfe no lock of ours\n"); }, Outcome::Taken,
+         ""},
         {"left by a trainer that ended", ".ploverly.lock",
          [](const QString &path) {
              writeFile(path, QByteArray::number(endedProcess()) + "\nploverly\n" +
@@ -119,8 +119,8 @@ TEST(LockFiles, EveryKindEndsInALockOrAMessage)
         // without it.
         BookWriteLock writeLock(dir.path());
         const bool usable = QString::fromLatin1(c.lockName) == FolderLock::fileName();
-        EXPECT_EQ(writeLock.lock(0ms), usable ? BookWriteLock::Status::Locked
-                                              : BookWriteLock::Status::Unusable);
+        EXPECT_EQ(writeLock.lock(0ms),
+                  usable ? BookWriteLock::Status::Locked : BookWriteLock::Status::Unusable);
         if (!usable) {
             EXPECT_TRUE(writeLock.problem().contains(lockPath))
                 << writeLock.problem().toStdString();

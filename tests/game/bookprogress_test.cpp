@@ -96,7 +96,8 @@ TEST(ChangedBook, AMissGoesToItsPuzzleAfterAnImport)
     t.click("a3");
     t.click("a3");
     ASSERT_EQ(t.platform.messages.size(), 1);
-    EXPECT_TRUE(t.platform.messages[0].contains(u"puzzle 2 of book 1 was played, and that puzzle is no longer in it"))
+    EXPECT_TRUE(t.platform.messages[0].contains(
+        u"puzzle 2 of book 1 was played, and that puzzle is no longer in it"))
         << t.platform.messages[0].toStdString();
     EXPECT_EQ(t.book(), edited);
     EXPECT_EQ(t.state.moveNumber, 4) << "the expected moves were played";
