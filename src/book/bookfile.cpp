@@ -9,10 +9,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QSet>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plv {
@@ -246,6 +250,113 @@ void fillCurrentBookTable(GameState &state, const QByteArray &content, const QSt
     }
 }
 
+// A new version of a file, written beside it and put in its place. Errors are raised as
+// FileAccess, and leave the old file as it was and no new file behind.
+class NewFile
+{
+public:
+    explicit NewFile(const QString &path) : m_path(path), m_name(QFile::encodeName(path))
+    {
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        if (::access(m_name.constData(), F_OK) == 0 && ::access(m_name.constData(), W_OK) != 0)
+            throw failure("the file cannot be written (%1); it was left as it was", errno);
+        // Unnamed until it is complete, so that a crash leaves no stray file; where the file
+        // system has no unnamed files, under a name of its own from the start.
+        m_descriptor = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (m_descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+            m_temporaryName = m_name + ".XXXXXX";
+            m_descriptor = ::mkostemp(m_temporaryName.data(), O_CLOEXEC);
+            if (m_descriptor < 0)
+                m_temporaryName.clear();
+        }
+        if (m_descriptor < 0)
+            throw failure("the file cannot be written (%1); it was left as it was", errno);
+        // The new file keeps the mode of the one it replaces.
+        struct stat old
+        {
+        };
+        if (::stat(m_name.constData(), &old) == 0)
+            ::fchmod(m_descriptor, old.st_mode & 07777);
+        else
+            ::fchmod(m_descriptor, 0666 & ~currentUmask());
+    }
+
+    ~NewFile()
+    {
+        if (!m_temporaryName.isEmpty())
+            ::unlink(m_temporaryName.constData());
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    NewFile(const NewFile &) = delete;
+    NewFile &operator=(const NewFile &) = delete;
+
+    // Writes `content` and waits until it is on the disk; then the file gets its name beside
+    // the old one. The slow steps all happen here.
+    void write(const QByteArray &content)
+    {
+        for (qsizetype done = 0; done < content.size();) {
+            const ssize_t n =
+                ::write(m_descriptor, content.constData() + done, size_t(content.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw failure("writing the file failed (%1); it was left as it was",
+                              n < 0 ? errno : ENOSPC);
+            done += n;
+        }
+        if (::fsync(m_descriptor) != 0)
+            throw failure("writing the file failed (%1); it was left as it was", errno);
+        if (m_temporaryName.isEmpty())
+            name();
+    }
+
+    // Puts the new file in the old one's place, at once.
+    void replace()
+    {
+        if (::rename(m_temporaryName.constData(), m_name.constData()) != 0)
+            throw failure("writing the file failed (%1); it was left as it was", errno);
+        m_temporaryName.clear();
+    }
+
+private:
+    void name()
+    {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_descriptor);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray candidate =
+                m_name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
+                         AT_SYMLINK_FOLLOW) == 0) {
+                m_temporaryName = candidate;
+                return;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+        throw failure("writing the file failed (%1); it was left as it was", errno);
+    }
+
+    static mode_t currentUmask()
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+    }
+
+    BookError failure(const char *text, int error) const
+    {
+        return BookError(
+            Error::Kind::FileAccess, m_path, NoPosition,
+            QString::fromLatin1(text).arg(QString::fromLocal8Bit(std::strerror(error))));
+    }
+
+    QString m_path;
+    QByteArray m_name;
+    QByteArray m_temporaryName;
+    int m_descriptor = -1;
+};
+
 // The file still holds the bytes that the puzzle in play was read from, so the numbers in
 // the whole-file table name that puzzle. Without a current-book table (a state loaded for its
 // scores alone) the numbers are all there is.
@@ -464,37 +575,20 @@ bool writeBookFile(GameState &state, const QByteArray &expectedOnDisk)
     }
 
     // A save happens at every wrong click; a crash or a full disk in the middle of it must
-    // not cost the user the book. QSaveFile writes a new file beside the old one and puts
-    // it in place only when it is complete. It is opened unbuffered because Qt 6.4's
-    // commit() does not notice when flushing its buffer fails part-way, and would put a
-    // cut-off file in place; unbuffered, a short write shows in write()'s result.
-    QSaveFile file(state.bookPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw BookError(Error::Kind::FileAccess, state.bookPath, NoPosition,
-                        QStringLiteral("the file cannot be written (%1); it was left as it was")
-                            .arg(file.errorString()));
-    }
-    const auto failed = [&] {
-        return BookError(Error::Kind::FileAccess, state.bookPath, NoPosition,
-                         QStringLiteral("writing the file failed (%1); it was left as it was")
-                             .arg(file.errorString()));
-    };
-    if (file.write(content) != content.size())
-        throw failed();
-    // A program other than ours (an editor) takes no lock and may write the book while this
-    // one is made. The slow part, the way to the disk, comes first, so that the last look at
-    // the file is as close to the replace as it can be: only a change that lands in the
-    // microseconds between that look and the rename is still undone.
-    ::fsync(file.handle());
+    // not cost the user the book. The new content goes into a file beside the old one that
+    // gets a name only when it is complete and on the disk, and then takes the old one's
+    // place (as QSaveFile does). A program other than ours (an editor) takes no lock and may
+    // write the book meanwhile: the file is looked at once more after everything slow, right
+    // before the rename, so that only a change landing between those two steps is undone.
+    // QSaveFile cannot do that: its commit syncs the disk again in between, for milliseconds.
+    NewFile file(state.bookPath);
+    file.write(content);
     const QByteArray onDisk =
         readBeforeWriting(state, QStringLiteral("it was left as it was"),
                           [&] { return BookReader::readFile(state.bookPath); });
-    if (onDisk != expectedOnDisk) {
-        file.cancelWriting();
+    if (onDisk != expectedOnDisk)
         return false;
-    }
-    if (!file.commit())
-        throw failed();
+    file.replace();
     state.loadedBookPath = state.bookPath;
     state.loadedBookContent = content;
     return true;
