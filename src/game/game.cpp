@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "book/bookfile.h"
+#include "book/puzzlekey.h"
 #include "common/error.h"
 #include "common/gamestate.h"
 #include "common/numbers.h"
@@ -37,8 +38,12 @@ PracticeAttempt attemptAt(const GameState &state, GridSquare square, qint64 mill
             position += state.board[file][rank];
     }
     const QString name = QChar(u'a' + square.col - 1) + QString::number(9 - square.row);
-    return {state.bookFile, state.bookNumber, state.puzzleNumber, state.moveNumber, position, false,
-            name,           millis,           state.pauseTime,    state.chessSet};
+    PracticeAttempt attempt{
+        state.bookFile, state.bookNumber, state.puzzleNumber, state.moveNumber, position, false,
+        name,           millis,           state.pauseTime,    state.chessSet};
+    attempt.puzzleKey = puzzleKey(state.puzzlePositions[size_t(state.puzzleNumber)],
+                                  state.puzzleMoves[size_t(state.puzzleNumber)]);
+    return attempt;
 }
 
 } // namespace
@@ -307,7 +312,7 @@ void Game::handleBoardClick(double x, double y)
     for (;;) {
         m_player.judgeClick();
         // A line with no move left to judge ends without a verdict: the click counts as right.
-        reportAttempt(true);
+        reportAttempt(true, m_state.puzzleOver);
         m_screen.showBoard();
         if (m_state.puzzleOver)
             drawBox();
@@ -379,11 +384,12 @@ void Game::saveScoreOfPuzzle(const QString &score)
     }
 }
 
-void Game::reportAttempt(bool hit)
+void Game::reportAttempt(bool hit, bool lineEnded)
 {
     if (!m_attempt)
         return;
     m_attempt->hit = hit;
+    m_attempt->lineEnded = lineEnded;
     if (m_log)
         m_log->attemptJudged(*m_attempt);
     m_attempt.reset();
@@ -413,14 +419,14 @@ void Game::recordMiss()
     saveScoreOfPuzzle(QStringLiteral("X"));
     // With the book written, so that history and book agree even when the program ends
     // during the moves that follow.
-    reportAttempt(false);
+    reportAttempt(false, false);
     m_platform.processPendingEvents();
     showStatus();
 }
 
-void Game::recordHit()
+void Game::recordHit(bool endsLine)
 {
-    reportAttempt(true);
+    reportAttempt(true, endsLine);
 }
 
 void Game::showHits()

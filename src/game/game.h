@@ -83,7 +83,7 @@ public:
     void countMiss() override;
     void showStatus() override;
     void recordMiss() override;
-    void recordHit() override;
+    void recordHit(bool endsLine) override;
     void showHits() override;
     void showGo();
     void checkForGoodScore();
@@ -146,8 +146,9 @@ private:
     // the book as it is now. Other book-file errors propagate.
     void saveScoreOfPuzzle(const QString &score);
     // Reports the click being judged to the practice log, once: when its verdict is known
-    // and, for a miss, written to the book.
-    void reportAttempt(bool hit);
+    // and, for a miss, written to the book. `lineEnded`: the click played the line's last
+    // white move.
+    void reportAttempt(bool hit, bool lineEnded);
 
     GameState &m_state;
     ScorePanel &m_panel;

@@ -17,7 +17,11 @@ struct LoggingHost : PlayHost
     void showStatus() override {}
     void countMiss() override { log << QStringLiteral("CountMiss"); }
     void recordMiss() override { log << QStringLiteral("SetXStatus"); }
-    void recordHit() override { log << QStringLiteral("RecordHit"); }
+    void recordHit(bool endsLine) override
+    {
+        log << (endsLine ? QStringLiteral("RecordHit, the line ends")
+                         : QStringLiteral("RecordHit"));
+    }
     void showHits() override { log << QStringLiteral("ShowHits"); }
     QStringList log;
 };
@@ -90,6 +94,7 @@ TEST(JudgeClick, TheZeroEntryAfterWhitesMoveFinishesThePuzzle)
         t.click("a8");
         EXPECT_TRUE(t.state.puzzleOver) << end;
         EXPECT_EQ(t.state.moveNumber, 2) << end;
+        EXPECT_EQ(t.host.log.value(0), QStringLiteral("RecordHit, the line ends")) << end;
         EXPECT_EQ(t.state.lastToColumn, 1) << end;
         EXPECT_EQ(t.state.lastToRow, 1) << end;
         EXPECT_EQ(t.screen.moves().size(), 1) << end;
