@@ -62,7 +62,8 @@ bool PlayFolder::installBook(const QString &folder, const QString &name, const Q
     BookWriteLock lock(folder);
     auto status = lock.lock(std::chrono::milliseconds(0));
     if (status == BookWriteLock::Status::Busy) {
-        note(QStringLiteral("waiting for the trainer to finish writing its books (lock file %1)")
+        note(QStringLiteral("waiting while a trainer or another install writes the books there "
+                            "(lock file %1)")
                  .arg(lock.filePath()));
         status = lock.lock(wait);
     }

@@ -169,8 +169,8 @@ TEST(BookWriteLock, OneWriterAtATime)
     EXPECT_FALSE(PlayFolder::installBook(
         dir.path(), QStringLiteral("pieces1.txt"), "80\r\n", 0ms,
         [&](const QString &note) { notes << note; }, &error));
-    EXPECT_EQ(notes, QStringList{QStringLiteral("waiting for the trainer to finish writing its "
-                                                "books (lock file %1)")
+    EXPECT_EQ(notes, QStringList{QStringLiteral("waiting while a trainer or another install "
+                                                "writes the books there (lock file %1)")
                                      .arg(first->filePath())});
     EXPECT_TRUE(error.endsWith(u"nothing was installed")) << error.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("pieces1.txt"))));
