@@ -41,6 +41,10 @@ constexpr int Clean = 0;
 constexpr int Problems = 1;
 constexpr int Failure = 2;
 
+// How long --install waits for a trainer that is writing a book in the play folder: that
+// takes milliseconds, so a lock held longer is stuck.
+constexpr std::chrono::seconds InstallWait{10};
+
 QTextStream &out()
 {
     static QTextStream stream(stdout);
@@ -132,27 +136,23 @@ bool saveBook(const QString &path, const QByteArray &book)
     return true;
 }
 
+// What an install says on the way, as the tool's own lines on standard error.
+void tellUser(const QString &note)
+{
+    err() << "ploverly-book: " << shown(note) << '\n';
+}
+
 // Writes `book` as book file `number` with `installer`, which holds the folder's lock;
 // `written` names the file.
 bool installBook(plv::BookInstaller &installer, int number, const QByteArray &book,
                  QString *written)
 {
     QString error;
-    const QString path = installer.bookPath(number);
-    const bool existed = QFile::exists(path);
     if (!installer.install(number, book, &error)) {
         err() << "ploverly-book: " << shown(error) << '\n';
         return false;
     }
-    if (existed) {
-        err() << "ploverly-book: the old " << QFileInfo(path).fileName() << " is kept as " << path
-              << ".bak\n";
-    }
-    if (installer.runningTrainer()) {
-        err() << "ploverly-book: Ploverly is playing in " << installer.folder()
-              << "; it plays the new book from its next puzzle\n";
-    }
-    *written = path;
+    *written = installer.bookPath(number);
     return true;
 }
 
@@ -273,9 +273,9 @@ int runImport(const ImportRequest &request)
     const QByteArray book = importer.bookText();
     QString written;
     if (request.install > 0) {
-        plv::BookInstaller installer(plv::PlayFolder::path());
+        plv::BookInstaller installer(plv::PlayFolder::path(), tellUser);
         QString error;
-        if (!installer.lock(&error)) {
+        if (!installer.lock(InstallWait, &error)) {
             err() << "ploverly-book: " << shown(error) << '\n';
             return Failure;
         }
@@ -550,9 +550,9 @@ int runDeal(const DealOptions &options)
             err() << "ploverly-book: " << LibraryHint << '\n';
         return Failure;
     }
-    plv::BookInstaller installer(folder);
+    plv::BookInstaller installer(folder, tellUser);
     QString problem;
-    if (options.into > 0 && !installer.lock(&problem)) {
+    if (options.into > 0 && !installer.lock(InstallWait, &problem)) {
         err() << "ploverly-book: " << problem << '\n';
         return Failure;
     }

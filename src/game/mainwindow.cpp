@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QWindow>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -397,6 +398,7 @@ void MainWindow::onGameBusyChanged(bool busy)
 void MainWindow::fail(const plv::Error &error)
 {
     m_platform.showMessage(error.text());
+    m_closing = true;
     close();
     QCoreApplication::exit(1);
 }
@@ -563,12 +565,17 @@ void MainWindow::dealFromLibrary()
 
 void MainWindow::playDealtBook(int file, const QByteArray &book)
 {
-    QString error;
-    if (!plv::BookInstaller(QDir::currentPath()).install(file, book, &error)) {
-        m_platform.showMessage(error);
-        return;
-    }
-    playBookFile(file == 2 ? QStringLiteral("pieces2") : QStringLiteral("pieces1"));
+    guarded([&] {
+        m_game->playNewBook(file == 2 ? QStringLiteral("pieces2") : QStringLiteral("pieces1"),
+                            [&](QString *error) {
+                                // This trainer's own saves hold the lock for milliseconds; one held
+                                // longer belongs to a stuck writer, and the deal is refused rather
+                                // than waited on.
+                                plv::BookInstaller installer(QDir::currentPath());
+                                return installer.lock(std::chrono::seconds(2), error) &&
+                                       installer.install(file, book, error);
+                            });
+    });
 }
 
 void MainWindow::playPuzzle(const QString &bookFile, int book, int puzzle)
@@ -600,7 +607,15 @@ void MainWindow::restoreFromTray()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_closing = true;
+    // A line played to its end is written as the next board click would write it; closing
+    // after a book error that ends the program writes nothing more.
+    if (!std::exchange(m_closing, true)) {
+        try {
+            m_game->saveFinishedPuzzle();
+        } catch (const plv::Error &error) {
+            m_platform.showMessage(error.text());
+        }
+    }
     if (m_progress)
         m_progress->close();
     m_tray->removeIcons(m_state.trayIconId);
