@@ -174,6 +174,21 @@ void BM_ClickWithHistory(benchmark::State &bench)
 }
 BENCHMARK(BM_ClickWithHistory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The key of the puzzle at a place of the benchmark's book file.
+quint64 keyAt(int book, int puzzle)
+{
+    return quint64(100 * book + puzzle);
+}
+
+plv::BookKeys bookKeys()
+{
+    plv::BookKeys keys{};
+    for (int book = 1; book <= 5; ++book)
+        for (int puzzle = 1; puzzle <= 10; ++puzzle)
+            keys[size_t(book - 1)][size_t(puzzle - 1)] = keyAt(book, puzzle);
+    return keys;
+}
+
 // 100,000 attempts of "pieces1" over the year before `today`, in one transaction.
 void fillHistory(const QString &folder, const QDateTime &today)
 {
@@ -184,8 +199,8 @@ void fillHistory(const QString &folder, const QDateTime &today)
     db.transaction();
     QSqlQuery query(db);
     query.prepare(u"INSERT INTO attempts (at_ms, day, session, book_file, book, puzzle, move,"
-                  " position, hit, square, millis, speed, piece_set)"
-                  " VALUES (?, ?, ?, 'pieces1', ?, ?, ?, ?, ?, 'e4', ?, 0.01, 'Standard')"_qs);
+                  " position, hit, square, millis, speed, piece_set, puzzle_key)"
+                  " VALUES (?, ?, ?, 'pieces1', ?, ?, ?, ?, ?, 'e4', ?, 0.01, 'Standard', ?)"_qs);
     const QString position = u"rkbqcbkrpppppppp********************************PPPPPPPPRKBQCBKR"_qs;
     const int attempts = 100000;
     for (int i = 0; i < attempts; ++i) {
@@ -196,7 +211,8 @@ void fillHistory(const QString &folder, const QDateTime &today)
              {QVariant(at.toMSecsSinceEpoch()), QVariant(at.date().toString(Qt::ISODate)),
               QVariant(session), QVariant(1 + i % 5), QVariant(1 + (i / 5) % 10),
               QVariant(2 * (i % 3)), QVariant(position), QVariant(i % 4 != 0 ? 1 : 0),
-              QVariant(500 + (i * 37) % 4000)})
+              QVariant(500 + (i * 37) % 4000),
+              QVariant(qint64(keyAt(1 + i % 5, 1 + (i / 5) % 10)))})
             query.addBindValue(value);
         query.exec();
     }
@@ -228,17 +244,17 @@ void BM_ProgressWindowOpen(benchmark::State &bench)
     for (auto _ : bench) {
         const auto start = Clock::now();
         benchmark::DoNotOptimize(plv::PracticeStats::figures(
-            history.database(), u"pieces1"_qs, plv::PracticePeriod::All, today.date()));
+            history.database(), u"pieces1"_qs, bookKeys(), plv::PracticePeriod::All, today.date()));
         figuresOnly.push_back(secondsSince(start));
         progress.push_back(openSeconds([&] {
             auto window = std::make_unique<ProgressWindow>(history, [] {
-                return ProgressWindow::Scope{u"pieces1"_qs, 80.0, 0, u"Standard"_qs};
+                return ProgressWindow::Scope{u"pieces1"_qs, 80.0, 0, u"Standard"_qs, bookKeys()};
             });
             window->setPeriod(plv::PracticePeriod::All);
             return window;
         }));
         const plv::PracticeFigures figures = plv::PracticeStats::figures(
-            history.database(), u"pieces1"_qs, plv::PracticePeriod::All, today.date());
+            history.database(), u"pieces1"_qs, bookKeys(), plv::PracticePeriod::All, today.date());
         points = int(figures.perDay.size() + figures.firstClickPerDay.size() + 2);
         // The floor: one bare chart with as many points, over a date axis.
         bare.push_back(openSeconds([points] {

@@ -3,6 +3,7 @@
 
 #include "book/bookerror.h"
 #include "book/bookreader.h"
+#include "common/fileowner.h"
 #include "common/numbers.h"
 
 #include <QList>
@@ -350,6 +351,7 @@ void writeBookFile(GameState &state)
     // it in place only when it is complete. It is opened unbuffered because Qt 6.4's
     // commit() does not notice when flushing its buffer fails part-way, and would put a
     // cut-off file in place; unbuffered, a short write shows in write()'s result.
+    const FileOwner owner(state.bookPath);
     QSaveFile file(state.bookPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw BookError(Error::Kind::FileAccess, state.bookPath, NoPosition,
@@ -361,6 +363,7 @@ void writeBookFile(GameState &state)
                         QStringLiteral("writing the file failed (%1); it was left as it was")
                             .arg(file.errorString()));
     }
+    owner.restore();
     state.loadedBookPath = state.bookPath;
     state.loadedBookContent = content;
 }

@@ -6,13 +6,15 @@
 #include "booktool/bookstats.h"
 #include "booktool/puzzleimporter.h"
 #include "chess/perft.h"
+#include "common/fileowner.h"
+#include "common/plainfile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <cerrno>
 #include <cstdio>
@@ -100,15 +102,66 @@ QString formatName(plv::PuzzleImporter::Format format)
     }
 }
 
-// Replacing a book in use must not leave half a file behind.
+// Whether a book may go to `path`; false, having said why, for what a book is never written
+// to: a folder, a block device, a socket, a link to nothing.
+bool acceptsOutput(const QString &path)
+{
+    if (plv::PlainFile::kindOf(path) != plv::PlainFile::Kind::Other)
+        return true;
+    err() << "ploverly-book: " << path
+          << " is not a regular file, a pipe or a character device; nothing was written\n";
+    return false;
+}
+
+// Replacing a book in use must not leave half a file behind, nor take it from its owner. A
+// named pipe or a character device (standard output, /dev/null) cannot be replaced: renaming
+// a file over /dev/null would break every program on the machine. It gets the book as a
+// stream.
 bool saveBook(const QString &path, const QByteArray &book)
 {
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        target.write(book) != book.size() || !target.commit()) {
-        err() << "ploverly-book: " << path << ": " << target.errorString() << '\n';
+    if (!acceptsOutput(path))
+        return false;
+    QString error;
+    const bool written = plv::PlainFile::write(
+        path,
+        [&book](QIODevice &out, QString *problem) {
+            if (out.write(book) == book.size())
+                return true;
+            *problem = out.errorString();
+            return false;
+        },
+        &error);
+    if (!written)
+        err() << "ploverly-book: " << path << ": " << error << '\n';
+    return written;
+}
+
+// Keeps the book at `path` in the play folder as `backup` beside it. Both must be regular
+// files (or missing): the trainer's own files are never a device, and what is not a regular
+// file is neither removed nor written through.
+bool keepBackup(const QString &folder, const QString &path, const QString &backup)
+{
+    for (const QString &file : {path, backup}) {
+        const QString problem = file == backup && QFileInfo(file).isSymLink()
+                                    ? QStringLiteral("it is a link")
+                                    : plv::PlainFile::problem(file, folder);
+        if (!problem.isEmpty()) {
+            err() << "ploverly-book: " << file << " is left alone: " << problem
+                  << "; nothing was written\n";
+            return false;
+        }
+    }
+    if (!QFile::exists(path))
+        return true;
+    QFile::remove(backup);
+    const plv::FileOwner owner(backup);
+    if (!QFile::copy(path, backup)) {
+        err() << "ploverly-book: " << path << " cannot be kept as " << backup << '\n';
         return false;
     }
+    owner.restore();
+    err() << "ploverly-book: the old " << QFileInfo(path).fileName() << " is kept as " << backup
+          << '\n';
     return true;
 }
 
@@ -166,6 +219,9 @@ std::optional<QString> readImportOptions(const QCommandLineParser &parser, Impor
 
 int runImport(const ImportRequest &request)
 {
+    // Before a large input is read in vain.
+    if (!request.output.isEmpty() && !acceptsOutput(request.output))
+        return Failure;
     QFile file(request.input);
     if (!file.open(QIODevice::ReadOnly)) {
         err() << "ploverly-book: " << request.input << ": " << file.errorString() << '\n';
@@ -217,16 +273,7 @@ int runImport(const ImportRequest &request)
             return Failure;
         }
         // The old book keeps the user's progress; it stays beside the new one.
-        const QString backup = path + QStringLiteral(".bak");
-        if (QFile::exists(path)) {
-            QFile::remove(backup);
-            if (!QFile::copy(path, backup)) {
-                err() << "ploverly-book: " << path << " cannot be kept as " << backup << '\n';
-                return Failure;
-            }
-            err() << "ploverly-book: the old " << name << " is kept as " << backup << '\n';
-        }
-        if (!saveBook(path, book))
+        if (!keepBackup(folder, path, path + QStringLiteral(".bak")) || !saveBook(path, book))
             return Failure;
         written = path;
     } else if (request.output.isEmpty()) {

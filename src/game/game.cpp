@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "book/bookfile.h"
+#include "book/puzzlekey.h"
 #include "common/error.h"
 #include "common/gamestate.h"
 #include "common/numbers.h"
@@ -36,8 +37,12 @@ PracticeAttempt attemptAt(const GameState &state, GridSquare square, qint64 mill
             position += state.board[file][rank];
     }
     const QString name = QChar(u'a' + square.col - 1) + QString::number(9 - square.row);
-    return {state.bookFile, state.bookNumber, state.puzzleNumber, state.moveNumber, position, false,
-            name,           millis,           state.pauseTime,    state.chessSet};
+    PracticeAttempt attempt{
+        state.bookFile, state.bookNumber, state.puzzleNumber, state.moveNumber, position, false,
+        name,           millis,           state.pauseTime,    state.chessSet};
+    attempt.puzzleKey =
+        puzzleKey(state.puzzlePositions[state.puzzleNumber], state.puzzleMoves[state.puzzleNumber]);
+    return attempt;
 }
 
 } // namespace

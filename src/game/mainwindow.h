@@ -86,8 +86,9 @@ public:
     void setZoom(int percent);
     int zoom() const { return m_zoom; }
     void showProgress();
-    // Plays a puzzle chosen in the Progress window, switching book file first if needed.
-    void playPuzzle(const QString &bookFile, int book, int puzzle);
+    // Plays the puzzle with `key` chosen in the Progress window, found in `bookFile` as it
+    // is now (switching book file first if needed); says so when it is no longer there.
+    void playPuzzle(const QString &bookFile, quint64 key);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

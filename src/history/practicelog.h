@@ -19,6 +19,9 @@ struct PracticeAttempt
     qint64 millis = 0;  // from the position being shown to the click, on the game's clock
     double speed = 0.0; // the animation pause per frame in use, in seconds
     QString pieceSet;   // the piece set in use, e.g. "Standard"
+    // What the puzzle is, whatever its numbers: puzzleKey() of its record. The numbers
+    // above may name another puzzle once the book file is replaced.
+    quint64 puzzleKey = 0;
 };
 
 // Where the game reports what the user practises. The game calls it after the fact and
