@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <memory>
+#include <utility>
 
 namespace plv {
 
@@ -30,16 +30,6 @@ QString userStoreFolder()
     const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, probeName, probeName);
     QString folder = QFileInfo(probe.fileName()).absolutePath();
     return folder.endsWith(u'/' + probeName) ? folder.chopped(probeName.size() + 1) : folder;
-}
-
-// A QSettings object keeps an access error for the rest of its life, so a store that
-// failed once would never report a good write again. Every operation therefore opens its
-// own object, which also sees the file as it is on disk now.
-std::unique_ptr<QSettings> openSection(const QString &path)
-{
-    auto settings = std::make_unique<QSettings>(path, QSettings::NativeFormat);
-    settings->beginGroup(Section);
-    return settings;
 }
 
 } // namespace
@@ -65,18 +55,25 @@ bool SettingsStore::isUsable() const
     return false;
 }
 
+// A QSettings object keeps an access error for the rest of its life, so a store that
+// failed once would never report a good write again. Every operation therefore makes its
+// own object, which also sees the file as it is on disk now.
 QString SettingsStore::read(const QString &key, const QString &defaultText) const
 {
     if (!isUsable())
         return defaultText;
-    const auto settings = openSection(filePath());
-    if (settings->status() == QSettings::FormatError &&
+    QSettings settings(filePath(), QSettings::NativeFormat);
+    // QSettings parses a section on its first look-up, and only then finds a line that is
+    // no setting; all of them are parsed here, wherever such a line stands.
+    settings.allKeys();
+    if (settings.status() == QSettings::FormatError &&
         !std::exchange(m_readProblemReported, true) && m_report) {
         m_report(QStringLiteral("The settings file %1 holds lines that are not settings; they "
                                 "are left out, and dropped when a setting is saved next.")
-                     .arg(QDir::toNativeSeparators(settings->fileName())));
+                     .arg(QDir::toNativeSeparators(settings.fileName())));
     }
-    return settings->value(key, defaultText).toString();
+    settings.beginGroup(Section);
+    return settings.value(key, defaultText).toString();
 }
 
 void SettingsStore::write(const QString &key, const QString &text)
@@ -85,15 +82,16 @@ void SettingsStore::write(const QString &key, const QString &text)
         return;
     const QString path = filePath();
     const FileOwner owner(path);
-    const auto settings = openSection(path);
-    settings->setValue(key, text);
-    settings->sync();
+    QSettings settings(path, QSettings::NativeFormat);
+    settings.beginGroup(Section);
+    settings.setValue(key, text);
+    settings.sync();
     // A format error only means that the old file had lines QSettings could not parse;
     // the write itself went through.
-    if (settings->status() == QSettings::AccessError) {
+    if (settings.status() == QSettings::AccessError) {
         throw Error(Error::Kind::FileAccess,
                     QStringLiteral("The setting \"%1\" could not be saved: %2 cannot be written.")
-                        .arg(key, settings->fileName()));
+                        .arg(key, settings.fileName()));
     }
     owner.restore();
 }
