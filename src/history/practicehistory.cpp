@@ -13,8 +13,8 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStorageInfo>
 #include <QVariant>
+#include <sys/statvfs.h>
 #include <vector>
 
 namespace plv {
@@ -226,6 +226,19 @@ int primaryCode(const QSqlError &error)
     return ok ? code : -1;
 }
 
+// The bytes free to this process on the disk of `folder`, -1 when that cannot be told. One
+// call of the system; QStorageInfo reads the whole table of mounts to find the disk first,
+// which would cost each click a millisecond.
+qint64 freeSpaceIn(const QString &folder)
+{
+    struct statvfs disk
+    {
+    };
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return -1;
+    return qint64(disk.f_bavail) * qint64(disk.f_frsize);
+}
+
 // Records waiting for a lock are written a little later, without a click to carry them.
 constexpr int RetryMillis = 2000;
 // Waiting records written in one transaction: few enough that the window does not notice.
@@ -345,8 +358,7 @@ QString PracticeHistory::fileName()
 
 PracticeHistory::PracticeHistory(const QString &folder, Reporter report, QObject *parent)
     : QObject(parent), m_folder(folder), m_report(std::move(report)),
-      m_clock([] { return QDateTime::currentDateTime(); }),
-      m_freeSpace([](const QString &where) { return QStorageInfo(where).bytesAvailable(); }),
+      m_clock([] { return QDateTime::currentDateTime(); }), m_freeSpace(freeSpaceIn),
       m_connection(QStringLiteral("ploverly-history-%1").arg(quintptr(this)))
 {
     Q_ASSERT(schemaSteps().size() == size_t(SchemaVersion));

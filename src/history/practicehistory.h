@@ -52,7 +52,7 @@ public:
     // log's limit), the history writes nothing, so that a book can always be saved.
     static constexpr qint64 RoomForBooks = qint64(1) << 20;
     // The write-ahead log is moved into the file every few records and cut back to this.
-    static constexpr qint64 LogSizeLimit = 256 * 1024;
+    static constexpr qint64 LogSizeLimit = 512 * 1024;
     // Records that could not be written are kept up to this many; later ones are lost.
     static constexpr int MostWaiting = 10000;
 

@@ -195,7 +195,7 @@ TEST(Recording, OnAFillingDiskTheHistoryStopsFirstAndEveryScoreIsSaved)
         GTEST_SKIP() << "mounting a small file system needs root";
     GameTable t;
     const QString small = t.dir.path() + u"/small";
-    SmallDisk disk(small, 2048);
+    SmallDisk disk(small, 3072);
     if (!disk.mounted())
         GTEST_SKIP() << "tmpfs cannot be mounted here";
     ASSERT_TRUE(QDir::setCurrent(small));
