@@ -9,7 +9,9 @@
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 
 using namespace plv;
 using namespace plv::test;
@@ -224,6 +226,24 @@ TEST(PracticeHistory, KeepsItsLogSmallAndLeavesTheLastRoomToTheBooks)
     EXPECT_EQ(store.history->waitingCount(), 0);
     EXPECT_EQ(store.hits().size(), 103);
     EXPECT_EQ(store.reports.size(), 1);
+}
+
+// Made by root in a user's folder, the history and its log belong to the user.
+TEST(PracticeHistory, ANewHistoryBelongsToTheOwnerOfItsFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    Store store;
+    ASSERT_EQ(::chown(QFile::encodeName(store.dir.path()).constData(), 4321, 4322), 0);
+    store.click(true);
+    for (const QString &suffix : {QString(), u"-wal"_qs, u"-shm"_qs}) {
+        struct stat status
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(store.file() + suffix).constData(), &status), 0);
+        EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(uid_t(4321), gid_t(4322)))
+            << suffix.toStdString();
+    }
 }
 
 TEST(PracticeHistory, ADamagedFileIsKeptUnderANewNameAndANewHistoryBegins)

@@ -145,15 +145,8 @@ void ProgressWindow::buildControls()
             [this](int index) { setPerSession(index == 1); });
     auto *exportPlots = new QPushButton(tr("Export plots…"), this);
     connect(exportPlots, &QPushButton::clicked, this, &ProgressWindow::onExportPlots);
-    auto *exportAttempts = new QPushButton(tr("Export attempts…"), this);
-    connect(exportAttempts, &QPushButton::clicked, this, &ProgressWindow::onExportAttempts);
-    connect(this, &ProgressWindow::attemptsExported, this,
-            [this](const QString &path, const QString &error) {
-                if (!error.isEmpty() && isVisible())
-                    QMessageBox::warning(
-                        this, QStringLiteral("Ploverly"),
-                        tr("The attempts could not be saved to %1: %2").arg(path, error));
-            });
+    m_exportAttemptsButton = new QPushButton(tr("Export attempts…"), this);
+    connect(m_exportAttemptsButton, &QPushButton::clicked, this, &ProgressWindow::onExportAttempts);
     auto *periodLabel = new QLabel(tr("&Period:"), this);
     periodLabel->setBuddy(m_periodChoice);
     auto *perLabel = new QLabel(tr("&Hits:"), this);
@@ -165,7 +158,7 @@ void ProgressWindow::buildControls()
     bar->addWidget(m_perChoice);
     bar->addStretch();
     bar->addWidget(exportPlots);
-    bar->addWidget(exportAttempts);
+    bar->addWidget(m_exportAttemptsButton);
     layout->addLayout(bar);
 
     m_notice = new QLabel(this);
@@ -511,9 +504,11 @@ bool ProgressWindow::startExportingAttempts(const QString &path)
     const QTimeZone zone = QTimeZone::systemTimeZone();
     auto stop = std::make_shared<std::atomic_bool>(false);
     m_stopExport = stop;
+    // Not modal: the window stays free while the export runs, which is the point of it.
     m_exportProgress = new QProgressDialog(tr("Exporting the attempts…"), tr("Cancel"), 0, 0, this);
-    m_exportProgress->setWindowModality(Qt::WindowModal);
+    m_exportProgress->setWindowModality(Qt::NonModal);
     m_exportProgress->setMinimumDuration(500);
+    m_exportAttemptsButton->setEnabled(false);
     connect(m_exportProgress, &QProgressDialog::canceled, this, [stop] { *stop = true; });
     m_exportThread.reset(QThread::create([=, this] {
         QString error;
@@ -553,6 +548,12 @@ void ProgressWindow::finishExport(const QString &path, const QString &error)
         m_exportProgress->deleteLater();
         m_exportProgress = nullptr;
     }
+    m_exportAttemptsButton->setEnabled(true);
+    // An export the user stopped needs no word; its file was left as it was.
+    const bool stopped = m_stopExport && *m_stopExport;
+    if (!error.isEmpty() && !stopped && isVisible())
+        QMessageBox::warning(this, QStringLiteral("Ploverly"),
+                             tr("The attempts could not be saved to %1: %2").arg(path, error));
     Q_EMIT attemptsExported(path, error);
 }
 

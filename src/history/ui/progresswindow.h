@@ -21,6 +21,7 @@ class QLineSeries;
 class QListWidget;
 class QListWidgetItem;
 class QProgressDialog;
+class QPushButton;
 class QThread;
 class QTableWidget;
 class QValueAxis;
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<QThread> m_exportThread;
     std::shared_ptr<std::atomic_bool> m_stopExport;
     QProgressDialog *m_exportProgress = nullptr;
+    QPushButton *m_exportAttemptsButton = nullptr;
 };
 
 // Makes a Progress window (owned by the caller) for the main window; `chosen` receives its
