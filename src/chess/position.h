@@ -4,6 +4,7 @@
 #include "chess/move.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 #include <cstdint>
@@ -46,9 +47,19 @@ public:
 
     // The position of a FEN: piece placement and side to move are required; castling
     // rights, en passant square and the two move counters may follow. A castling right
-    // whose king or rook is not at home is dropped. On failure, nothing and the reason
-    // in `error`.
-    static std::optional<Position> fromFen(const QString &fen, QString *error = nullptr);
+    // whose king is not on the e-file square or whose rook is not in the corner is
+    // dropped, and `notes` hears why. The en passant square must be one a pawn has just
+    // passed: on the sixth rank with white to move (the third with black), it and the
+    // square the pawn came from empty, that pawn on the square beyond it. On failure,
+    // nothing and the reason in `error`.
+    static std::optional<Position> fromFen(const QString &fen, QString *error = nullptr,
+                                           QStringList *notes = nullptr);
+    // How many of `tokens` (a line cut at blanks: a FEN, then moves) belong to the FEN.
+    // Its fields stand in their order, so a token counts only in its own place: castling
+    // after the side to move, en passant after castling, the two counters after en
+    // passant. A square in the en passant place that the position does not allow there
+    // but that is a legal move ("b6") starts the moves.
+    static qsizetype fenFieldCount(const QStringList &tokens);
     static Position startPosition();
     QString fen() const;
 
@@ -73,6 +84,12 @@ public:
     bool isInCheck() const;
     // Every legal move of the side to move.
     void legalMoves(MoveList &moves) const;
+    // The legal moves of the side to move that give check: the only ones that can mate.
+    // Found without playing the moves that cannot check (off every line to the king).
+    void checkingMoves(MoveList &moves) const;
+    // Whether the side to move has a legal move at all; cheaper than legalMoves() when
+    // only that is asked (mate and stalemate).
+    bool hasLegalMove() const;
     bool isCheckmate() const;
     bool isStalemate() const;
 
@@ -93,10 +110,17 @@ public:
     QString whyIllegal(int from, int to) const;
 
 private:
+    void dropCastlingWithoutItsPieces(QStringList *notes);
+    // Why `field` cannot be the en passant square of this position; empty when it can.
+    QString enPassantProblem(QStringView field) const;
     void generatePseudoLegal(MoveList &moves) const;
     void addPawnMoves(int from, MoveList &moves) const;
     void addCastling(MoveList &moves) const;
     bool leavesKingSafe(const Move &move) const;
+    // Whether `move`, pseudo-legal, must be played out to see that it keeps the king safe.
+    bool needsSafetyTest(const Move &move, bool inCheck) const;
+    // Whether `move` might give check: false only when it certainly does not.
+    bool mayGiveCheck(const Move &move, int enemyKing) const;
     // Whether the piece on `from` could go to `to` on an otherwise empty board, and whether
     // the squares between are empty.
     bool reaches(int from, int to) const;

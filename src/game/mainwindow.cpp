@@ -579,7 +579,12 @@ void MainWindow::playPuzzle(const QString &bookFile, quint64 key)
 
 void MainWindow::restoreFromTray()
 {
-    show();
+    // The window may still count as minimized from a tray button pressed while no tray
+    // host ran, its restore from the task bar unseen; showing it as it was would leave it
+    // off the screen.
+    showNormal();
+    raise();
+    activateWindow();
     guarded([this] {
         m_platform.processPendingEvents();
         redrawBoard();
