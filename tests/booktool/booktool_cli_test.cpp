@@ -109,6 +109,10 @@ TEST(BookTool, ImportWritesABookThatChecksClean)
     QFile written(book);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(toStdout.out, written.readAll());
+    // So does --output /dev/stdout, written as the stream it is (here a pipe).
+    const ToolRun named = runTool({"import", "-o", "/dev/stdout", data("import-lichess.csv")});
+    EXPECT_EQ(named.status, 0) << named.err.constData();
+    EXPECT_EQ(named.out, toStdout.out);
 }
 
 TEST(BookTool, InstallIntoThePlayFolderKeepsTheOldBook)
