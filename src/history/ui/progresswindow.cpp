@@ -90,6 +90,21 @@ public:
     }
 };
 
+// Runs one function on a thread of its own. QThread::create would do as much, but through
+// std::future, whose thread-local state would have the Progress module need a symbol of the
+// dynamic loader from the program that loads it.
+class WorkThread : public QThread
+{
+public:
+    explicit WorkThread(std::function<void()> work) : m_work(std::move(work)) {}
+
+protected:
+    void run() override { m_work(); }
+
+private:
+    std::function<void()> m_work;
+};
+
 QString missText(int misses, int attempts)
 {
     // Spelled out for one, so that a first miss does not read "1 misses in 1 attempts".
@@ -510,7 +525,7 @@ bool ProgressWindow::startExportingAttempts(const QString &path)
     m_exportProgress->setMinimumDuration(500);
     m_exportAttemptsButton->setEnabled(false);
     connect(m_exportProgress, &QProgressDialog::canceled, this, [stop] { *stop = true; });
-    m_exportThread.reset(QThread::create([=, this] {
+    m_exportThread = std::make_unique<WorkThread>([=, this] {
         QString error;
         const auto progress = [&](qint64 written, qint64 total) {
             QMetaObject::invokeMethod(
@@ -524,7 +539,7 @@ bool ProgressWindow::startExportingAttempts(const QString &path)
             error = tr("the export failed");
         QMetaObject::invokeMethod(
             this, [this, path, error] { finishExport(path, error); }, Qt::QueuedConnection);
-    }));
+    });
     m_exportThread->start();
     return true;
 }
