@@ -416,7 +416,7 @@ PracticeHistory::Outcome PracticeHistory::connectFile(QString *problem)
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     if (!m_db.isValid()) {
         *problem = tr("Qt's SQLite driver is not installed");
-        return Outcome::Newer;
+        return Outcome::LeftAlone;
     }
     m_db.setDatabaseName(filePath());
     // Qt's default is to wait five seconds for another program's lock, with the window
@@ -442,7 +442,7 @@ PracticeHistory::Outcome PracticeHistory::connectFile(QString *problem)
         *problem = tr("it was written by a newer version of Ploverly (schema %1); it is left "
                       "as it is")
                        .arg(version);
-        return Outcome::Newer;
+        return Outcome::LeftAlone;
     }
     // The write-ahead log keeps a commit cheap; with it, NORMAL synchronisation survives a
     // crash of the program and can lose only the last attempts on a power cut, which is
@@ -453,6 +453,7 @@ PracticeHistory::Outcome PracticeHistory::connectFile(QString *problem)
          {QStringLiteral("PRAGMA journal_mode = WAL"),
           QStringLiteral("PRAGMA synchronous = NORMAL"),
           QStringLiteral("PRAGMA journal_size_limit = %1").arg(LogSizeLimit),
+          // In pages, of SQLite's 4 KB: half the limit, so that a checkpoint comes first.
           QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(LogSizeLimit / 4096 / 2)}) {
         if (!query.exec(pragma)) {
             *problem = query.lastError().text();
@@ -515,7 +516,7 @@ void PracticeHistory::closeFile()
 
 bool PracticeHistory::open()
 {
-    if (m_newer)
+    if (m_leftAlone)
         return false;
     if (m_db.isValid() && m_db.isOpen())
         return true;
@@ -536,13 +537,14 @@ bool PracticeHistory::open()
         // Another program is migrating or holds the file; the next record tries again.
         closeFile();
         return false;
-    case Outcome::Newer:
+    case Outcome::LeftAlone:
         closeFile();
-        m_newer = true;
+        m_leftAlone = true;
         m_waiting.clear();
-        report(Problem::Newer, tr("The practice history cannot be kept in %1: %2.\nPloverly goes "
-                                  "on without recording your practice.")
-                                   .arg(QDir::toNativeSeparators(filePath()), problem));
+        report(Problem::LeftAlone,
+               tr("The practice history cannot be kept in %1: %2.\nPloverly goes "
+                  "on without recording your practice.")
+                   .arg(QDir::toNativeSeparators(filePath()), problem));
         return false;
     case Outcome::Failed:
         break;
@@ -632,7 +634,7 @@ bool PracticeHistory::writeWaiting()
         return false;
     }
     if (!open()) {
-        if (!m_newer)
+        if (!m_leftAlone)
             m_retry.start();
         return false;
     }
@@ -680,7 +682,7 @@ bool PracticeHistory::writeWaiting()
 
 void PracticeHistory::record(Insert insert)
 {
-    if (m_newer)
+    if (m_leftAlone)
         return;
     if (int(m_waiting.size()) >= MostWaiting) {
         report(Problem::TooMany,

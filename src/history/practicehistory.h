@@ -102,7 +102,7 @@ private:
         Open,
         Damaged,
         Locked,
-        Newer,
+        LeftAlone, // for the rest of the run: a newer schema, or no SQLite driver
         Failed,
     };
     // What the user is told, once each.
@@ -111,7 +111,7 @@ private:
         NotAFile,
         CannotKeep,
         NoRoom,
-        Newer,
+        LeftAlone,
         TooMany,
     };
     using Insert = std::function<bool(QSqlQuery &)>;
@@ -138,7 +138,7 @@ private:
     FreeSpace m_freeSpace;
     QString m_connection;
     QSqlDatabase m_db;
-    bool m_newer = false; // the file is of a newer schema: left alone for good
+    bool m_leftAlone = false; // the file is not used for the rest of the run
     qint64 m_session = 0;
     std::deque<Insert> m_waiting;
     QTimer m_retry;
