@@ -40,8 +40,8 @@ PracticeAttempt attemptAt(const GameState &state, GridSquare square, qint64 mill
     PracticeAttempt attempt{
         state.bookFile, state.bookNumber, state.puzzleNumber, state.moveNumber, position, false,
         name,           millis,           state.pauseTime,    state.chessSet};
-    attempt.puzzleKey =
-        puzzleKey(state.puzzlePositions[state.puzzleNumber], state.puzzleMoves[state.puzzleNumber]);
+    attempt.puzzleKey = puzzleKey(state.puzzlePositions[size_t(state.puzzleNumber)],
+                                  state.puzzleMoves[size_t(state.puzzleNumber)]);
     return attempt;
 }
 
@@ -307,6 +307,7 @@ void Game::handleBoardClick(double x, double y)
         m_player.judgeClick();
         if (!judged && m_log) {
             attempt.hit = m_state.moveMark != u"X";
+            attempt.lineEnded = m_state.puzzleOver;
             m_log->attemptJudged(attempt);
         }
         m_screen.showBoard();

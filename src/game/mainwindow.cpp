@@ -105,6 +105,13 @@ MainWindow::MainWindow(plv::Platform &platform, QWidget *parent)
       m_tray(std::make_unique<TrayIcon>())
 {
     m_game->setPracticeLog(m_history.get());
+    // The review schedule's desired retention, "retention" in the settings (0.70 to 0.97,
+    // held to that range; 0.9 when missing or not a number).
+    bool retentionRead = false;
+    const double retention =
+        m_store->read(QStringLiteral("retention"), QString()).toDouble(&retentionRead);
+    if (retentionRead)
+        m_history->setDesiredRetention(retention);
     m_game->setSpeedSaver([this](float pause) { m_preferences->saveDragSpeed(pause); });
     m_game->setBusyListener([this](bool busy) { onGameBusyChanged(busy); });
     setWindowTitle(Caption);

@@ -54,6 +54,14 @@ const QString FirstClickMedian =
 
 bool keyAttempts(QSqlDatabase &db, const QString &folder, QSqlError *error);
 
+std::vector<QString> latin1Statements(const std::vector<const char *> &statements)
+{
+    std::vector<QString> texts;
+    for (const char *statement : statements)
+        texts.push_back(QString::fromLatin1(statement));
+    return texts;
+}
+
 // Step n brings a file of schema version n - 1 to version n. A new file runs every step,
 // so the oldest schema is still created for real before being migrated. A later step is
 // added at the end; a step once released is never changed.
@@ -163,7 +171,9 @@ const std::vector<SchemaStep> &schemaSteps()
               FirstClickMedian + QStringLiteral(" END")},
          nullptr,
          {}},
-        // 3: puzzles known by their key rather than by book file, book and puzzle number,
+        // 3: the review schedule and the rating.
+        {latin1Statements(ReviewStore::schemaStatements()), nullptr, {}},
+        // 4: puzzles known by their key rather than by book file, book and puzzle number,
         // which name another puzzle once the book file is replaced. The totals per puzzle
         // are counted again by key; the numbers of a puzzle's latest attempt are kept for
         // display.
@@ -530,9 +540,11 @@ bool PracticeHistory::open()
     QString problem;
     switch (connectFile(&problem)) {
     case Outcome::Open:
-        return true;
+        break;
     case Outcome::Damaged:
-        return startAfresh();
+        if (!startAfresh())
+            return false;
+        break;
     case Outcome::Locked:
         // Another program is migrating or holds the file; the next record tries again.
         closeFile();
@@ -547,11 +559,29 @@ bool PracticeHistory::open()
                    .arg(QDir::toNativeSeparators(filePath()), problem));
         return false;
     case Outcome::Failed:
-        break;
+        closeFile();
+        fail(problem);
+        return false;
     }
-    closeFile();
-    fail(problem);
-    return false;
+    // A fit kept in the file is the user's own schedule.
+    m_schedule =
+        ReviewSchedule(ReviewStore::fittedParameters(m_db).value_or(fsrs::DefaultParameters),
+                       m_schedule.desiredRetention());
+    return true;
+}
+
+void PracticeHistory::setDesiredRetention(double retention)
+{
+    m_schedule = ReviewSchedule(m_schedule.parameters(), retention);
+}
+
+bool PracticeHistory::keepFit(const ParameterFit::Result &fit)
+{
+    if (!open() || !ReviewStore::keepFit(m_db, fit, m_clock()))
+        return false;
+    m_schedule = ReviewSchedule(fit.parameters, m_schedule.desiredRetention());
+    Q_EMIT recorded();
+    return true;
 }
 
 QString PracticeHistory::setAside()
@@ -714,14 +744,22 @@ void PracticeHistory::attemptJudged(const PracticeAttempt &attempt)
         QVariant(attempt.hit ? 1 : 0),    text(attempt.square),
         QVariant(attempt.millis),         QVariant(attempt.speed),
         text(attempt.pieceSet),           QVariant(qint64(attempt.puzzleKey))};
-    record([values](QSqlQuery &query) {
+    // Only a click that can decide a review needs the puzzle's rating.
+    const bool deciding = attempt.puzzleKey != 0 && (!attempt.hit || attempt.lineEnded);
+    const std::optional<PuzzleRating> rating =
+        deciding && m_puzzleRatings ? m_puzzleRatings(attempt.puzzleKey) : std::nullopt;
+    // Written now or, when the file cannot take it now, later: the review is decided with the
+    // schedule in use then, at the time of the click.
+    record([this, values, key = attempt.puzzleKey, at, hit = attempt.hit,
+            lineEnded = attempt.lineEnded, rating](QSqlQuery &query) {
         query.prepare(QStringLiteral(
             "INSERT INTO attempts (at_ms, day, session, book_file, book, puzzle, move, position,"
             " hit, square, millis, speed, piece_set, puzzle_key)"
             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (const QVariant &value : values)
             query.addBindValue(value);
-        return query.exec();
+        return query.exec() &&
+               ReviewStore::recordClick(query, m_schedule, key, at, hit, lineEnded, rating);
     });
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "history/practicelog.h"
+#include "history/reviewstore.h"
+#include "review/reviewschedule.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -9,6 +11,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 
 class QSqlError;
@@ -45,7 +48,7 @@ class PracticeHistory : public QObject, public PracticeLog
 
 public:
     // The schema this program writes; older files are migrated forward when opened.
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
     // The longest a record waits for another program's lock before it is put aside.
     static constexpr int LockWaitMillis = 100;
     // Room on the disk the history leaves to the book files beside it: below it (and the
@@ -62,6 +65,8 @@ public:
     using WallClock = std::function<QDateTime()>;
     // The bytes free to this process on the disk that holds `folder`.
     using FreeSpace = std::function<qint64(const QString &folder)>;
+    // The library's rating of a puzzle, by its key; nothing for a puzzle without one.
+    using PuzzleRatings = std::function<std::optional<PuzzleRating>(quint64 key)>;
 
     // `report` receives a text for the user; it is called at most once per kind of problem
     // and never while a transaction is open.
@@ -76,6 +81,16 @@ public:
     void setFreeSpace(FreeSpace freeSpace) { m_freeSpace = std::move(freeSpace); }
 
     QString filePath() const;
+
+    // The review schedule in use: the kept fit of the parameters once the file is open,
+    // the defaults before; at the desired retention set here.
+    const ReviewSchedule &schedule() const { return m_schedule; }
+    void setDesiredRetention(double retention);
+    // Where the ratings of the puzzles played come from; without it no game is rated.
+    void setPuzzleRatings(PuzzleRatings ratings) { m_puzzleRatings = std::move(ratings); }
+    // Keeps a fit of the schedule's parameters when it beats the defaults, and schedules
+    // with it from now on. False when it was not kept.
+    bool keepFit(const ParameterFit::Result &fit);
 
     // Opens (creating or migrating) the file unless it is open. False when it cannot be
     // opened now (the reason was reported, or it is locked) or never (a newer schema).
@@ -139,6 +154,8 @@ private:
     QString m_connection;
     QSqlDatabase m_db;
     bool m_leftAlone = false; // the file is not used for the rest of the run
+    ReviewSchedule m_schedule;
+    PuzzleRatings m_puzzleRatings;
     qint64 m_session = 0;
     std::deque<Insert> m_waiting;
     QTimer m_retry;

@@ -4,6 +4,7 @@
 #include "common/plainfile.h"
 #include "history/practicehistory.h"
 #include "history/ui/boardthumbnail.h"
+#include "history/ui/reviewpanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimeZone>
@@ -181,10 +183,15 @@ void ProgressWindow::buildControls()
     m_notice->hide();
     layout->addWidget(m_notice);
 
-    m_plots = new QWidget(this);
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    m_plots = new QWidget(pages);
     auto *plots = new QGridLayout(m_plots);
-    plots->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_plots, 1);
+    plots->setContentsMargins(4, 4, 4, 4);
+    m_reviews = new ReviewPanel(m_history, pages);
+    pages->addTab(m_plots, tr("&Practice"));
+    pages->addTab(m_reviews, tr("&Reviews and rating"));
+    layout->addWidget(pages, 1);
 
     m_hitChart = makeChart();
     m_hitSeries = new QLineSeries;
@@ -322,6 +329,7 @@ void ProgressWindow::refresh()
     showFirstClicks();
     showGrid();
     showMostMissed();
+    m_reviews->refresh();
 }
 
 namespace {
