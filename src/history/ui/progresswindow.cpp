@@ -5,6 +5,7 @@
 #include "history/practicehistory.h"
 #include "history/ui/boardthumbnail.h"
 #include "history/ui/reviewpanel.h"
+#include "history/ui/workthread.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,21 +91,6 @@ public:
                                                  option.widget);
         }
     }
-};
-
-// Runs one function on a thread of its own. QThread::create would do as much, but through
-// std::future, whose thread-local state would have the Progress module need a symbol of the
-// dynamic loader from the program that loads it.
-class WorkThread : public QThread
-{
-public:
-    explicit WorkThread(std::function<void()> work) : m_work(std::move(work)) {}
-
-protected:
-    void run() override { m_work(); }
-
-private:
-    std::function<void()> m_work;
 };
 
 QString missText(int misses, int attempts)
