@@ -2,6 +2,7 @@
 #include "game/mainwindow.h"
 
 #include "board/boarddescription.h"
+#include "book/bookinstaller.h"
 #include "book/puzzleplaces.h"
 #include "common/error.h"
 #include "common/numbers.h"
@@ -13,6 +14,7 @@
 #include "game/progressmodule.h"
 #include "history/practicehistory.h"
 #include "history/ui/progresswindow.h"
+#include "library/ui/librarydialog.h"
 #include "render/boardrenderer.h"
 #include "render/boardwidget.h"
 #include "render/raster.h"
@@ -233,6 +235,8 @@ void MainWindow::buildMenu()
                                              [this] { playBookFile(QStringLiteral("pieces1")); }));
     m_gameCommands.push_back(file->addAction(QStringLiteral("Ploverly II"), this,
                                              [this] { playBookFile(QStringLiteral("pieces2")); }));
+    m_gameCommands.push_back(file->addAction(QStringLiteral("New Books from Library…"), this,
+                                             &MainWindow::dealFromLibrary));
     file->addAction(QStringLiteral("Progress…"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
                     &MainWindow::showProgress);
     // The keys are named, not taken from the platform's standard ones: on some platforms
@@ -558,6 +562,27 @@ void MainWindow::showProgress()
     m_progress->show();
     m_progress->raise();
     m_progress->activateWindow();
+}
+
+void MainWindow::dealFromLibrary()
+{
+    if (m_game->isBusy())
+        return;
+    const QString folder = QDir::currentPath();
+    LibraryDialog dialog(LibraryDialog::libraryFolderFor(folder), folder,
+                         m_state.bookFile == QLatin1String("pieces2") ? 2 : 1, this);
+    if (dialog.exec() == QDialog::Accepted)
+        playDealtBook(dialog.targetFile(), dialog.book());
+}
+
+void MainWindow::playDealtBook(int file, const QByteArray &book)
+{
+    QString error;
+    if (!plv::BookInstaller(QDir::currentPath()).install(file, book, &error)) {
+        m_platform.showMessage(error);
+        return;
+    }
+    playBookFile(file == 2 ? QStringLiteral("pieces2") : QStringLiteral("pieces1"));
 }
 
 void MainWindow::playPuzzle(const QString &bookFile, quint64 key)
