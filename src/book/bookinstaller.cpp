@@ -80,15 +80,7 @@ bool BookInstaller::install(int number, const QByteArray &book, QString *error)
         }
         owner.restore();
     }
-    const bool written = PlainFile::write(
-        path,
-        [&book](QIODevice &out, QString *problem) {
-            if (out.write(book) == book.size())
-                return true;
-            *problem = out.errorString();
-            return false;
-        },
-        error);
+    const bool written = PlainFile::write(path, book, error);
     if (!written)
         error->prepend(path + QStringLiteral(": "));
     return written;

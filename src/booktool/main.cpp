@@ -140,15 +140,7 @@ bool saveBook(const QString &path, const QByteArray &book)
     if (!acceptsOutput(path))
         return false;
     QString error;
-    const bool written = plv::PlainFile::write(
-        path,
-        [&book](QIODevice &out, QString *problem) {
-            if (out.write(book) == book.size())
-                return true;
-            *problem = out.errorString();
-            return false;
-        },
-        &error);
+    const bool written = plv::PlainFile::write(path, book, &error);
     if (!written)
         err() << "ploverly-book: " << shown(path) << ": " << shown(error) << '\n';
     return written;

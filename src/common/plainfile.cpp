@@ -117,4 +117,17 @@ bool PlainFile::write(const QString &path, const Fill &fill, QString *error)
     return true;
 }
 
+bool PlainFile::write(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return write(
+        path,
+        [&bytes](QIODevice &out, QString *problem) {
+            if (out.write(bytes) == bytes.size())
+                return true;
+            *problem = out.errorString();
+            return false;
+        },
+        error);
+}
+
 } // namespace plv

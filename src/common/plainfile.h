@@ -41,6 +41,8 @@ public:
     // with `error` set on failure.
     using Fill = std::function<bool(QIODevice &out, QString *error)>;
     static bool write(const QString &path, const Fill &fill, QString *error);
+    // The same with `bytes` for all there is to write.
+    static bool write(const QString &path, const QByteArray &bytes, QString *error);
 };
 
 } // namespace plv
