@@ -4,6 +4,7 @@
 #include "book/bookerror.h"
 #include "book/bookreader.h"
 #include "book/bookwritelock.h"
+#include "common/fileowner.h"
 #include "common/numbers.h"
 
 #include <QDir>
@@ -581,6 +582,7 @@ bool writeBookFile(GameState &state, const QByteArray &expectedOnDisk)
     // write the book meanwhile: the file is looked at once more after everything slow, right
     // before the rename, so that only a change landing between those two steps is undone.
     // QSaveFile cannot do that: its commit syncs the disk again in between, for milliseconds.
+    const FileOwner owner(state.bookPath);
     NewFile file(state.bookPath);
     file.write(content);
     const QByteArray onDisk =
@@ -589,6 +591,7 @@ bool writeBookFile(GameState &state, const QByteArray &expectedOnDisk)
     if (onDisk != expectedOnDisk)
         return false;
     file.replace();
+    owner.restore();
     state.loadedBookPath = state.bookPath;
     state.loadedBookContent = content;
     return true;

@@ -2,11 +2,12 @@
 #include "book/bookinstaller.h"
 
 #include "book/folderlock.h"
+#include "common/fileowner.h"
+#include "common/plainfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace plv {
 
@@ -67,22 +68,34 @@ bool BookInstaller::install(int number, const QByteArray &book, QString *error)
     const QString path = bookPath(number);
     // The old book keeps the user's progress; it stays beside the new one.
     const QString backup = path + QStringLiteral(".bak");
+    // Both are the user's files in the folder: what stands there that is not a regular file
+    // (a device, a pipe, a link to nothing, a link out of the folder) is neither written
+    // through nor removed. The backup is removed before it is written again, so it may not
+    // be a link at all.
+    for (const QString &file : {path, backup}) {
+        const QString problem = file == backup && QFileInfo(file).isSymLink()
+                                    ? QStringLiteral("it is a link")
+                                    : PlainFile::problem(file, m_folder);
+        if (!problem.isEmpty()) {
+            *error = QStringLiteral("%1 is left alone: %2; nothing was written").arg(file, problem);
+            return false;
+        }
+    }
     if (QFile::exists(path)) {
         QFile::remove(backup);
+        const FileOwner owner(backup);
         if (!QFile::copy(path, backup)) {
             *error = QStringLiteral("%1 cannot be kept as %2").arg(path, backup);
             return false;
         }
+        owner.restore();
         tell(QStringLiteral("the old %1 is kept as %2").arg(QFileInfo(path).fileName(), backup));
     }
     // Replacing a book in use must not leave half a file behind.
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        target.write(book) != book.size() || !target.commit()) {
-        *error = path + QStringLiteral(": ") + target.errorString();
-        return false;
-    }
-    return true;
+    const bool written = PlainFile::write(path, book, error);
+    if (!written)
+        error->prepend(path + QStringLiteral(": "));
+    return written;
 }
 
 } // namespace plv

@@ -11,7 +11,8 @@
 namespace plv {
 
 // Writes a book file into a play folder as the trainer writes its own: under the folder's
-// BookWriteLock, replacing the file whole, the old book kept as "<name>.bak" beside it.
+// BookWriteLock, replacing the file whole with its owner and mode kept, the old book kept as
+// "<name>.bak" beside it. What stands there that is no regular file is left alone.
 // The lock is held from lock() until the object goes, so that what a caller reads of the
 // folder's books in between (the deal keeps the other book's puzzles apart) is still what
 // the folder holds when the new book lands. A trainer that plays in the folder meanwhile
@@ -37,8 +38,8 @@ public:
     QString bookPath(int number) const;
 
     // Replaces book file `number` with `book`, keeping the old one as a backup. Needs the
-    // lock. False with `error` set when either cannot be written; the old book then stays
-    // as it was.
+    // lock. False with `error` set when either cannot be written, or is not a regular file of
+    // the folder (the backup not even a link to one); the old book then stays as it was.
     bool install(int number, const QByteArray &book, QString *error);
 
 private:

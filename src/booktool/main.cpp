@@ -9,6 +9,7 @@
 #include "booktool/reviewreplay.h"
 #include "chess/perft.h"
 #include "common/numbers.h"
+#include "common/plainfile.h"
 #include "library/bookdeal.h"
 #include "library/libraryimport.h"
 #include "library/puzzlelibrary.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <atomic>
 #include <cerrno>
@@ -124,16 +124,30 @@ QString formatName(plv::PuzzleImporter::Format format)
     }
 }
 
-// Replacing a book in use must not leave half a file behind.
+// Whether a book may go to `path`; false, having said why, for what a book is never written
+// to: a folder, a block device, a socket, a link to nothing.
+bool acceptsOutput(const QString &path)
+{
+    if (plv::PlainFile::kindOf(path) != plv::PlainFile::Kind::Other)
+        return true;
+    err() << "ploverly-book: " << shown(path)
+          << " is not a regular file, a pipe or a character device; nothing was written\n";
+    return false;
+}
+
+// Replacing a book in use must not leave half a file behind, nor take it from its owner. A
+// named pipe or a character device (standard output, /dev/null) cannot be replaced: renaming
+// a file over /dev/null would break every program on the machine. It gets the book as a
+// stream.
 bool saveBook(const QString &path, const QByteArray &book)
 {
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        target.write(book) != book.size() || !target.commit()) {
-        err() << "ploverly-book: " << shown(path) << ": " << target.errorString() << '\n';
+    if (!acceptsOutput(path))
         return false;
-    }
-    return true;
+    QString error;
+    const bool written = plv::PlainFile::write(path, book, &error);
+    if (!written)
+        err() << "ploverly-book: " << shown(path) << ": " << shown(error) << '\n';
+    return written;
 }
 
 // What an install says on the way, as the tool's own lines on standard error.
@@ -229,6 +243,9 @@ std::optional<QString> readImportOptions(const QCommandLineParser &parser, Impor
 
 int runImport(const ImportRequest &request)
 {
+    // Before a large input is read in vain.
+    if (!request.output.isEmpty() && !acceptsOutput(request.output))
+        return Failure;
     QFile file(request.input);
     if (!file.open(QIODevice::ReadOnly)) {
         err() << "ploverly-book: " << shown(request.input) << ": " << file.errorString() << '\n';

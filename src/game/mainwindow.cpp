@@ -3,6 +3,7 @@
 
 #include "board/boarddescription.h"
 #include "book/bookinstaller.h"
+#include "book/puzzleplaces.h"
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/platform.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -72,6 +74,17 @@ void showLabel(QLabel *label, const plv::LabelText &text)
     }
 }
 
+// The puzzles of the book file `bookFile` (a base name) as it is now; none when it cannot
+// be read, which the game says when it comes to read it.
+QList<plv::PuzzlePlace> placesOf(const QString &bookFile)
+{
+    try {
+        return plv::puzzlePlaces(bookFile.trimmed() + u".txt");
+    } catch (const plv::Error &) {
+        return {};
+    }
+}
+
 QLabel *picture(QWidget *parent, const QString &resource, const QRect &place)
 {
     auto *label = new QLabel(parent);
@@ -85,7 +98,8 @@ QLabel *picture(QWidget *parent, const QString &resource, const QRect &place)
 MainWindow::MainWindow(plv::Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_platform(platform),
       m_renderer(std::make_unique<plv::BoardRenderer>(m_state, platform)),
-      m_store(std::make_unique<plv::SettingsStore>()),
+      m_store(std::make_unique<plv::SettingsStore>(
+          [&platform](const QString &text) { platform.showMessage(text); })),
       m_preferences(std::make_unique<plv::Preferences>(m_state, *m_store, *this, platform)),
       // Beside the book files, which are found in the working directory.
       m_history(std::make_unique<plv::PracticeHistory>(
@@ -534,14 +548,14 @@ void MainWindow::showProgress()
         m_progress = ProgressModule::makeWindow(
             *m_history,
             [this] {
-                return ProgressWindow::Scope{m_state.bookFile,
-                                             plv::parseLeadingNumber(m_state.targetScore),
-                                             m_state.boardColor, m_state.chessSet};
+                ProgressWindow::Scope scope{m_state.bookFile,
+                                            plv::parseLeadingNumber(m_state.targetScore),
+                                            m_state.boardColor, m_state.chessSet};
+                for (const plv::PuzzlePlace &place : placesOf(m_state.bookFile))
+                    scope.keys[size_t(place.book - 1)][size_t(place.puzzle - 1)] = place.key;
+                return scope;
             },
-            [this](const QString &bookFile, int book, int puzzle) {
-                playPuzzle(bookFile, book, puzzle);
-            },
-            &error);
+            [this](const QString &bookFile, quint64 key) { playPuzzle(bookFile, key); }, &error);
         if (!m_progress) {
             m_platform.showMessage(error);
             return;
@@ -565,26 +579,37 @@ void MainWindow::dealFromLibrary()
 
 void MainWindow::playDealtBook(int file, const QByteArray &book)
 {
+    const auto install = [&](QString *error) {
+        // This trainer's own saves hold the lock for milliseconds; one held longer belongs
+        // to a stuck writer, and the deal is refused rather than waited on.
+        plv::BookInstaller installer(QDir::currentPath());
+        return installer.lock(std::chrono::seconds(2), error) &&
+               installer.install(file, book, error);
+    };
     guarded([&] {
         m_game->playNewBook(file == 2 ? QStringLiteral("pieces2") : QStringLiteral("pieces1"),
-                            [&](QString *error) {
-                                // This trainer's own saves hold the lock for milliseconds; one held
-                                // longer belongs to a stuck writer, and the deal is refused rather
-                                // than waited on.
-                                plv::BookInstaller installer(QDir::currentPath());
-                                return installer.lock(std::chrono::seconds(2), error) &&
-                                       installer.install(file, book, error);
-                            });
+                            install);
     });
 }
 
-void MainWindow::playPuzzle(const QString &bookFile, int book, int puzzle)
+void MainWindow::playPuzzle(const QString &bookFile, quint64 key)
 {
+    // The numbers the puzzle was played under may name another puzzle since the book file
+    // was replaced; its key finds it wherever it stands now.
+    const QList<plv::PuzzlePlace> places = placesOf(bookFile);
+    const auto place = std::find_if(places.cbegin(), places.cend(),
+                                    [key](const plv::PuzzlePlace &p) { return p.key == key; });
+    if (place == places.cend()) {
+        m_platform.showMessage(tr("The puzzle pictured is no longer in %1, so it cannot be "
+                                  "played.")
+                                   .arg(bookFile.trimmed() + u".txt"));
+        return;
+    }
     guarded([&] {
         if (bookFile != m_state.bookFile)
             m_game->playBookFile(bookFile);
         if (bookFile == m_state.bookFile)
-            m_game->playPuzzle(book, puzzle);
+            m_game->playPuzzle(place->book, place->puzzle);
     });
     show();
     raise();

@@ -2,6 +2,7 @@
 // Progress recorded right on the real window, on the virtual clock: a book replaced while
 // the trainer plays, a finished puzzle left by any way but the next board click, the end
 // of the program in the middle of a judged click, and the time of the first click.
+#include "book/puzzleplaces.h"
 #include "desktop/trayicon.h"
 #include "gametable.h"
 #include "history/practicelog.h"
@@ -107,7 +108,10 @@ TEST(LeavingAFinishedPuzzle, WritesItAsTheNextBoardClickWould)
         {"Ploverly II",
          [](WindowTable &w) { command(*w.window, QStringLiteral("Ploverly II"))->trigger(); }},
         {"a double-click in Progress into the other book file",
-         [](WindowTable &w) { w.window->playPuzzle(QStringLiteral("pieces2"), 1, 3); }},
+         [](WindowTable &w) {
+             w.window->playPuzzle(QStringLiteral("pieces2"),
+                                  puzzlePlaces(QStringLiteral("pieces2.txt")).at(2).key);
+         }},
         {"E&xit", [](WindowTable &w) { command(*w.window, QStringLiteral("E&xit"))->trigger(); }},
         {"the tray's Exit", [](WindowTable &w) { Q_EMIT w.window->tray()->exitChosen(); }},
         {"closing the window", [](WindowTable &w) { w.window->close(); }},
