@@ -638,11 +638,16 @@ void Position::play(const Move &move)
 
 std::optional<Move> Position::findMove(int from, int to, PieceType promotion) const
 {
+    // Squares and promotion name one pseudo-legal move at most, so only that one needs the
+    // test of the king's safety (an import checks millions of moves this way).
     MoveList moves;
-    legalMoves(moves);
+    generatePseudoLegal(moves);
     for (const Move &move : moves) {
-        if (move.from == from && move.to == to && move.promotion == promotion)
+        if (move.from == from && move.to == to && move.promotion == promotion) {
+            if (needsSafetyTest(move, isInCheck()) && !leavesKingSafe(move))
+                return std::nullopt;
             return move;
+        }
     }
     return std::nullopt;
 }
