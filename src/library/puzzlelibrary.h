@@ -54,7 +54,7 @@ struct LibraryPuzzle
 class PuzzleLibrary
 {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     static QString fileName() { return QStringLiteral("ploverly-library.sqlite"); }
 
     // The library of `folder`; nothing is opened before open().
@@ -125,11 +125,10 @@ private:
                      QList<QVariant> *values) const;
     bool countsFresh() const;
     QVariant metaValue(const QString &name) const;
-    // Sets the theme and opening rows of an import into an empty library aside, in the
-    // staging file, and sorts them into their indexes at the end (foldDeferred).
-    void startDeferred();
+    // A first import (into an empty library) appends its puzzles and makes the indexes and
+    // the theme and opening rows from them at the end (foldDeferred).
+    void startDeferred(bool empty);
     void foldDeferred();
-    QString stagingPath() const;
     void setMeta(const QString &name, const QVariant &value);
     [[noreturn]] void fail(const QString &what, const QSqlError &error) const;
 
@@ -141,6 +140,8 @@ private:
     QHash<QString, int> m_sourceIds;
     bool m_countsMarkedStale = false;
     bool m_deferred = false;
+    class KeySet;
+    std::unique_ptr<KeySet> m_keys; // a first import's
     struct Statements;
     std::unique_ptr<Statements> m_statements;
 };
