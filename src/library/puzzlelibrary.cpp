@@ -1027,6 +1027,19 @@ LibraryPuzzle PuzzleLibrary::puzzle(qint64 id) const
     return puzzle;
 }
 
+std::optional<LibraryRating> PuzzleLibrary::ratingOf(quint64 key) const
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT rating, rating_deviation FROM puzzles WHERE key = ? AND "
+                                 "rating_deviation IS NOT NULL"));
+    query.addBindValue(qint64(key));
+    if (!query.exec())
+        fail(QStringLiteral("cannot be read"), query.lastError());
+    if (!query.next())
+        return std::nullopt;
+    return LibraryRating{query.value(0).toInt(), query.value(1).toInt()};
+}
+
 QList<QPair<QString, qint64>> PuzzleLibrary::themeCounts() const
 {
     QSqlQuery query(m_db);

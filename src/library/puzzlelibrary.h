@@ -39,6 +39,13 @@ struct LibraryPuzzle
     QString sourceId;
 };
 
+// A puzzle's rating in the library, with its deviation.
+struct LibraryRating
+{
+    int rating = 0;
+    int deviation = 0;
+};
+
 // The puzzle library: the SQLite file "ploverly-library.sqlite" in the play folder, on
 // Qt SQL. It can always be rebuilt from its sources, so it is kept apart from the history
 // (which cannot) and from the book files (which are the user's); nothing here writes
@@ -112,6 +119,9 @@ public:
     // The ids of the matching puzzles rated `rating`, in order of id.
     QList<qint64> puzzlesRated(const LibraryCriteria &criteria, int rating) const;
     LibraryPuzzle puzzle(qint64 id) const;
+    // The rating of the puzzle with this key; nothing when the library does not have it, or
+    // has it without a rating and its deviation (a FEN line, say).
+    std::optional<LibraryRating> ratingOf(quint64 key) const;
     // Every theme (opening) with its number of puzzles, by name.
     QList<QPair<QString, qint64>> themeCounts() const;
     QList<QPair<QString, qint64>> openingCounts() const;
