@@ -67,6 +67,9 @@ const char *const Indexes[] = {
     "CREATE INDEX IF NOT EXISTS puzzles_by_rating ON puzzles (rating)",
 };
 
+// The page cache, in KB as SQLite takes it (a negative number).
+constexpr int CacheSize = -65536;
+
 // Pairs of themes are counted among the first themes only: a dense table of them stays
 // small (about 50 MB while it is built), and Lichess has fewer than that.
 constexpr int PairThemes = 90;
@@ -343,7 +346,7 @@ void PuzzleLibrary::open(Mode mode)
     }
     // Large reads and writes go much faster with a cache that holds the indexes' upper
     // levels; 64 MB keeps an import of millions of rows well within its memory.
-    query.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    query.exec(QStringLiteral("PRAGMA cache_size = %1").arg(CacheSize));
     if (mode == Mode::Write) {
         // The library can be rebuilt from its sources, so a power cut may cost the last
         // batch; a crash of the program costs nothing that was committed.
@@ -489,6 +492,9 @@ void PuzzleLibrary::foldDeferred()
         if (!query.exec(sql))
             fail(QStringLiteral("cannot be written"), query.lastError());
     };
+    // The sorts below take about half the time with a small cache: the runs they sort in
+    // memory are as large as the cache, and small ones stay in the processor's caches.
+    run(QStringLiteral("PRAGMA cache_size = -2048"));
     for (const char *statement : Indexes)
         run(QString::fromLatin1(statement));
     // The positions 1, 2, ... of the longest list of themes or openings, to take the lists
@@ -512,6 +518,7 @@ void PuzzleLibrary::foldDeferred()
                 .arg(QLatin1String(table), QLatin1String(column)));
     }
     run(QStringLiteral("DROP TABLE list_places"));
+    run(QStringLiteral("PRAGMA cache_size = %1").arg(CacheSize));
     setMeta(QStringLiteral("deferred"), 0);
     commit();
     m_deferred = false;
