@@ -213,6 +213,9 @@ void Game::checkForAllDone()
         m_platform.showMessage(QStringLiteral("No puzzles. Load a different book"));
         return;
     }
+    // Said only where the reset below runs: one already running refuses another.
+    if (!m_state.resetBusy)
+        m_screen.bookFileFinished();
     try {
         resetAllScores();
     } catch (const Error &error) {
@@ -370,6 +373,8 @@ void Game::showStatus()
 void Game::recordMiss()
 {
     m_state.answerShown = true;
+    m_state.missColumn = m_state.clickColumn;
+    m_state.missRow = m_state.clickRow;
     saveScore(m_state, QStringLiteral("X"));
     m_platform.processPendingEvents();
     showStatus();
