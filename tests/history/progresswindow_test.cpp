@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/gametable.h"
-#include "game/mainwindow.h"
+#include "face/classic/classicwindow.h"
+#include "game/trainer.h"
 #include "history/ui/progresswindow.h"
 #include "historyfixture.h"
 #include "render/boardwidget.h"
@@ -180,7 +181,8 @@ struct MainWithProgress
 {
     WorkingDirectory dir;
     FakePlatform platform;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Trainer> trainer;
+    ClassicWindow *window = nullptr;
 
     MainWithProgress()
     {
@@ -193,18 +195,23 @@ struct MainWithProgress
         recordRun(dir.path(), {{utc(3, 9, 10), 2, 6, 0, false, 900},
                                {utc(3, 9, 10, 5), 2, 6, 0, false, 900},
                                {utc(3, 9, 11), 1, 4, 0, false, 900}});
-        window = std::make_unique<MainWindow>(platform);
-        window->history().setWallClock([] { return knownToday(); });
+        trainer = std::make_unique<Trainer>(platform, Face::Classic);
+        window = trainer->classicWindow();
+        trainer->history().setWallClock([] { return knownToday(); });
     }
-    ~MainWithProgress() { QSettings(u"Ploverly"_qs, u"Ploverly"_qs).clear(); }
+    ~MainWithProgress()
+    {
+        trainer.reset();
+        QSettings(u"Ploverly"_qs, u"Ploverly"_qs).clear();
+    }
 };
 
 TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
 {
     MainWithProgress m;
-    ASSERT_TRUE(m.window->startUp());
+    ASSERT_TRUE(m.trainer->startUp());
     m.window->show();
-    m.window->activate();
+    m.trainer->activate();
 
     QAction *progress = nullptr;
     for (QAction *action : m.window->menuBar()->actions().front()->menu()->actions()) {
@@ -214,7 +221,7 @@ TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     progress->trigger();
-    ProgressWindow *window = m.window->progressWindow();
+    ProgressWindow *window = m.trainer->progressWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isWindow());
@@ -227,10 +234,10 @@ TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
 
-    const GameState &state = m.window->state();
+    const GameState &state = m.trainer->state();
     EXPECT_EQ(std::tuple(state.bookNumber, state.puzzleNumber, state.moveNumber),
               std::tuple(qint16(2), qint16(6), qint16(0)));
-    EXPECT_EQ(m.window->panel().gridCurrentRow, 2);
+    EXPECT_EQ(m.trainer->panel().gridCurrentRow, 2);
 
     // Playing on in the main window shows up in the Progress window.
     QTest::mouseClick(m.window->board(), Qt::LeftButton, {}, QPoint(13, 24 * 5 + 13)); // a3: wrong
