@@ -267,7 +267,7 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
     // judged on the puzzle that the first press moved on to.
     if (press && event->isAutoRepeat())
         return;
-    if (!m_cursorShown) {
+    if (!m_cursorShown && !(press && m_pressAnywhere)) {
         // The first key only shows where the cursor is, so that nothing is pressed on a
         // square the user has not seen.
         m_cursorShown = true;

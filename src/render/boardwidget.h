@@ -78,6 +78,10 @@ public:
     // Says `words` to a screen reader: they follow the board's name until the next ones.
     void announce(const QString &words);
 
+    // While set, Enter and Space press the cursor's square at once, even before the cursor
+    // shows: for a moment when any press does the same, wherever it lands.
+    void setPressAnywhere(bool anywhere) { m_pressAnywhere = anywhere; }
+
     bool isCursorShown() const { return m_cursorShown; }
     plv::GridSquare cursorSquare() const { return m_cursor; }
 
@@ -121,4 +125,5 @@ private:
     std::optional<plv::PieceOutlines> m_vistaglenOutlines;
     plv::GridSquare m_cursor{1, 1};
     bool m_cursorShown = false;
+    bool m_pressAnywhere = false;
 };

@@ -18,7 +18,8 @@ constexpr int Books = plv::ScorePanel::GridRows - 1;
 constexpr int Puzzles = plv::ScorePanel::GridColumns - 1;
 constexpr int MarkRole = Qt::UserRole;
 
-// The cell's background as the style draws it (the current cell highlighted), then its mark.
+// The cell's mark, and around the current cell a frame in the highlight colour over a
+// light tint of it, so that its mark stays in sight.
 class MarkDelegate : public QStyledItemDelegate
 {
 public:
@@ -27,13 +28,19 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        QStyleOptionViewItem plain = option;
-        initStyleOption(&plain, index);
-        plain.text.clear();
-        const QWidget *view = option.widget;
-        QStyle *style = view ? view->style() : nullptr;
-        if (style)
-            style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
+        if (option.state & QStyle::State_Selected) {
+            QColor highlight = option.palette.color(QPalette::Highlight);
+            const int frame = std::max(2, option.rect.width() / 12);
+            painter->save();
+            highlight.setAlpha(60);
+            painter->fillRect(option.rect, highlight);
+            highlight.setAlpha(255);
+            painter->setPen(QPen(highlight, frame));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(option.rect).adjusted(frame / 2.0, frame / 2.0,
+                                                           -frame / 2.0, -frame / 2.0));
+            painter->restore();
+        }
         const auto mark = plv::PlaySummary::Mark(index.data(MarkRole).toInt());
         PuzzleMarks::paint(*painter, QRectF(option.rect), mark);
     }

@@ -221,6 +221,8 @@ void ModernWindow::showPlay()
     for (const PlaySummary::SquareMark &mark : PlaySummary::squareMarks(m_state))
         marks.append({{mark.col, mark.row}, markColor(mark.tone)});
     m_board->setMarks(marks);
+    // "Press Enter for the next puzzle" holds for a user who has not used the keys before.
+    m_board->setPressAnywhere(m_state.puzzleOver);
     m_sidePanel->showGame(m_state, m_panel);
     const QString status = PlaySummary::status(m_state);
     if (status != m_announcedStatus) {
