@@ -38,20 +38,18 @@ configure: test-deps
 build: configure
 	@cmake --build $(BUILD_DIR)
 
-# The display is looked for first, the way the trainer looks for it, so that a machine
-# without one hears so at once rather than after minutes of installing and building.
-# Then only the trainer and the book tool are built, in the same build folder as `make
-# test` (which turns the tests on again), so no test package is needed.
+# The display is asked first, the way the trainer asks it (does a server answer on its
+# socket?), so that a machine without one, or with a DISPLAY whose server is gone, hears
+# so at once rather than after minutes of installing and building. Then the programs,
+# their module and their manual pages are built, in the same build folder as `make test`
+# (which turns the tests on again), so no test package is needed and `cmake --install`
+# finds everything it installs.
 run:
-	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}$${QT_QPA_PLATFORM:-}" ]; then \
-		echo "ploverly: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set);" \
-			"make run needs a desktop session, or X forwarding with ssh -X" >&2; \
-		exit 2; \
-	fi
+	@perl scripts/check-display.pl
 	@sh scripts/install-deps.sh
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 		-DPLOVERLY_BUILD_TESTS=OFF -DPLOVERLY_BUILD_BENCHMARKS=OFF > /dev/null
-	@cmake --build $(BUILD_DIR) --target ploverly ploverly-book
+	@cmake --build $(BUILD_DIR)
 	@$(BUILD_DIR)/src/game/ploverly --play-folder
 
 test: test-deps build sanitize

@@ -24,20 +24,8 @@ constexpr int SlotWidth = 5;
 // A text as it can be quoted in one line of output.
 QString visible(QStringView text, qsizetype limit = 20)
 {
-    QString shown;
-    for (const QChar c : text.left(limit)) {
-        if (c == u'\r')
-            shown += QStringLiteral("\\r");
-        else if (c == u'\n')
-            shown += QStringLiteral("\\n");
-        else if (c == u'\t')
-            shown += QStringLiteral("\\t");
-        else
-            shown += c;
-    }
-    if (text.size() > limit)
-        shown += QStringLiteral("...");
-    return shown;
+    return visibleText(text.left(limit)) +
+           (text.size() > limit ? QStringLiteral("...") : QString());
 }
 
 QString trimmedBlanks(const QString &text)

@@ -6,6 +6,7 @@
 #include "booktool/bookstats.h"
 #include "booktool/puzzleimporter.h"
 #include "chess/perft.h"
+#include "common/numbers.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -55,9 +56,16 @@ int finished(int status)
     return Failure;
 }
 
+// What the tool echoes from its input (file names, arguments, quoted lines) goes to a
+// terminal, which must not act on control characters hidden in it.
+QString shown(const QString &text)
+{
+    return plv::visibleText(text);
+}
+
 int usageError(const QCommandLineParser &parser, const QString &text)
 {
-    err() << "ploverly-book: " << text << "\n\n" << parser.helpText();
+    err() << "ploverly-book: " << shown(text) << "\n\n" << parser.helpText();
     return Failure;
 }
 
@@ -67,13 +75,13 @@ int runCheck(const QStringList &files)
     for (const QString &file : files) {
         try {
             for (const plv::BookProblem &problem : plv::BookChecker::check(file)) {
-                out() << file << ':' << problem.at.line << ':' << problem.at.column << ": "
-                      << (problem.note ? "note: " : "") << problem.message << '\n';
+                out() << shown(file) << ':' << problem.at.line << ':' << problem.at.column << ": "
+                      << (problem.note ? "note: " : "") << shown(problem.message) << '\n';
                 if (!problem.note)
                     status = std::max(status, Problems);
             }
         } catch (const plv::Error &error) {
-            err() << "ploverly-book: " << error.text() << '\n';
+            err() << "ploverly-book: " << shown(error.text()) << '\n';
             status = Failure;
         }
     }
@@ -106,7 +114,7 @@ bool saveBook(const QString &path, const QByteArray &book)
     QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         target.write(book) != book.size() || !target.commit()) {
-        err() << "ploverly-book: " << path << ": " << target.errorString() << '\n';
+        err() << "ploverly-book: " << shown(path) << ": " << target.errorString() << '\n';
         return false;
     }
     return true;
@@ -168,14 +176,14 @@ int runImport(const ImportRequest &request)
 {
     QFile file(request.input);
     if (!file.open(QIODevice::ReadOnly)) {
-        err() << "ploverly-book: " << request.input << ": " << file.errorString() << '\n';
+        err() << "ploverly-book: " << shown(request.input) << ": " << file.errorString() << '\n';
         return Failure;
     }
     plv::PuzzleImporter importer(request.options);
     // Only a person watching a terminal needs to see that a large input is moving.
     const bool showProgress = isatty(STDERR_FILENO) && file.size() >= (qint64(64) << 20);
     const auto progress = [&](qint64 bytes) {
-        err() << "\rploverly-book: reading " << request.input << ": "
+        err() << "\rploverly-book: reading " << shown(request.input) << ": "
               << bytes * 100 / std::max<qint64>(file.size(), 1) << '%';
         err().flush();
     };
@@ -184,14 +192,15 @@ int runImport(const ImportRequest &request)
         err() << '\n';
 
     const auto print = [&](const plv::PuzzleImporter::Message &message, const char *indent) {
-        err() << indent << request.input;
+        err() << indent << shown(request.input);
         if (message.line > 0)
             err() << ':' << message.line;
-        err() << ": " << message.text << '\n';
+        err() << ": " << shown(message.text) << '\n';
     };
     for (const auto &group : importer.leftOut()) {
-        err() << request.input << ": " << group.count << (group.count == 1 ? " puzzle" : " puzzles")
-              << " left out: " << group.reason << '\n';
+        err() << shown(request.input) << ": " << group.count
+              << (group.count == 1 ? " puzzle" : " puzzles") << " left out: " << shown(group.reason)
+              << '\n';
         for (const auto &example : group.examples)
             print(example, "  ");
         if (group.count > group.examples.size())
@@ -213,7 +222,7 @@ int runImport(const ImportRequest &request)
         const QString name = QStringLiteral("pieces%1.txt").arg(request.install);
         const QString path = QDir(folder).filePath(name);
         if (!QDir().mkpath(folder)) {
-            err() << "ploverly-book: the play folder " << folder << " cannot be made\n";
+            err() << "ploverly-book: the play folder " << shown(folder) << " cannot be made\n";
             return Failure;
         }
         // The old book keeps the user's progress; it stays beside the new one.
@@ -221,10 +230,11 @@ int runImport(const ImportRequest &request)
         if (QFile::exists(path)) {
             QFile::remove(backup);
             if (!QFile::copy(path, backup)) {
-                err() << "ploverly-book: " << path << " cannot be kept as " << backup << '\n';
+                err() << "ploverly-book: " << shown(path) << " cannot be kept as " << shown(backup)
+                      << '\n';
                 return Failure;
             }
-            err() << "ploverly-book: the old " << name << " is kept as " << backup << '\n';
+            err() << "ploverly-book: the old " << name << " is kept as " << shown(backup) << '\n';
         }
         if (!saveBook(path, book))
             return Failure;
@@ -245,7 +255,7 @@ int runImport(const ImportRequest &request)
     err() << "ploverly-book: " << importer.puzzleCount()
           << (importer.puzzleCount() == 1 ? " puzzle from " : " puzzles from ")
           << formatName(importer.format()) << " written"
-          << (written.isEmpty() ? QString() : QStringLiteral(" to ") + written) << '\n';
+          << (written.isEmpty() ? QString() : QStringLiteral(" to ") + shown(written)) << '\n';
     if (request.install > 0) {
         err() << "ploverly-book: to play it, start the trainer with \"ploverly --play-folder\" "
                  "and choose \""
@@ -259,7 +269,7 @@ int runStats(const QString &file)
     try {
         out() << plv::bookStatsText(file);
     } catch (const plv::Error &error) {
-        err() << "ploverly-book: " << error.text() << '\n';
+        err() << "ploverly-book: " << shown(error.text()) << '\n';
         return Failure;
     }
     return Clean;
@@ -275,11 +285,14 @@ int runPerft(QStringList arguments, bool divide)
         return Failure;
     }
     QString error;
-    const auto position = plv::chess::Position::fromFen(arguments.join(u' '), &error);
+    QStringList notes;
+    const auto position = plv::chess::Position::fromFen(arguments.join(u' '), &error, &notes);
     if (!position) {
-        err() << "ploverly-book: " << error << '\n';
+        err() << "ploverly-book: " << shown(error) << '\n';
         return Failure;
     }
+    for (const QString &note : notes)
+        err() << "ploverly-book: note: " << shown(note) << '\n';
     if (divide) {
         std::uint64_t total = 0;
         for (const auto &[move, nodes] : plv::chess::perftDivide(*position, depth)) {

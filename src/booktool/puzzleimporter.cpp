@@ -21,11 +21,13 @@ constexpr int MostEntries = 60;
 // No text from the input is quoted longer than this.
 constexpr qsizetype LongestQuote = 200;
 
+// Control characters are written out: a line of the input must not be able to act on the
+// terminal the message goes to.
 QString quoted(QStringView text)
 {
     if (text.size() <= LongestQuote)
-        return text.toString();
-    return text.left(LongestQuote).toString() +
+        return visibleText(text);
+    return visibleText(text.left(LongestQuote)) +
            QStringLiteral("... (%1 characters)").arg(text.size());
 }
 
@@ -367,13 +369,7 @@ std::optional<PuzzleImporter::Candidate> PuzzleImporter::fenLine(qint64, QByteAr
     }
     const QStringList tokens =
         content.left(content.indexOf(u'#')).split(blanks(), Qt::SkipEmptyParts);
-    // Placement and side, then up to four more FEN fields; the moves begin after them: at the
-    // first token that is no castling, en passant or counter field.
-    static const QRegularExpression fenField(QStringLiteral("^(-|[KQkq]+|[a-h][36]|\\d+)$"));
-    qsizetype fenFields = std::min<qsizetype>(2, tokens.size());
-    while (fenFields < tokens.size() && fenFields < 6 &&
-           fenField.match(tokens[fenFields]).hasMatch())
-        ++fenFields;
+    const qsizetype fenFields = chess::Position::fenFieldCount(tokens);
     candidate.fen = tokens.mid(0, fenFields).join(u' ');
     candidate.moves = tokens.mid(fenFields);
     return candidate;
@@ -441,6 +437,15 @@ void PuzzleImporter::finish()
         m_errors.append({0, QStringLiteral("the input holds no puzzle that can be stored")});
         return;
     }
+    // What was dropped from the puzzles kept, in the order of the input.
+    QList<Message> dropped;
+    for (const Puzzle &puzzle : std::as_const(m_puzzles)) {
+        for (const QString &note : puzzle.notes)
+            dropped.append({puzzle.line, note});
+    }
+    std::stable_sort(dropped.begin(), dropped.end(),
+                     [](const Message &a, const Message &b) { return a.line < b.line; });
+    m_notes += dropped;
     // Books from easy to hard; puzzles without a rating keep the input's order.
     std::sort(m_puzzles.begin(), m_puzzles.end(), [](const Puzzle &a, const Puzzle &b) {
         return a.rating != b.rating ? a.rating < b.rating : a.line < b.line;
@@ -481,10 +486,10 @@ std::optional<PuzzleImporter::Refusal> PuzzleImporter::importPuzzle(const Candid
                                                                     Puzzle *puzzle) const
 {
     QString error;
-    const auto start = chess::Position::fromFen(candidate.fen, &error);
+    const auto start = chess::Position::fromFen(candidate.fen, &error, &puzzle->notes);
     if (!start) {
         return Refusal{QStringLiteral("a FEN that cannot be read"),
-                       QStringLiteral("%1: \"%2\"").arg(error, quoted(candidate.fen))};
+                       QStringLiteral("%1: \"%2\"").arg(visibleText(error), quoted(candidate.fen))};
     }
     // The checker refuses a book with such a position, so the import leaves it out.
     if (const auto problems = chess::positionProblems(*start); !problems.isEmpty()) {

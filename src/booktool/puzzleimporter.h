@@ -24,11 +24,12 @@ namespace plv {
 //             the columns are found by their names. The first move is the opponent's and
 //             sets the position up; the solver plays the side to move after it.
 //   FEN:      one puzzle per line: a position in Forsyth-Edwards notation (placement and side
-//             to move; castling, en passant and the counters may follow), then the solution
-//             in coordinate ("e2e4") or standard algebraic ("Nf3") notation. The side to move
-//             solves; the solution ends with the solver's move. "#" starts a comment, in which
-//             anything may stand, commas too. Without moves, a position with exactly one mate
-//             in one is stored with that move.
+//             to move; castling, en passant and the counters may follow, in that order; a
+//             castling right without its king and rook at home is dropped with a note), then
+//             the solution in coordinate ("e2e4") or standard algebraic ("Nf3") notation. The
+//             side to move solves; the solution ends with the solver's move. "#" starts a
+//             comment, in which anything may stand, commas too. Without moves, a position
+//             with exactly one mate in one is stored with that move.
 //   EPD:      a position of four fields and operations; "bm" names the solver's move.
 //
 // Blank lines and lines starting with "#" are skipped. Every move must be legal in turn.
@@ -112,6 +113,8 @@ private:
         int rating = 0;
         qint64 line = 0;
         quint64 key = 0;
+        // What reading it dropped, such as a castling right without its rook.
+        QStringList notes;
     };
     // A move in coordinate notation: squares as file and rank 1..8, promotion letter or 0.
     struct Step

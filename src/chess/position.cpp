@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chess/position.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace plv::chess {
@@ -113,7 +114,7 @@ Position Position::startPosition()
     return *fromFen(QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
 }
 
-std::optional<Position> Position::fromFen(const QString &fen, QString *error)
+std::optional<Position> Position::fromFen(const QString &fen, QString *error, QStringList *notes)
 {
     const auto fail = [&](const QString &text) -> std::optional<Position> {
         if (error)
@@ -155,35 +156,18 @@ std::optional<Position> Position::fromFen(const QString &fen, QString *error)
     position.finishSetup(false);
     if (fields.size() > 2 && fields[2] != u"-") {
         for (const QChar c : fields[2]) {
-            switch (c.unicode()) {
-            case u'K':
-                position.m_castling |= WhiteHSide;
-                break;
-            case u'Q':
-                position.m_castling |= WhiteASide;
-                break;
-            case u'k':
-                position.m_castling |= BlackHSide;
-                break;
-            case u'q':
-                position.m_castling |= BlackASide;
-                break;
-            default:
+            const int letter = QStringView(u"KQkq").indexOf(c);
+            if (letter < 0)
                 return fail(QStringLiteral("the castling field holds K, Q, k, q or \"-\""));
-            }
+            position.m_castling |= std::uint8_t(1 << letter);
         }
-        // Only rights the placement still allows: a right without its king or rook at home
-        // would move a piece that is not there.
-        Position implied = position;
-        implied.finishSetup(true);
-        position.m_castling &= implied.m_castling;
+        position.dropCastlingWithoutItsPieces(notes);
     }
     if (fields.size() > 3 && fields[3] != u"-") {
-        const auto square = parseSquare(fields[3]);
-        if (!square || (rankOf(*square) != (position.m_side == White ? 5 : 2)))
-            return fail(QStringLiteral("the en passant field is a square on the third or sixth "
-                                       "rank, or \"-\""));
-        position.m_enPassant = std::int8_t(*square);
+        const QString problem = position.enPassantProblem(fields[3]);
+        if (!problem.isEmpty())
+            return fail(problem);
+        position.m_enPassant = std::int8_t(*parseSquare(fields[3]));
     }
     bool ok = true;
     if (fields.size() > 4)
@@ -193,6 +177,100 @@ std::optional<Position> Position::fromFen(const QString &fen, QString *error)
     if (!ok || position.m_halfmoveClock < 0 || position.m_fullmoveNumber < 0)
         return fail(QStringLiteral("the move counters of a FEN are whole numbers"));
     return position;
+}
+
+qsizetype Position::fenFieldCount(const QStringList &tokens)
+{
+    static const QRegularExpression castling(QStringLiteral("^(-|[KQkq]+)$"));
+    static const QRegularExpression counter(QStringLiteral("^\\d+$"));
+    qsizetype count = std::min<qsizetype>(2, tokens.size());
+    if (count < 2 || count == tokens.size() || !castling.match(tokens[count]).hasMatch())
+        return count;
+    if (++count == tokens.size())
+        return count;
+    const QString &enPassant = tokens[count];
+    if (enPassant != u"-") {
+        if (!parseSquare(enPassant))
+            return count;
+        const QString before = tokens.mid(0, count).join(u' ');
+        if (!fromFen(before + u' ' + enPassant)) {
+            const auto position = fromFen(before);
+            if (position && position->parseSan(enPassant))
+                return count;
+        }
+    }
+    ++count;
+    while (count < tokens.size() && count < 6 && counter.match(tokens[count]).hasMatch())
+        ++count;
+    return count;
+}
+
+void Position::dropCastlingWithoutItsPieces(QStringList *notes)
+{
+    static constexpr char16_t Letters[] = u"KQkq";
+    for (int letter = 0; letter < 4; ++letter) {
+        const std::uint8_t right = std::uint8_t(1 << letter);
+        if (!(m_castling & right))
+            continue;
+        const Colour colour = letter < 2 ? White : Black;
+        const int rank = colour == White ? 0 : 7;
+        const int king = squareOf(4, rank);
+        const int corner = squareOf(letter % 2 == 0 ? 7 : 0, rank);
+        QString missing;
+        if (m_board[king] != makePiece(colour, King))
+            missing =
+                QStringLiteral("%1's king is not on %2").arg(colourName(colour), squareName(king));
+        else if (m_board[corner] != makePiece(colour, Rook))
+            missing =
+                QStringLiteral("%1 has no rook on %2").arg(colourName(colour), squareName(corner));
+        if (missing.isEmpty())
+            continue;
+        // A right without its pieces would move a king or rook that is not there.
+        m_castling &= std::uint8_t(~right);
+        if (notes)
+            notes->append(QStringLiteral("the castling right \"%1\" is dropped: %2")
+                              .arg(QChar(Letters[letter]), missing));
+    }
+}
+
+QString Position::enPassantProblem(QStringView field) const
+{
+    const auto square = parseSquare(field);
+    if (!square)
+        return QStringLiteral("the en passant field is a square such as e6, or \"-\"");
+    const int rank = m_side == White ? 5 : 2;
+    const QString name = squareName(*square);
+    if (rankOf(*square) != rank)
+        return QStringLiteral("the en passant square %1 is on rank %2; with %3 to move it is on "
+                              "rank %4")
+            .arg(name)
+            .arg(rankOf(*square) + 1)
+            .arg(colourName(m_side))
+            .arg(rank + 1);
+    // The pawn that just moved two squares belongs to the side that is not to move.
+    const Colour mover = opponent(m_side);
+    const int step = mover == White ? -8 : 8;
+    const int cameFrom = *square + step;
+    const int standsOn = *square - step;
+    const auto holding = [&](int at) {
+        const Piece piece = m_board[at];
+        return QStringLiteral("%1 holds the %2 %3")
+            .arg(squareName(at), colourName(colourOf(piece)), pieceTypeName(typeOf(piece)));
+    };
+    if (m_board[*square])
+        return QStringLiteral("the en passant square %1 must be empty, but %2")
+            .arg(name, holding(*square));
+    if (m_board[cameFrom])
+        return QStringLiteral("the en passant square %1 needs %2 empty, where the %3 pawn came "
+                              "from, but %4")
+            .arg(name, squareName(cameFrom), colourName(mover), holding(cameFrom));
+    if (m_board[standsOn] != makePiece(mover, Pawn))
+        return QStringLiteral("the en passant square %1 needs the %2 pawn that just moved two "
+                              "squares on %3, but %4")
+            .arg(name, colourName(mover), squareName(standsOn),
+                 m_board[standsOn] ? holding(standsOn)
+                                   : QStringLiteral("%1 is empty").arg(squareName(standsOn)));
+    return QString();
 }
 
 QString Position::fen() const

@@ -4,6 +4,7 @@
 #include "chess/move.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 #include <cstdint>
@@ -46,9 +47,19 @@ public:
 
     // The position of a FEN: piece placement and side to move are required; castling
     // rights, en passant square and the two move counters may follow. A castling right
-    // whose king or rook is not at home is dropped. On failure, nothing and the reason
-    // in `error`.
-    static std::optional<Position> fromFen(const QString &fen, QString *error = nullptr);
+    // whose king is not on the e-file square or whose rook is not in the corner is
+    // dropped, and `notes` hears why. The en passant square must be one a pawn has just
+    // passed: on the sixth rank with white to move (the third with black), it and the
+    // square the pawn came from empty, that pawn on the square beyond it. On failure,
+    // nothing and the reason in `error`.
+    static std::optional<Position> fromFen(const QString &fen, QString *error = nullptr,
+                                           QStringList *notes = nullptr);
+    // How many of `tokens` (a line cut at blanks: a FEN, then moves) belong to the FEN.
+    // Its fields stand in their order, so a token counts only in its own place: castling
+    // after the side to move, en passant after castling, the two counters after en
+    // passant. A square in the en passant place that the position does not allow there
+    // but that is a legal move ("b6") starts the moves.
+    static qsizetype fenFieldCount(const QStringList &tokens);
     static Position startPosition();
     QString fen() const;
 
@@ -93,6 +104,9 @@ public:
     QString whyIllegal(int from, int to) const;
 
 private:
+    void dropCastlingWithoutItsPieces(QStringList *notes);
+    // Why `field` cannot be the en passant square of this position; empty when it can.
+    QString enPassantProblem(QStringView field) const;
     void generatePseudoLegal(MoveList &moves) const;
     void addPawnMoves(int from, MoveList &moves) const;
     void addCastling(MoveList &moves) const;

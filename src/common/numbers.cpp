@@ -196,4 +196,27 @@ QString fixedText(QStringView text, qsizetype width)
     return text.left(width).toString().leftJustified(width, u' ');
 }
 
+QString visibleText(QStringView text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == u'\t') {
+            shown += QStringLiteral("\\t");
+        } else if (code == u'\r') {
+            shown += QStringLiteral("\\r");
+        } else if (code == u'\n') {
+            shown += QStringLiteral("\\n");
+        } else if (code < 0x20 || code == 0x7f) {
+            shown += QStringLiteral("\\x%1").arg(int(code), 2, 16, QLatin1Char('0'));
+        } else if ((code >= 0x80 && code < 0xa0) || code == 0x2028 || code == 0x2029) {
+            shown += QStringLiteral("\\u%1").arg(int(code), 4, 16, QLatin1Char('0'));
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 } // namespace plv

@@ -42,4 +42,11 @@ QString numberText(double value);
 // Left-justified fixed-width text: padded with blanks on the right, cut at the width.
 QString fixedText(QStringView text, qsizetype width);
 
+// `text` with its control characters written out, for quoting input to a terminal, which
+// would act on them (ESC starts a sequence that can retitle or clear it, BEL rings): tab,
+// carriage return and line feed as "\t", "\r" and "\n", the other C0 controls and DEL as
+// "\x1b", the C1 controls and the line and paragraph separators as "\u009b". The rest,
+// backslashes too, stays as it is, so writing out a text twice changes nothing more.
+QString visibleText(QStringView text);
+
 } // namespace plv

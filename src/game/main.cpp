@@ -2,6 +2,7 @@
 #include "book/playfolder.h"
 #include "face/facewindow.h"
 #include "game/desktopplatform.h"
+#include "game/displayprobe.h"
 #include "game/folderlock.h"
 #include "game/trainer.h"
 
@@ -12,14 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-// Without a display Qt aborts with a message about platform plugins; say plainly what
-// is missing instead.
-bool hasDisplay()
-{
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-}
 
 // --help and --version need no display.
 bool onlyAsksForText(int argc, char *argv[])
@@ -37,13 +30,19 @@ bool onlyAsksForText(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (onlyAsksForText(argc, argv))
+    if (onlyAsksForText(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    else if (!hasDisplay()) {
-        std::fputs("ploverly: no display found (DISPLAY is not set); start it from a desktop "
-                   "session, or under X forwarding with ssh -X\n",
-                   stderr);
-        return 2;
+    } else if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        // Without a display that answers Qt aborts with a message about platform plugins;
+        // say plainly what is missing instead. A platform chosen by name is Qt's to check.
+        const QString problem = plv::DisplayProbe::problem(plv::DisplayProbe::processEnvironment());
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr,
+                         "ploverly: %s; start it from a desktop session, or under X forwarding "
+                         "with ssh -X\n",
+                         qPrintable(problem));
+            return 2;
+        }
     }
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Ploverly"));

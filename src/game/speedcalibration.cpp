@@ -10,6 +10,7 @@ namespace plv {
 namespace {
 
 constexpr double Threshold = 0.5;
+constexpr double FirstPause = 0.0001;
 constexpr double StepSeconds = 0.0005;
 // Past this the search stops at the lowest step known to reach the threshold: each further
 // move near the threshold costs another half second.
@@ -29,10 +30,10 @@ bool reachesThreshold(double seconds)
 
 float SpeedCalibration::pauseAtStep(int step)
 {
-    float pause = 0.0001f;
-    for (int i = 0; i < step; ++i)
-        pause = float(double(pause) + StepSeconds);
-    return pause;
+    // Worked out from the step, not summed step by step in single precision: the sum
+    // drifts off the ladder (step 61 became 0.030599976), and the Options dialog and the
+    // settings file then show the drift instead of the step's own short decimal.
+    return float(FirstPause + step * StepSeconds);
 }
 
 std::optional<float> SpeedCalibration::find(const std::function<double(float pause)> &timeTestMove)

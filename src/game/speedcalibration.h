@@ -16,8 +16,8 @@ class SpeedCalibration
 public:
     static constexpr int LastStep = 1000;
 
-    // The pause of `step` (0..LastStep), summed step by step in single precision as the
-    // stored values have always been, so that a calibrated value is one of them exactly.
+    // The pause of `step` (0..LastStep): the float nearest to 0.0001 + step * 0.0005, so
+    // that its shortest text is that decimal ("0.0306" for step 61).
     static float pauseAtStep(int step);
 
     // `timeTestMove(pause)` makes one test move with that pause and returns the seconds

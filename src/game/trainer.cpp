@@ -441,7 +441,13 @@ void Trainer::playPuzzle(const QString &bookFile, int book, int puzzle)
 
 void Trainer::restoreFromTray()
 {
+    // The window may still count as minimized from a tray button pressed while no tray
+    // host ran, its restore from the task bar unseen; showing it as it was would leave it
+    // off the screen. A maximized window comes back maximized.
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
     guarded([this] {
         m_platform.processPendingEvents();
         redrawBoard();

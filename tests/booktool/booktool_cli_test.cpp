@@ -171,9 +171,16 @@ TEST(BookTool, PerftPrintsTheCountLast)
     EXPECT_TRUE(lines.contains("e1g1: 43"));
     EXPECT_EQ(lines.last(), "2039");
 
+    // A castling right without its king is dropped, and said so.
+    const ToolRun phantom = runTool({"perft", "4k3/8/8/8/8/8/8/3K3R w K - 0 1", "1"});
+    EXPECT_EQ(phantom.status, 0);
+    EXPECT_EQ(phantom.out, QByteArray("15\n"));
+    EXPECT_EQ(phantom.err, QByteArray("ploverly-book: note: the castling right \"K\" is dropped: "
+                                      "white's king is not on e1\n"));
+
     for (const QStringList &bad :
          {QStringList{"perft", "8/8 w", "1"}, QStringList{"perft", kiwipete, "two"},
-          QStringList{"perft", "1"}})
+          QStringList{"perft", "1"}, QStringList{"perft", "8/8/8/3Pk3/8/8/8/4K3 w - e6 0 1", "1"}})
         EXPECT_EQ(runTool(bad).status, 2) << bad.join(u' ').toStdString();
 }
 
@@ -219,6 +226,23 @@ TEST(BookTool, FileNamesAndFailedOutput)
     EXPECT_EQ(stats.status, 2);
     EXPECT_TRUE(stats.err.startsWith(QByteArray("ploverly-book: " + cut.toUtf8() + ", line 2")))
         << stats.err.constData();
+
+    // Control characters from the input, its name included, reach the terminal written out:
+    // an escape sequence there could retitle or clear it.
+    const QString hostile = dir.filePath(QStringLiteral("\x1b[2Jpuzzles\x07.txt"));
+    QFile input(hostile);
+    ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+    input.write("k7/8/8/8/8/8/8/K7 w - - 0 1 \x1b]0;owned\x07\n"
+                "k6\x1b/8/8/8/8/8/8/K7 w a1b1\n");
+    input.close();
+    const ToolRun import = runTool({"import", "--output", dir.filePath("out.txt"), hostile});
+    EXPECT_EQ(import.status, 1);
+    for (const char control : {'\x1b', '\x07'})
+        EXPECT_FALSE(import.err.contains(control)) << import.err.constData();
+    EXPECT_TRUE(import.err.contains("\\x1b[2Jpuzzles\\x07.txt:1: move 1 (\\x1b]0;owned\\x07)"))
+        << import.err.constData();
+    EXPECT_TRUE(import.err.contains("\"\\x1b\" in the piece placement is no piece"))
+        << import.err.constData();
 
     // Output that cannot be written is a failure, never a quiet success.
     for (const QStringList &arguments :

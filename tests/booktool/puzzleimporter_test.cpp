@@ -254,6 +254,21 @@ TEST(PuzzleImporter, FormatFoundFromTheContent)
     }
 }
 
+TEST(PuzzleImporter, ShortFenBeforeAPawnMoveAndACastlingRightWithoutItsKing)
+{
+    const PuzzleImporter importer = imported("7k/8/8/KP6/8/8/8/8 w b6\n"
+                                             "4k3/8/8/8/8/8/8/3K3R w K - 0 1 Rh8+\n");
+    EXPECT_EQ(leftOut(importer), QStringList());
+    EXPECT_EQ(texts(importer.notes()),
+              QStringList({"2: the castling right \"K\" is dropped: white's king is not on e1",
+                           "0: book 1 holds 2 of ten puzzles; the trainer plays those and skips "
+                           "the missing ones"}));
+    QStringList moves;
+    for (const QString &record : records(importer.bookText()))
+        moves << record.mid(65);
+    EXPECT_EQ(moves, QStringList({"5262 0", "1888 0"}));
+}
+
 TEST(PuzzleImporter, HeaderAndByteOrderMarkAreSkipped)
 {
     const PuzzleImporter importer =

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chess/perft.h"
 #include "chess/position.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,64 @@ TEST(Position, RejectsBrokenFens)
         EXPECT_FALSE(Position::fromFen(QLatin1String(text), &error)) << text;
         EXPECT_FALSE(error.isEmpty()) << text;
     }
+}
+
+TEST(Position, FenLinesThatNameWhatIsNotThere)
+{
+    // A FEN, perhaps with moves after it: how many of its tokens the FEN takes, and then
+    // either the position it reads as with the note it gives, or why it is refused.
+    const struct
+    {
+        const char *line;
+        qsizetype fields;
+        const char *read; // nullptr: refused
+        const char *message;
+    } cases[] = {
+        // Castling rights whose king or rook is not at home.
+        {"4k3/8/8/8/8/8/8/3K3R w K - 0 1", 6, "4k3/8/8/8/8/8/8/3K3R w - - 0 1",
+         "the castling right \"K\" is dropped: white's king is not on e1"},
+        {"r3k3/8/8/8/8/8/8/4K3 b kq - 0 1", 6, "r3k3/8/8/8/8/8/8/4K3 b q - 0 1",
+         "the castling right \"k\" is dropped: black has no rook on h8"},
+        // En passant squares no pawn has just passed.
+        {"8/8/8/3Pk3/8/8/8/4K3 w - e6 0 1", 6, nullptr,
+         "the en passant square e6 needs the black pawn that just moved two squares on e5, but "
+         "e5 holds the black king"},
+        {"4k3/8/8/8/8/8/8/4K3 w - e6", 4, nullptr,
+         "the en passant square e6 needs the black pawn that just moved two squares on e5, but "
+         "e5 is empty"},
+        {"4k3/8/8/4pP2/8/8/8/4K3 w - e3 0 1", 6, nullptr,
+         "the en passant square e3 is on rank 3; with white to move it is on rank 6"},
+        {"4k3/4r3/8/4pP2/8/8/8/4K3 w - e6 0 1", 6, nullptr,
+         "the en passant square e6 needs e7 empty, where the black pawn came from, but e7 holds "
+         "the black rook"},
+        {"4k3/8/4N3/4pP2/8/8/8/4K3 w - e6 0 1", 6, nullptr,
+         "the en passant square e6 must be empty, but e6 holds the white knight"},
+        {"4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1 d4e3", 6, "4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1", ""},
+        // Moves right after a short FEN: a pawn move to rank 3 or 6 is no en passant field.
+        {"7k/8/8/KP6/8/8/8/8 w b6", 2, "7k/8/8/KP6/8/8/8/8 w - - 0 1", ""},
+        {"7k/8/8/KP6/8/8/8/8 w - b6 Kg7", 3, "7k/8/8/KP6/8/8/8/8 w - - 0 1", ""},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e4 e5", 3,
+         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", ""},
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 e5d6", 4, "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", ""},
+    };
+    for (const auto &c : cases) {
+        const QStringList tokens = QString::fromLatin1(c.line).split(u' ');
+        const qsizetype fields = Position::fenFieldCount(tokens);
+        EXPECT_EQ(fields, c.fields) << c.line;
+        QString error;
+        QStringList notes;
+        const auto position = Position::fromFen(tokens.mid(0, fields).join(u' '), &error, &notes);
+        if (c.read) {
+            EXPECT_EQ(position ? position->fen().toStdString() : error.toStdString(), c.read)
+                << c.line;
+            EXPECT_EQ(notes.join(u'|').toStdString(), c.message) << c.line;
+        } else {
+            EXPECT_FALSE(position) << c.line;
+            EXPECT_EQ(error.toStdString(), c.message) << c.line;
+        }
+    }
+    // The king on d1 gets no castling move from the empty e1.
+    EXPECT_EQ(perft(fen("4k3/8/8/8/8/8/8/3K3R w K - 0 1"), 1), 15u);
 }
 
 TEST(Position, PlaysCastlingEnPassantAndPromotion)

@@ -159,6 +159,25 @@ TEST(IntegerText, IsPlainDecimal)
     EXPECT_EQ(integerText(0), u"0");
 }
 
+TEST(VisibleText, WritesOutControlCharacters)
+{
+    const struct
+    {
+        const char16_t *text;
+        const char16_t *shown;
+    } cases[] = {
+        {u"plain e2e4 \\ kept", u"plain e2e4 \\ kept"},
+        {u"\x1b]0;title\x07", u"\\x1b]0;title\\x07"},
+        {u"a\tb\rc\nd\x7f", u"a\\tb\\rc\\nd\\x7f"},
+        {u"\u009b2J\u2028\u00e9", u"\\u009b2J\\u2028\u00e9"},
+    };
+    for (const auto &c : cases) {
+        const QString shown = visibleText(c.text);
+        EXPECT_EQ(shown, QStringView(c.shown));
+        EXPECT_EQ(visibleText(shown), shown) << "twice changes nothing more";
+    }
+}
+
 TEST(FixedText, PadsAndCuts)
 {
     EXPECT_EQ(fixedText(u"ab", 4), u"ab  ");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/speedcalibration.h"
 #include "gametable.h"
+#include "settings/speednumbers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -135,13 +136,23 @@ struct Machine
 // one takes half a second; nothing when 1001 moves do not get there.
 std::optional<float> stepByStep(const Machine &machine)
 {
-    float pause = 0.0001f;
     for (int attempt = 0; attempt <= 1000; ++attempt) {
+        const float pause = float(0.0001 + attempt * 0.0005);
         if (float(machine.testMove(pause)) >= 0.5f)
             return pause;
-        pause = float(double(pause) + 0.0005);
     }
     return std::nullopt;
+}
+
+TEST(SpeedCalibration, EveryStepOfTheLadderIsItsShortDecimal)
+{
+    // Summed step by step in single precision, step 61 drifted to 0.030599976, which the
+    // Options dialog and the settings file then showed.
+    EXPECT_EQ(floatText(SpeedCalibration::pauseAtStep(61)), u"0.0306");
+    for (int step = 0; step <= SpeedCalibration::LastStep; ++step)
+        EXPECT_EQ(floatText(SpeedCalibration::pauseAtStep(step)),
+                  doubleText(0.0001 + step * 0.0005))
+            << step;
 }
 
 class SpeedCalibrationTest : public ::testing::TestWithParam<Machine>

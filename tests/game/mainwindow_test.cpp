@@ -70,7 +70,12 @@ TEST(MainWindow, WithoutATrayPlaysAndItsTrayButtonsMinimize)
         w.window->showNormal();
     }
 
-    // A tray host that comes later is used from the next activation on.
+    // A tray host that comes later is used from the next activation on. The window was
+    // minimized once more, and its restore from the task bar never reached the window's
+    // state (as under a window manager that only maps it again): the tray's restore must
+    // still show it normal and active.
+    w.window->findChild<QPushButton *>(QStringLiteral("sendToTrayButton"))->click();
+    ASSERT_TRUE(w.window->isMinimized());
     w.platform.trayAvailable = true;
     w.trainer->activate();
     for (const char *name : {"sendToTrayButton", "trayButton"})
@@ -79,6 +84,10 @@ TEST(MainWindow, WithoutATrayPlaysAndItsTrayButtonsMinimize)
     w.trainer->sendToTray();
     EXPECT_FALSE(w.window->isVisible());
     EXPECT_EQ(w.trainer->tray()->iconCount(), 1);
+    Q_EMIT w.trainer->tray()->trayIcon(1)->activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(w.window->isVisible());
+    EXPECT_FALSE(w.window->isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.window));
 }
 
 TEST(MainWindow, KeysForExitAndHelp)
