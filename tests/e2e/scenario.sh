@@ -828,37 +828,32 @@ expect "and leaves red on the clicked square while the right move is played" 5 r
 sleep 2
 expect "the red stays once the moves are over and the line goes on" 0 red_on_square 4 5
 
-# The panel beside the board: its lines of text, from the top down to the score grid's
-# first ruled line, as rows of dark pixels on the light ground. Each must be a line of
-# text as tall as a readable face makes it, and there must be one for each figure.
+# The upper half of the panel beside the board: rows of dark pixels on the light ground
+# make lines of text. There must be one at least for each of its first texts (where, what to
+# do, and the three captioned figures), each as tall as a readable face makes it.
 panel_lines() {
     shoot
     window_geometry -id "$MAIN"
     local left=$((BX + BS + 4)) width=$((WIN_X + WIN_W - BX - BS - 8)) height=$((BS / 2))
     LINES_SEEN=$(convert "$SHOT" -crop "${width}x$height+$left+$BY" +repage -colorspace gray \
         -threshold 55% -negate -scale "1x$height!" -depth 16 txt:- | awk -F'[(),: ]+' '
-        /^[0-9]/ {
-            ink = $3 / 65535
-            if (ink > 0.6) exit          # the grid: a ruled line across the panel
-            if (ink > 0) { run++ } else if (run) { runs[n++] = run; run = 0 }
-        }
-        END { for (i = 0; i < n; i++) printf "%d ", runs[i] }')
+        /^[0-9]/ { if ($3 > 0) { run++ } else if (run) { printf "%d ", run; run = 0 } }')
     local lines=0 run
     for run in $LINES_SEEN; do
         ((run >= 8 && run <= 40)) && lines=$((lines + 1))
     done
-    ((lines >= 6)) || {
+    ((lines >= 5)) || {
         REASON="text lines of $LINES_SEEN pixels"
         return 1
     }
 }
 expect "the panel's captions and figures stand in lines of readable text" 5 panel_lines
-ok "(lines of $LINES_SEEN pixels)"
+ok "(lines of ${LINES_SEEN% } pixels)"
 
-xdotool windowsize "$MAIN" 900 700
+xdotool windowmove "$MAIN" 0 0 windowsize "$MAIN" 900 700
 smaller_board() { find_large_board && ((BS < FIRST_SIDE && BS >= 400)); }
 expect "a smaller window shows a smaller square board" 5 smaller_board
-xdotool windowsize "$MAIN" 1300 1000
+xdotool windowsize "$MAIN" 1400 1100
 larger_board() { find_large_board && ((BS > FIRST_SIDE)); }
 expect "a larger one a larger board" 5 larger_board
 

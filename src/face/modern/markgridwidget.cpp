@@ -28,7 +28,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        if (option.state & QStyle::State_Selected) {
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        if (view && index == view->currentIndex()) {
             QColor highlight = option.palette.color(QPalette::Highlight);
             const int frame = std::max(2, option.rect.width() / 12);
             painter->save();
@@ -67,7 +68,8 @@ MarkGridWidget::MarkGridWidget(QWidget *parent) : QTableWidget(Books, Puzzles, p
     verticalHeader()->setHighlightSections(false);
     setItemDelegate(new MarkDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // No selection: the style would fill a selected cell over its mark.
+    setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
