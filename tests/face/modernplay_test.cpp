@@ -159,21 +159,29 @@ TEST(ModernPlay, ThePanelsCaptionsAndFigures)
     EXPECT_EQ(text(window, "hitRateValue"), u"100 % · target 80 %");
 
     MarkGridWidget *grid = window->panel()->grid();
-    EXPECT_EQ(grid->verticalHeaderItem(0)->text(), u"Book 1");
-    EXPECT_EQ(grid->horizontalHeaderItem(9)->text(), u"10");
-    EXPECT_EQ(grid->item(1, 0)->data(Qt::AccessibleTextRole).toString(),
-              u"Book 2, puzzle 1: missed");
-    EXPECT_EQ(grid->item(1, 1)->data(Qt::AccessibleTextRole).toString(),
-              u"Book 2, puzzle 2: no puzzle");
+    EXPECT_EQ(grid->cellText(2, 1), u"Book 2, puzzle 1: missed");
+    EXPECT_EQ(grid->cellText(2, 2), u"Book 2, puzzle 2: no puzzle");
+    EXPECT_EQ(grid->cellText(1, 1), u"Book 1, puzzle 1: open");
+    EXPECT_EQ(grid->accessibleDescription(),
+              u"Book 1: 1 open, 2 open, 3 open, 4 open, 5 open, 6 open, 7 open, 8 open, 9 open, "
+              u"10 open. Book 2: 1 missed. Book 3: no puzzles. Book 4: no puzzles. Book 5: no "
+              u"puzzles.");
+    EXPECT_EQ(std::pair(grid->currentBook(), grid->currentPuzzle()), std::pair(1, 1));
     QStringList legend;
     for (int i = 0; i < 4; ++i)
         legend << text(window, QStringLiteral("legendText%1").arg(i).toLatin1().constData());
     EXPECT_EQ(legend, (QStringList{QStringLiteral("Solved"), QStringLiteral("Open"),
                                    QStringLiteral("Missed"), QStringLiteral("No puzzle")}));
 
-    // A press on book 2's row plays it.
-    QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(1, 4)).center());
+    // A press on book 2's row plays it; so does Enter on it.
+    QTest::mousePress(grid, Qt::LeftButton, {}, grid->cellRect(2, 5).center());
+    EXPECT_EQ(w.trainer->state().bookNumber, 2);
+    EXPECT_EQ(std::pair(grid->currentBook(), grid->currentPuzzle()), std::pair(2, 1));
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(w.trainer->state().bookNumber, 1);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(w.trainer->state().bookNumber, 2);
     EXPECT_EQ(text(window, "placeLabel"), u"Ploverly I · Book 2 · Puzzle 1 of 1");
 }

@@ -2,108 +2,60 @@
 #include "face/modern/markgridwidget.h"
 
 #include "face/modern/puzzlemarks.h"
-#include "score/playsummary.h"
 #include "score/scorepanel.h"
 
-#include <QEvent>
-#include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
+#include <QStyleOptionFocusRect>
+#include <QToolTip>
 #include <algorithm>
 
-namespace {
+using Mark = plv::PlaySummary::Mark;
 
-constexpr int Books = plv::ScorePanel::GridRows - 1;
-constexpr int Puzzles = plv::ScorePanel::GridColumns - 1;
-constexpr int MarkRole = Qt::UserRole;
-
-// The cell's mark, and around the current cell a frame in the highlight colour over a
-// light tint of it, so that its mark stays in sight.
-class MarkDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
-        if (view && index == view->currentIndex()) {
-            QColor highlight = option.palette.color(QPalette::Highlight);
-            const int frame = std::max(2, option.rect.width() / 12);
-            painter->save();
-            highlight.setAlpha(60);
-            painter->fillRect(option.rect, highlight);
-            highlight.setAlpha(255);
-            painter->setPen(QPen(highlight, frame));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(QRectF(option.rect).adjusted(frame / 2.0, frame / 2.0,
-                                                           -frame / 2.0, -frame / 2.0));
-            painter->restore();
-        }
-        const auto mark = plv::PlaySummary::Mark(index.data(MarkRole).toInt());
-        PuzzleMarks::paint(*painter, QRectF(option.rect), mark);
-    }
-};
-
-} // namespace
-
-MarkGridWidget::MarkGridWidget(QWidget *parent) : QTableWidget(Books, Puzzles, parent)
+MarkGridWidget::MarkGridWidget(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("markGrid"));
     setAccessibleName(QStringLiteral("Puzzles"));
-    QStringList books, puzzles;
-    for (int book = 1; book <= Books; ++book)
-        books << QStringLiteral("Book %1").arg(book);
-    for (int puzzle = 1; puzzle <= Puzzles; ++puzzle)
-        puzzles << QString::number(puzzle);
-    setVerticalHeaderLabels(books);
-    setHorizontalHeaderLabels(puzzles);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionsClickable(false);
-    verticalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setHighlightSections(false);
-    verticalHeader()->setHighlightSections(false);
-    setItemDelegate(new MarkDelegate(this));
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // No selection: the style would fill a selected cell over its mark.
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setShowGrid(true);
-    for (int row = 0; row < Books; ++row) {
-        for (int col = 0; col < Puzzles; ++col) {
-            auto *cell = new QTableWidgetItem;
-            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            setItem(row, col, cell);
-        }
-    }
-    fitCells();
-    connect(this, &QTableWidget::cellPressed, this,
-            [this](int row, int) { Q_EMIT bookPressed(row + 1); });
+    setFocusPolicy(Qt::StrongFocus);
+    for (auto &book : m_marks)
+        book.fill(Mark::NoPuzzle);
+    describe();
 }
 
-void MarkGridWidget::fitCells()
+int MarkGridWidget::headerWidth() const
 {
-    const QFontMetrics metrics = fontMetrics();
-    const int side = std::max(metrics.height() + 8, metrics.horizontalAdvance(QStringLiteral("10")) + 12);
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setDefaultSectionSize(side);
-    verticalHeader()->setDefaultSectionSize(side);
-    updateGeometry();
+    return fontMetrics().horizontalAdvance(QStringLiteral("Book 5")) + fontMetrics().height();
+}
+
+int MarkGridWidget::headerHeight() const
+{
+    return fontMetrics().height() + 6;
+}
+
+int MarkGridWidget::cellSide() const
+{
+    return std::max(fontMetrics().height() + 8,
+                    fontMetrics().horizontalAdvance(QStringLiteral("10")) + 12);
+}
+
+QRect MarkGridWidget::cellRect(int book, int puzzle) const
+{
+    const int side = cellSide();
+    return {headerWidth() + (puzzle - 1) * side, headerHeight() + (book - 1) * side, side, side};
+}
+
+int MarkGridWidget::bookAt(int y) const
+{
+    const int book = (y - headerHeight()) / cellSide() + 1;
+    return y >= headerHeight() && book >= 1 && book <= Books ? book : 0;
 }
 
 QSize MarkGridWidget::sizeHint() const
 {
-    const int frame = 2 * frameWidth();
-    return {verticalHeader()->sizeHint().width() + Puzzles * horizontalHeader()->defaultSectionSize() +
-                frame,
-            horizontalHeader()->sizeHint().height() + Books * verticalHeader()->defaultSectionSize() +
-                frame};
+    return {headerWidth() + Puzzles * cellSide() + 1, headerHeight() + Books * cellSide() + 1};
 }
 
 QSize MarkGridWidget::minimumSizeHint() const
@@ -111,43 +63,154 @@ QSize MarkGridWidget::minimumSizeHint() const
     return sizeHint();
 }
 
-void MarkGridWidget::changeEvent(QEvent *event)
+Mark MarkGridWidget::mark(int book, int puzzle) const
 {
-    QTableWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        fitCells();
+    return m_marks[size_t(book - 1)][size_t(puzzle - 1)];
 }
 
-void MarkGridWidget::keyPressEvent(QKeyEvent *event)
+QString MarkGridWidget::cellText(int book, int puzzle) const
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
-        event->accept();
-        Q_EMIT bookPressed(currentRow() + 1);
-        return;
-    }
-    QTableWidget::keyPressEvent(event);
+    return QStringLiteral("Book %1, puzzle %2: %3")
+        .arg(book)
+        .arg(puzzle)
+        .arg(PuzzleMarks::name(mark(book, puzzle)).toLower());
 }
 
 void MarkGridWidget::showPanel(const plv::ScorePanel &panel)
 {
-    using plv::PlaySummary;
-    for (int row = 0; row < Books; ++row) {
-        for (int col = 0; col < Puzzles; ++col) {
-            const PlaySummary::Mark mark = PlaySummary::markOf(panel.grid[row + 1][col + 1]);
-            QTableWidgetItem *cell = item(row, col);
-            if (cell->data(MarkRole).toInt() == int(mark) && cell->data(MarkRole).isValid())
-                continue;
-            cell->setData(MarkRole, int(mark));
-            const QString words = QStringLiteral("Book %1, puzzle %2: %3")
-                                      .arg(row + 1)
-                                      .arg(col + 1)
-                                      .arg(PuzzleMarks::name(mark).toLower());
-            cell->setToolTip(words);
-            cell->setData(Qt::AccessibleTextRole, words);
+    bool changed = false;
+    for (int book = 1; book <= Books; ++book) {
+        for (int puzzle = 1; puzzle <= Puzzles; ++puzzle) {
+            const Mark now = plv::PlaySummary::markOf(panel.grid[book][puzzle]);
+            Mark &shown = m_marks[size_t(book - 1)][size_t(puzzle - 1)];
+            changed = changed || shown != now;
+            shown = now;
         }
     }
-    const int row = panel.gridCurrentRow - 1, col = panel.gridCurrentCol - 1;
-    if (row >= 0 && row < Books && col >= 0 && col < Puzzles &&
-        (currentRow() != row || currentColumn() != col))
-        setCurrentCell(row, col);
+    const bool moved =
+        panel.gridCurrentRow != m_currentBook || panel.gridCurrentCol != m_currentPuzzle;
+    m_currentBook = panel.gridCurrentRow;
+    m_currentPuzzle = panel.gridCurrentCol;
+    if (moved && m_currentBook >= 1 && m_currentBook <= Books)
+        m_keyBook = m_currentBook;
+    if (changed)
+        describe();
+    if (changed || moved)
+        update();
+}
+
+void MarkGridWidget::describe()
+{
+    // Book by book, what a screen reader says of the grid: the state of each puzzle.
+    QStringList books;
+    for (int book = 1; book <= Books; ++book) {
+        QStringList puzzles;
+        for (int puzzle = 1; puzzle <= Puzzles; ++puzzle) {
+            if (mark(book, puzzle) != Mark::NoPuzzle)
+                puzzles << QStringLiteral("%1 %2").arg(puzzle).arg(
+                    PuzzleMarks::name(mark(book, puzzle)).toLower());
+        }
+        books << QStringLiteral("Book %1: %2")
+                     .arg(book)
+                     .arg(puzzles.isEmpty() ? QStringLiteral("no puzzles")
+                                            : puzzles.join(QStringLiteral(", ")));
+    }
+    setAccessibleDescription(books.join(QStringLiteral(". ")) + u'.');
+}
+
+void MarkGridWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int side = cellSide();
+    const QRect grid(0, 0, sizeHint().width() - 1, sizeHint().height() - 1);
+    painter.fillRect(rect(), palette().base());
+    painter.fillRect(QRect(0, 0, grid.width(), headerHeight()), palette().button());
+    painter.fillRect(QRect(0, 0, headerWidth(), grid.height()), palette().button());
+    painter.setPen(palette().color(QPalette::Mid));
+    for (int book = 0; book <= Books; ++book) {
+        const int y = headerHeight() + book * side;
+        painter.drawLine(0, y, grid.right(), y);
+    }
+    for (int puzzle = 0; puzzle <= Puzzles; ++puzzle) {
+        const int x = headerWidth() + puzzle * side;
+        painter.drawLine(x, 0, x, grid.bottom());
+    }
+    painter.drawRect(grid);
+
+    painter.setPen(palette().color(QPalette::ButtonText));
+    for (int puzzle = 1; puzzle <= Puzzles; ++puzzle)
+        painter.drawText(QRect(headerWidth() + (puzzle - 1) * side, 0, side, headerHeight()),
+                         Qt::AlignCenter, QString::number(puzzle));
+    for (int book = 1; book <= Books; ++book)
+        painter.drawText(
+            QRect(0, headerHeight() + (book - 1) * side, headerWidth(), side).adjusted(6, 0, 0, 0),
+            Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Book %1").arg(book));
+
+    for (int book = 1; book <= Books; ++book) {
+        for (int puzzle = 1; puzzle <= Puzzles; ++puzzle)
+            PuzzleMarks::paint(painter, QRectF(cellRect(book, puzzle)), mark(book, puzzle));
+    }
+    if (m_currentBook >= 1 && m_currentBook <= Books && m_currentPuzzle >= 1 &&
+        m_currentPuzzle <= Puzzles) {
+        const int frame = std::max(2, side / 12);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), frame));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(cellRect(m_currentBook, m_currentPuzzle))
+                             .adjusted(frame / 2.0, frame / 2.0, -frame / 2.0, -frame / 2.0));
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = QRect(1, headerHeight() + (m_keyBook - 1) * side + 1, grid.width() - 1,
+                           side - 1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void MarkGridWidget::mousePressEvent(QMouseEvent *event)
+{
+    const int book = bookAt(event->position().toPoint().y());
+    if (book == 0) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    m_keyBook = book;
+    Q_EMIT bookPressed(book);
+}
+
+void MarkGridWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        m_keyBook = std::clamp(m_keyBook + (event->key() == Qt::Key_Up ? -1 : 1), 1, Books);
+        update();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        Q_EMIT bookPressed(m_keyBook);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+bool MarkGridWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int book = bookAt(help->pos().y());
+        const int puzzle = (help->pos().x() - headerWidth()) / cellSide() + 1;
+        if (book >= 1 && help->pos().x() >= headerWidth() && puzzle <= Puzzles)
+            QToolTip::showText(help->globalPos(), cellText(book, puzzle), this,
+                               cellRect(book, puzzle));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
