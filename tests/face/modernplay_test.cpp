@@ -167,11 +167,8 @@ TEST(ModernPlay, ThePanelsCaptionsAndFigures)
               u"10 open. Book 2: 1 missed. Book 3: no puzzles. Book 4: no puzzles. Book 5: no "
               u"puzzles.");
     EXPECT_EQ(std::pair(grid->currentBook(), grid->currentPuzzle()), std::pair(1, 1));
-    QStringList legend;
-    for (int i = 0; i < 4; ++i)
-        legend << text(window, QStringLiteral("legendText%1").arg(i).toLatin1().constData());
-    EXPECT_EQ(legend, (QStringList{QStringLiteral("Solved"), QStringLiteral("Open"),
-                                   QStringLiteral("Missed"), QStringLiteral("No puzzle")}));
+    EXPECT_EQ(window->panel()->findChild<QWidget *>(QStringLiteral("legend"))->accessibleDescription(),
+              u"Solved, Open, Missed, No puzzle");
 
     // A press on book 2's row plays it; so does Enter on it.
     QTest::mousePress(grid, Qt::LeftButton, {}, grid->cellRect(2, 5).center());

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -22,20 +24,61 @@ using Mark = PlaySummary::Mark;
 
 constexpr std::array<Mark, 4> LegendOrder = {Mark::Solved, Mark::Open, Mark::Missed,
                                              Mark::NoPuzzle};
+// The place heads the panel a little larger than the rest, in the same face: a bold one
+// would be one more font to load at start-up.
+constexpr qreal PlaceScale = 1.2;
+
+// The marks of the score grid with their names, two to a line, drawn when first shown.
+class Legend : public QWidget
+{
+public:
+    explicit Legend(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("legend"));
+        setAccessibleName(QStringLiteral("Legend"));
+        QStringList names;
+        for (const Mark mark : LegendOrder)
+            names << PuzzleMarks::name(mark);
+        setAccessibleDescription(names.join(QStringLiteral(", ")));
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override
+    {
+        int widest = 0;
+        for (const Mark mark : LegendOrder)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(PuzzleMarks::name(mark)));
+        return {2 * (markSide() + gap() + widest) + 3 * gap(), 2 * lineHeight()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const int column = width() / 2;
+        for (size_t i = 0; i < LegendOrder.size(); ++i) {
+            const QRect line(int(i % 2) * column, int(i / 2) * lineHeight(), column, lineHeight());
+            const QRect mark(line.x(), line.y() + (lineHeight() - markSide()) / 2, markSide(),
+                             markSide());
+            PuzzleMarks::paint(painter, QRectF(mark), LegendOrder[i]);
+            painter.drawText(line.adjusted(markSide() + gap(), 0, 0, 0),
+                             Qt::AlignLeft | Qt::AlignVCenter, PuzzleMarks::name(LegendOrder[i]));
+        }
+    }
+
+private:
+    int markSide() const { return fontMetrics().height() + 4; }
+    int lineHeight() const { return markSide() + 4; }
+    int gap() const { return fontMetrics().averageCharWidth(); }
+};
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text = QString())
 {
     auto *result = new QLabel(text, parent);
     result->setObjectName(name);
     return result;
-}
-
-// Only the weight is set, so that the size still follows the panel's font.
-QFont boldFont()
-{
-    QFont font;
-    font.setBold(true);
-    return font;
 }
 
 void setTextColor(QLabel *label, const QColor &color)
@@ -62,7 +105,6 @@ ModernPanel::ModernPanel(QWidget *parent) : QWidget(parent)
     column->setContentsMargins(0, 0, 0, 0);
 
     m_placeLabel = label(this, QStringLiteral("placeLabel"));
-    m_placeLabel->setFont(boldFont());
     column->addWidget(m_placeLabel);
 
     m_statusLabel = label(this, QStringLiteral("statusLabel"));
@@ -93,44 +135,29 @@ ModernPanel::ModernPanel(QWidget *parent) : QWidget(parent)
     connect(m_grid, &MarkGridWidget::bookPressed, this, &ModernPanel::bookPressed);
     column->addWidget(m_grid, 0, Qt::AlignLeft);
 
-    auto *legend = new QGridLayout;
-    for (int i = 0; i < int(LegendOrder.size()); ++i) {
-        const QString name = PuzzleMarks::name(LegendOrder[size_t(i)]);
-        m_legendMarks[size_t(i)] = label(this, QStringLiteral("legendMark%1").arg(i));
-        QLabel *words = label(this, QStringLiteral("legendText%1").arg(i), name);
-        legend->addWidget(m_legendMarks[size_t(i)], i / 2, 3 * (i % 2));
-        legend->addWidget(words, i / 2, 3 * (i % 2) + 1);
-    }
-    legend->setColumnStretch(2, 1);
-    legend->setColumnStretch(5, 1);
-    column->addLayout(legend);
-    drawLegendMarks();
+    column->addWidget(new Legend(this));
+    showPlaceLarger();
 
     m_scoreBar = new TallyBarWidget(this);
     column->addWidget(m_scoreBar);
     column->addStretch(1);
 }
 
-void ModernPanel::drawLegendMarks()
+void ModernPanel::showPlaceLarger()
 {
-    const int side = fontMetrics().height() + 4;
-    const qreal ratio = devicePixelRatioF();
-    for (size_t i = 0; i < LegendOrder.size(); ++i) {
-        QPixmap picture(QSize(side, side) * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        PuzzleMarks::paint(painter, QRectF(0, 0, side, side), LegendOrder[i]);
-        painter.end();
-        m_legendMarks[i]->setPixmap(picture);
-    }
+    QFont larger = font();
+    if (larger.pixelSize() > 0)
+        larger.setPixelSize(int(std::lround(larger.pixelSize() * PlaceScale)));
+    else
+        larger.setPointSizeF(larger.pointSizeF() * PlaceScale);
+    m_placeLabel->setFont(larger);
 }
 
 void ModernPanel::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        drawLegendMarks();
+        showPlaceLarger();
 }
 
 QSize ModernPanel::sizeHint() const

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 
 class MarkGridWidget;
 class QGridLayout;
@@ -43,8 +42,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The legend's marks at the size of the panel's font.
-    void drawLegendMarks();
+    // The place in a font a little larger than the panel's.
+    void showPlaceLarger();
 
     QLabel *m_placeLabel = nullptr;
     QLabel *m_statusLabel = nullptr;
@@ -54,6 +53,5 @@ private:
     QLabel *m_attemptsValue = nullptr;
     QLabel *m_hitRateValue = nullptr;
     MarkGridWidget *m_grid = nullptr;
-    std::array<QLabel *, 4> m_legendMarks{};
     TallyBarWidget *m_scoreBar = nullptr;
 };
