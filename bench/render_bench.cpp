@@ -246,9 +246,9 @@ struct MaximizedBoard
     {
         const QRect area = renderer.changedArea().adjusted(-2, -2, 2, 2);
         const qreal zoom = widget.zoom();
-        const QRect logical = QRectF(area.x() * zoom, area.y() * zoom, area.width() * zoom,
-                                     area.height() * zoom)
-                                  .toAlignedRect();
+        const QRect logical =
+            QRectF(area.x() * zoom, area.y() * zoom, area.width() * zoom, area.height() * zoom)
+                .toAlignedRect();
         widget.render(&surface, logical.topLeft(), QRegion(logical));
     }
 };
@@ -259,11 +259,10 @@ void maximizedFrame(benchmark::State &bench, qreal ratio, const char *counter)
 {
     MaximizedBoard board(ratio);
     int frames = 0;
-    QObject::connect(&board.renderer, &plv::BoardRenderer::boardSurfaceChanged, &board.widget,
-                     [&] {
-                         board.paintChange();
-                         ++frames;
-                     });
+    QObject::connect(&board.renderer, &plv::BoardRenderer::boardSurfaceChanged, &board.widget, [&] {
+        board.paintChange();
+        ++frames;
+    });
     for (auto _ : bench) {
         board.renderer.movePiece(1, 5, 8, 5, u'q');
         board.renderer.movePiece(8, 5, 1, 5, u'q');

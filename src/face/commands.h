@@ -24,8 +24,8 @@ public:
     QAction *reset = nullptr;
     QAction *help = nullptr; // "&Help", F1
     QAction *about = nullptr;
-    QAction *zoomIn = nullptr;  // Ctrl+Plus (and Ctrl+=)
-    QAction *zoomOut = nullptr; // Ctrl+Minus
+    QAction *zoomIn = nullptr;     // Ctrl+Plus (and Ctrl+=)
+    QAction *zoomOut = nullptr;    // Ctrl+Minus
     QAction *actualSize = nullptr; // Ctrl+0
     // Checked while the classic face shows; Ctrl+Shift+L.
     QAction *classicLayout = nullptr;

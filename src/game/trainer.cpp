@@ -238,8 +238,7 @@ bool Trainer::eventFilter(QObject *watched, QEvent *event)
 
 void Trainer::zoomIn()
 {
-    m_window->setZoom(
-        std::min(plv::ZoomLevels::larger(m_window->zoom()), m_window->largestZoom()));
+    m_window->setZoom(std::min(plv::ZoomLevels::larger(m_window->zoom()), m_window->largestZoom()));
 }
 
 void Trainer::zoomOut()

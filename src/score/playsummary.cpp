@@ -45,7 +45,8 @@ QString PlaySummary::status(const GameState &state)
 {
     if (state.puzzleOver) {
         return state.answerShown
-                   ? QStringLiteral("Line over. Click the board or press Enter for the next puzzle.")
+                   ? QStringLiteral(
+                         "Line over. Click the board or press Enter for the next puzzle.")
                    : QStringLiteral("Solved. Click the board or press Enter for the next puzzle.");
     }
     if (state.answerShown)
@@ -131,8 +132,8 @@ std::vector<PlaySummary::SquareMark> PlaySummary::squareMarks(const GameState &s
     if (state.missColumn > 0)
         marks.push_back({state.missColumn, state.missRow, Tone::Bad});
     if (state.puzzleOver && state.lastToColumn > 0)
-        marks.push_back({state.lastToColumn, state.lastToRow,
-                         state.answerShown ? Tone::Plain : Tone::Good});
+        marks.push_back(
+            {state.lastToColumn, state.lastToRow, state.answerShown ? Tone::Plain : Tone::Good});
     return marks;
 }
 

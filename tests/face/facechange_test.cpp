@@ -36,11 +36,20 @@ struct Snapshot
     {
         const GameState &s = w.trainer->state();
         const ScorePanel &p = w.trainer->panel();
-        return {s.bookNumber,   s.puzzleNumber, s.moveNumber,
-                s.tryCount,     s.missCount,    s.answerShown,
-                s.puzzleOver,   s.missColumn,   s.missRow,
-                p.hitLabel,     p.countLabel,   p.averageLabel,
-                p.statusLabel,  w.dir.read(QStringLiteral("pieces1.txt")),
+        return {s.bookNumber,
+                s.puzzleNumber,
+                s.moveNumber,
+                s.tryCount,
+                s.missCount,
+                s.answerShown,
+                s.puzzleOver,
+                s.missColumn,
+                s.missRow,
+                p.hitLabel,
+                p.countLabel,
+                p.averageLabel,
+                p.statusLabel,
+                w.dir.read(QStringLiteral("pieces1.txt")),
                 w.trainer->renderer().boardSurface()};
     }
     bool operator==(const Snapshot &) const = default;
@@ -51,10 +60,9 @@ std::vector<test::BookRecord> longerLines()
 {
     std::vector<test::BookRecord> records;
     for (int puzzle = 1; puzzle <= 3; ++puzzle)
-        records.push_back(
-            {1, puzzle,
-             test::positionText({{"e1", 'c'}, {"e2", 'p'}, {"e8", 'C'}, {"e7", 'P'}}),
-             test::moveText({"2545", "7555", "1525", "8575", "2534", "0"})});
+        records.push_back({1, puzzle,
+                           test::positionText({{"e1", 'c'}, {"e2", 'p'}, {"e8", 'C'}, {"e7", 'P'}}),
+                           test::moveText({"2545", "7555", "1525", "8575", "2534", "0"})});
     return records;
 }
 
@@ -88,8 +96,7 @@ TEST(FaceChange, InTheMiddleOfALineChangesNothingInTheGameOrTheFile)
     ASSERT_EQ(w.trainer->face(), Face::Modern);
     ModernWindow *modern = w.trainer->modernWindow();
     EXPECT_TRUE(Snapshot::of(w) == before);
-    EXPECT_EQ(modern->panel()->statusLabel()->text(),
-              u"Miss. The right move is shown: play on.");
+    EXPECT_EQ(modern->panel()->statusLabel()->text(), u"Miss. The right move is shown: play on.");
     EXPECT_EQ(modern->board()->marks().size(), 1) << "the wrong square is still marked";
     EXPECT_EQ(w.platform.messages, messages) << "nothing asked or said";
 

@@ -12,9 +12,9 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
-#include <QMenuBar>
 #include <gtest/gtest.h>
 
 using namespace plv;
@@ -92,8 +92,8 @@ TEST(ModernLayout, TheBoardIsTheLargestSquareAndNothingIsCutOrCovered)
             const QWidget *board = window->board();
             const ModernPanel *panel = window->panel();
             const BoardPanelLayout *layout = window->boardLayout();
-            const QRect space = window->centralWidget()->rect().marginsRemoved(
-                layout->contentsMargins());
+            const QRect space =
+                window->centralWidget()->rect().marginsRemoved(layout->contentsMargins());
             const int gap = layout->spacing();
 
             EXPECT_EQ(board->width(), board->height()) << where.toStdString();
@@ -101,10 +101,10 @@ TEST(ModernLayout, TheBoardIsTheLargestSquareAndNothingIsCutOrCovered)
             EXPECT_EQ(layout->panelBelow(), size.panelBelow) << where.toStdString();
             // Largest: the board fills one side of the space the panel leaves, and the other
             // arrangement would give it no more.
-            const int beside = std::min(space.width() - panel->sizeHint().width() - gap,
-                                        space.height());
-            const int below =
-                std::min(space.width(), space.height() - panel->heightForWidth(space.width()) - gap);
+            const int beside =
+                std::min(space.width() - panel->sizeHint().width() - gap, space.height());
+            const int below = std::min(space.width(),
+                                       space.height() - panel->heightForWidth(space.width()) - gap);
             EXPECT_EQ(board->width(), std::max({beside, below, 193})) << where.toStdString();
 
             QList<const QWidget *> parts = {window->menuBar(), board, panel};

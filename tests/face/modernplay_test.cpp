@@ -33,8 +33,7 @@ const QColor Red(208, 0, 0), Green(0, 160, 0), Grey(128, 128, 128);
 
 WindowTable modernTable(const std::vector<test::BookRecord> &records = test::tenPuzzleBook())
 {
-    return WindowTable(records, {{QStringLiteral("speed"), QStringLiteral("0.001")}},
-                       Face::Modern);
+    return WindowTable(records, {{QStringLiteral("speed"), QStringLiteral("0.001")}}, Face::Modern);
 }
 
 QString text(const ModernWindow *window, const char *name)
@@ -100,10 +99,14 @@ TEST(ModernPlay, TheStatusAndTheMarksOfAHitAMissAndALinesEnd)
         {"the solved line's last move", [&] { w.clickSquare(2, 8); }, Solved, {{{2, 8}, Green}}},
         {"the click after it", [&] { w.clickSquare(3, 3); }, ToMove, {}},
         {"a miss, the line going on", [&] { w.clickSquare(1, 1); }, Miss, {{{1, 1}, Red}}},
-        {"the end of a line with a miss", [&] { w.clickSquare(2, 8); }, LineOver,
+        {"the end of a line with a miss",
+         [&] { w.clickSquare(2, 8); },
+         LineOver,
          {{{1, 1}, Red}, {{2, 8}, Grey}}},
         {"Enter after it, without the cursor",
-         [&] { QTest::keyClick(window->board(), Qt::Key_Return); }, ToMove, {}},
+         [&] { QTest::keyClick(window->board(), Qt::Key_Return); },
+         ToMove,
+         {}},
     };
     QStringList statuses;
     for (const Step &step : steps) {
@@ -167,8 +170,9 @@ TEST(ModernPlay, ThePanelsCaptionsAndFigures)
               u"10 open. Book 2: 1 missed. Book 3: no puzzles. Book 4: no puzzles. Book 5: no "
               u"puzzles.");
     EXPECT_EQ(std::pair(grid->currentBook(), grid->currentPuzzle()), std::pair(1, 1));
-    EXPECT_EQ(window->panel()->findChild<QWidget *>(QStringLiteral("legend"))->accessibleDescription(),
-              u"Solved, Open, Missed, No puzzle");
+    EXPECT_EQ(
+        window->panel()->findChild<QWidget *>(QStringLiteral("legend"))->accessibleDescription(),
+        u"Solved, Open, Missed, No puzzle");
 
     // A press on book 2's row plays it; so does Enter on it.
     QTest::mousePress(grid, Qt::LeftButton, {}, grid->cellRect(2, 5).center());
@@ -222,12 +226,12 @@ TEST(ModernPlay, MenusAndKeys)
     const QList<QAction *> bar = window->menuBar()->actions();
     EXPECT_EQ(titles(bar), (QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
                                         QStringLiteral("&Help")}));
-    EXPECT_EQ(titles(bar[0]->menu()->actions()),
-              (QStringList{QStringLiteral("Ploverly I"), QStringLiteral("Ploverly II"),
-                           QStringLiteral("-"), QStringLiteral("Progress…"),
-                           QStringLiteral("&Reset…"), QStringLiteral("-"),
-                           QStringLiteral("&Options…"), QStringLiteral("-"),
-                           QStringLiteral("&Minimize"), QStringLiteral("E&xit")}))
+    EXPECT_EQ(
+        titles(bar[0]->menu()->actions()),
+        (QStringList{QStringLiteral("Ploverly I"), QStringLiteral("Ploverly II"),
+                     QStringLiteral("-"), QStringLiteral("Progress…"), QStringLiteral("&Reset…"),
+                     QStringLiteral("-"), QStringLiteral("&Options…"), QStringLiteral("-"),
+                     QStringLiteral("&Minimize"), QStringLiteral("E&xit")}))
         << "without a tray, \"Hide to Tray\" minimizes";
     EXPECT_EQ(titles(bar[1]->menu()->actions()),
               (QStringList{QStringLiteral("&Classic Layout"), QStringLiteral("-"),

@@ -3,8 +3,8 @@
 // odd in form, and when a second trainer starts on the same folder.
 #include "common/error.h"
 #include "common/palette.h"
-#include "game/folderlock.h"
 #include "face/classic/classicwindow.h"
+#include "game/folderlock.h"
 #include "game/trainer.h"
 #include "gametable.h"
 #include "render/boardrenderer.h"

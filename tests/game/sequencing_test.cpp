@@ -73,8 +73,9 @@ TEST(Sequencing, ASolvedFileIsResetAtStartWithoutAQuestion)
     // The screen may say that the file is done before the reset begins.
     const qsizetype said = t.screen.calls.indexOf(QStringLiteral("bookFileFinished"));
     EXPECT_GE(said, 0);
-    EXPECT_GT(t.screen.calls.indexOf(QStringLiteral("showBanner Re-setting all moves. Please wait...")),
-              said);
+    EXPECT_GT(
+        t.screen.calls.indexOf(QStringLiteral("showBanner Re-setting all moves. Please wait...")),
+        said);
 }
 
 TEST(Sequencing, ASolvedBookWhileAResetRunsDoesNotHang)

@@ -44,8 +44,8 @@ struct WindowTable
     ClassicWindow *window = nullptr;
 
     explicit WindowTable(const std::vector<BookRecord> &records = tenPuzzleBook(),
-                         const std::vector<std::pair<QString, QString>> &settings = {
-                             {QStringLiteral("speed"), QStringLiteral("0.001")}},
+                         const std::vector<std::pair<QString, QString>> &settings =
+                             {{QStringLiteral("speed"), QStringLiteral("0.001")}},
                          Face face = Face::Classic)
     {
         // The system scope too: QSettings falls back to it when reading.

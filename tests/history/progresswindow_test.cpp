@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/gametable.h"
 #include "face/classic/classicwindow.h"
+#include "game/gametable.h"
 #include "game/trainer.h"
 #include "history/ui/progresswindow.h"
 #include "historyfixture.h"

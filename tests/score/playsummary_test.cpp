@@ -42,22 +42,29 @@ TEST(PlaySummary, TheMomentsOfALine)
         QString hitRate;
         std::vector<Mark> marks;
     };
-    const QString toMove = QStringLiteral(
-        "White to move: click the square white moves to, or the piece that moves.");
+    const QString toMove =
+        QStringLiteral("White to move: click the square white moves to, or the piece that moves.");
     const QString miss = QStringLiteral("Miss. The right move is shown: play on.");
     const QString solved =
         QStringLiteral("Solved. Click the board or press Enter for the next puzzle.");
     const QString over =
         QStringLiteral("Line over. Click the board or press Enter for the next puzzle.");
     const Case cases[] = {
-        {"before the first click", [](GameState &) {}, toMove, Tone::Plain,
-         QStringLiteral("target 80 %"), {}},
+        {"before the first click",
+         [](GameState &) {},
+         toMove,
+         Tone::Plain,
+         QStringLiteral("target 80 %"),
+         {}},
         {"after a hit",
          [](GameState &s) {
              s.tryCount = 1;
              s.hitPercent = 100;
          },
-         toMove, Tone::Plain, QStringLiteral("100 % · target 80 %"), {}},
+         toMove,
+         Tone::Plain,
+         QStringLiteral("100 % · target 80 %"),
+         {}},
         {"after a miss, the line going on",
          [](GameState &s) {
              s.tryCount = 1;
@@ -66,7 +73,10 @@ TEST(PlaySummary, TheMomentsOfALine)
              s.missColumn = 1;
              s.missRow = 6;
          },
-         miss, Tone::Bad, QStringLiteral("0 % · target 80 %"), {{1, 6, Tone::Bad}}},
+         miss,
+         Tone::Bad,
+         QStringLiteral("0 % · target 80 %"),
+         {{1, 6, Tone::Bad}}},
         {"a solved line",
          [](GameState &s) {
              s.tryCount = 2;
@@ -75,7 +85,10 @@ TEST(PlaySummary, TheMomentsOfALine)
              s.lastToColumn = 8;
              s.lastToRow = 4;
          },
-         solved, Tone::Good, QStringLiteral("100 % · target 80 %"), {{8, 4, Tone::Good}}},
+         solved,
+         Tone::Good,
+         QStringLiteral("100 % · target 80 %"),
+         {{8, 4, Tone::Good}}},
         {"a line over after a miss",
          [](GameState &s) {
              s.tryCount = 2;
@@ -88,7 +101,9 @@ TEST(PlaySummary, TheMomentsOfALine)
              s.lastToColumn = 8;
              s.lastToRow = 4;
          },
-         over, Tone::Bad, QStringLiteral("50 % · target 80 %"),
+         over,
+         Tone::Bad,
+         QStringLiteral("50 % · target 80 %"),
          {{1, 6, Tone::Bad}, {8, 4, Tone::Plain}}},
     };
     for (const Case &c : cases) {

@@ -277,11 +277,12 @@ void ClassicWindow::runOptionsDialog()
 
 QString ClassicWindow::helpNotes() const
 {
-    return QStringLiteral("Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the window "
-                          "larger or smaller; Ctrl+0 gives it its normal size.\n\n"
-                          "Without a mouse: the arrow keys move a square cursor over the board, and "
-                          "Enter or Space clicks the square under it.\n\n"
-                          "Ctrl+Shift+L shows the board as large as the window.");
+    return QStringLiteral(
+        "Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the window "
+        "larger or smaller; Ctrl+0 gives it its normal size.\n\n"
+        "Without a mouse: the arrow keys move a square cursor over the board, and "
+        "Enter or Space clicks the square under it.\n\n"
+        "Ctrl+Shift+L shows the board as large as the window.");
 }
 
 void ClassicWindow::showTrayButtonTips()

@@ -73,9 +73,8 @@ QSize BoardPanelLayout::minimumSize() const
 
 QSize BoardPanelLayout::sizeHint() const
 {
-    return sizeForBoard(m_board ? std::max(m_board->sizeHint().width(),
-                                           m_board->minimumSize().width())
-                                : 0);
+    return sizeForBoard(
+        m_board ? std::max(m_board->sizeHint().width(), m_board->minimumSize().width()) : 0);
 }
 
 void BoardPanelLayout::setGeometry(const QRect &rect)
@@ -102,8 +101,8 @@ void BoardPanelLayout::setGeometry(const QRect &rect)
     // Board and panel side by side in the middle of the space, the board in the middle of
     // its height; the panel takes the whole height, its contents from the top.
     const int left = space.x() + std::max(0, (space.width() - side - gap - panel) / 2);
-    m_board->setGeometry(QRect(left, space.y() + std::max(0, (space.height() - side) / 2), side,
-                               side));
+    m_board->setGeometry(
+        QRect(left, space.y() + std::max(0, (space.height() - side) / 2), side, side));
     if (m_panel)
         m_panel->setGeometry(QRect(left + side + gap, space.y(), panel, space.height()));
 }

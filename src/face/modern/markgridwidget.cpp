@@ -161,8 +161,8 @@ void MarkGridWidget::paintEvent(QPaintEvent *)
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = QRect(1, headerHeight() + (m_keyBook - 1) * side + 1, grid.width() - 1,
-                           side - 1);
+        focus.rect =
+            QRect(1, headerHeight() + (m_keyBook - 1) * side + 1, grid.width() - 1, side - 1);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }

@@ -249,9 +249,8 @@ QWidget *ModernOptionsDialog::piecesPage()
         row->addWidget(button);
     }
     row->addStretch(1);
-    connect(m_pieceSets, &QButtonGroup::idClicked, this, [this](int index) {
-        m_state.chessSet = QString::fromLatin1(PieceSets[index].name);
-    });
+    connect(m_pieceSets, &QButtonGroup::idClicked, this,
+            [this](int index) { m_state.chessSet = QString::fromLatin1(PieceSets[index].name); });
     return page;
 }
 

@@ -107,8 +107,7 @@ void ModernWindow::buildMenus()
 QSize ModernWindow::firstSize(const QRect &available) const
 {
     const int side = int(std::lround(available.height() * FirstBoardShare));
-    const QSize wanted =
-        m_layout->sizeForBoard(side) + QSize(0, menuBar()->sizeHint().height());
+    const QSize wanted = m_layout->sizeForBoard(side) + QSize(0, menuBar()->sizeHint().height());
     return wanted.boundedTo(available.size()).expandedTo(minimumSizeHint());
 }
 
@@ -170,8 +169,8 @@ void ModernWindow::setZoom(int percent)
 
 void ModernWindow::restoreZoom()
 {
-    m_zoom = std::clamp(m_trainer.preferences().panelZoom(), plv::ZoomLevels::Normal,
-                        LargestPanelZoom);
+    m_zoom =
+        std::clamp(m_trainer.preferences().panelZoom(), plv::ZoomLevels::Normal, LargestPanelZoom);
     applyZoom();
 }
 

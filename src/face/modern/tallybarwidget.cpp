@@ -50,8 +50,8 @@ void TallyBarWidget::paintEvent(QPaintEvent *)
     {
         int count;
         Mark mark;
-    } parts[] = {{m_tally.missed, Mark::Missed}, {m_tally.open, Mark::Open},
-                 {m_tally.solved, Mark::Solved}};
+    } parts[] = {
+        {m_tally.missed, Mark::Missed}, {m_tally.open, Mark::Open}, {m_tally.solved, Mark::Solved}};
     int counted = 0;
     int left = 0;
     for (const auto &part : parts) {
