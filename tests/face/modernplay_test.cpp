@@ -175,8 +175,9 @@ TEST(ModernPlay, ThePanelsCaptionsAndFigures)
         u"Solved, Open, Missed, No puzzle");
 
     // A press on book 2's row plays it; so does Enter on it.
-    QTest::mousePress(grid, Qt::LeftButton, {}, grid->cellRect(2, 5).center());
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(2, 5).center());
     EXPECT_EQ(w.trainer->state().bookNumber, 2);
+    EXPECT_EQ(window->focusWidget(), window->board()) << "Enter still reaches the board";
     EXPECT_EQ(std::pair(grid->currentBook(), grid->currentPuzzle()), std::pair(2, 1));
     QTest::keyClick(grid, Qt::Key_Up);
     QTest::keyClick(grid, Qt::Key_Return);

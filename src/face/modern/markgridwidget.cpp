@@ -19,7 +19,9 @@ MarkGridWidget::MarkGridWidget(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("markGrid"));
     setAccessibleName(QStringLiteral("Puzzles"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab; a click plays its book and leaves the keys with the board, where
+    // Enter goes on to the next puzzle.
+    setFocusPolicy(Qt::TabFocus);
     for (auto &book : m_marks)
         book.fill(Mark::NoPuzzle);
     describe();
