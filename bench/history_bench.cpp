@@ -3,6 +3,7 @@
 // what recording adds to a judged board click (median, against the same click with the
 // history off), and how long the Progress window takes to open over 100,000 recorded
 // attempts, against a bare chart showing as many points.
+#include "benchclock.h"
 #include "common/gamestate.h"
 #include "common/platform.h"
 #include "common/screen.h"
@@ -35,19 +36,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
+using bench::Clock;
+using bench::median;
+using bench::secondsSince;
 
 // The game's seams with nothing behind them, so that a click costs only the game's own work
 // and, where it is on, the recording.

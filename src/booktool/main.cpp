@@ -5,8 +5,10 @@
 #include "booktool/bookchecker.h"
 #include "booktool/bookstats.h"
 #include "booktool/puzzleimporter.h"
+#include "booktool/reviewreplay.h"
 #include "chess/perft.h"
 #include "common/numbers.h"
+#include "review/reviewschedule.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -306,6 +308,28 @@ int runPerft(QStringList arguments, bool divide)
     return Clean;
 }
 
+// `review replay` and `rating replay`: FILE, or standard input for "-".
+int runReplay(const QString &command, const QString &path, double retention)
+{
+    QFile file;
+    const bool opened = path == QLatin1String("-")
+                            ? file.open(stdin, QIODevice::ReadOnly)
+                            : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        err() << "ploverly-book: " << path << ": " << file.errorString() << '\n';
+        return Failure;
+    }
+    const auto problem = command == QLatin1String("review")
+                             ? plv::ReviewReplay::replaySchedule(file, out(), retention)
+                             : plv::ReviewReplay::replayRating(file, out());
+    if (problem) {
+        out().flush();
+        err() << "ploverly-book: " << path << ':' << problem->line << ": " << problem->text << '\n';
+        return Problems;
+    }
+    return Clean;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -326,11 +350,19 @@ int main(int argc, char **argv)
         "  stats FILE                    solved, missed and open puzzles per book\n"
         "  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the\n"
         "                                count is the last line; --divide splits it by the\n"
-        "                                first move)"));
+        "                                first move)\n"
+        "  review replay [--retention R] FILE\n"
+        "                                the review schedule over CSV lines\n"
+        "                                key,unix_seconds,pass|fail (\"-\" reads standard\n"
+        "                                input); prints key,stability,difficulty,\n"
+        "                                retrievability,due_unix_seconds after each\n"
+        "  rating replay FILE            the rating over CSV lines\n"
+        "                                puzzle_rating,puzzle_rd,win|loss; prints\n"
+        "                                rating,rd,volatility after each"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("check, import, stats or perft"));
+                                 QStringLiteral("check, import, stats, perft, review or rating"));
     const QCommandLineOption outputOption(
         {QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("Write the book file to <file> (import only)."), QStringLiteral("file"));
@@ -368,6 +400,12 @@ int main(int argc, char **argv)
         QStringLiteral("divide"),
         QStringLiteral("Print the count below each first move (perft only)."));
     parser.addOption(divideOption);
+    const QCommandLineOption retentionOption(
+        QStringLiteral("retention"),
+        QStringLiteral("The desired retention <r>, 0.70 to 0.97 (review replay only; 0.9 "
+                       "without it)."),
+        QStringLiteral("r"));
+    parser.addOption(retentionOption);
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser, parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -385,6 +423,21 @@ int main(int argc, char **argv)
     }
     if (command != QLatin1String("perft") && parser.isSet(divideOption))
         return usageError(parser, QStringLiteral("--divide belongs to perft"));
+    if (command != QLatin1String("review") && parser.isSet(retentionOption))
+        return usageError(parser, QStringLiteral("--retention belongs to review replay"));
+    if (command == QLatin1String("review") || command == QLatin1String("rating")) {
+        if (arguments.size() != 2 || arguments.first() != QLatin1String("replay"))
+            return usageError(parser, QStringLiteral("%1 replay needs one file").arg(command));
+        double retention = plv::ReviewSchedule::DefaultRetention;
+        if (parser.isSet(retentionOption)) {
+            bool ok = false;
+            retention = parser.value(retentionOption).toDouble(&ok);
+            if (!ok || retention < plv::ReviewSchedule::LeastRetention ||
+                retention > plv::ReviewSchedule::MostRetention)
+                return usageError(parser, QStringLiteral("--retention is 0.70 to 0.97"));
+        }
+        return finished(runReplay(command, arguments.last(), retention));
+    }
     if (command == QLatin1String("perft")) {
         if (arguments.size() < 2)
             return usageError(parser, QStringLiteral("perft needs a FEN and a depth"));

@@ -2,6 +2,7 @@
 #include "booktool/trainerboard.h"
 
 #include "board/moveentry.h"
+#include "chess/trainerline.h"
 
 namespace plv {
 
@@ -61,22 +62,7 @@ TrainerBoard::TrainerBoard()
 
 chess::Position TrainerBoard::chessPosition() const
 {
-    using chess::Position;
-    static const QString letters = QStringLiteral("pkbrqc");
-    chess::Position position;
-    for (int rank = 1; rank <= 8; ++rank) {
-        for (int file = 1; file <= 8; ++file) {
-            const QChar piece = at(file, rank);
-            const qsizetype type = letters.indexOf(piece.toLower());
-            if (type < 0 || !isPieceLetter(piece))
-                continue;
-            position.setPiece(chessSquare(file, rank),
-                              Position::makePiece(isWhitePiece(piece) ? chess::White : chess::Black,
-                                                  chess::PieceType(type + 1)));
-        }
-    }
-    position.finishSetup(true);
-    return position;
+    return chess::TrainerLine::position(position());
 }
 
 TrainerBoard TrainerBoard::fromPosition(QStringView position)

@@ -502,36 +502,96 @@ bool Position::leavesKingSafe(const Move &move) const
     return king < 0 || !after.isAttacked(king, opponent(m_side));
 }
 
+bool Position::needsSafetyTest(const Move &move, bool inCheck) const
+{
+    // Out of check, a piece off every line through its king cannot expose it; only the
+    // king itself, en passant (two pieces leave) and pieces on such a line need the test.
+    const int king = m_kingSquare[m_side];
+    return inCheck || king < 0 || move.from == king || move.isEnPassant() ||
+           tables().direction[king][move.from] >= 0;
+}
+
 void Position::legalMoves(MoveList &moves) const
 {
     MoveList pseudo;
     generatePseudoLegal(pseudo);
     moves.size = 0;
-    const int king = m_kingSquare[m_side];
     const bool inCheck = isInCheck();
-    const Tables &t = tables();
     for (const Move &move : pseudo) {
-        // Out of check, a piece off every line through its king cannot expose it; only the
-        // king itself, en passant (two pieces leave) and pieces on such a line need the test.
-        const bool needsTest = inCheck || king < 0 || move.from == king || move.isEnPassant() ||
-                               t.direction[king][move.from] >= 0;
-        if (!needsTest || leavesKingSafe(move))
+        if (!needsSafetyTest(move, inCheck) || leavesKingSafe(move))
             moves.append(move);
     }
 }
 
+bool Position::mayGiveCheck(const Move &move, int enemyKing) const
+{
+    if (move.isCastling() || move.isEnPassant())
+        return true;
+    const Tables &t = tables();
+    // Moving off a line to the king may uncover a slider behind.
+    if (t.direction[enemyKing][move.from] >= 0)
+        return true;
+    const int fileStep = std::abs(fileOf(enemyKing) - fileOf(move.to));
+    const int rankStep = rankOf(enemyKing) - rankOf(move.to);
+    const int direction = t.direction[enemyKing][move.to];
+    switch (move.promotion != NoType ? move.promotion : typeOf(m_board[move.from])) {
+    case Pawn:
+        return fileStep == 1 && rankStep == (m_side == White ? 1 : -1);
+    case Knight:
+        return fileStep * std::abs(rankStep) == 2;
+    case Bishop:
+        return direction >= 4;
+    case Rook:
+        return direction >= 0 && direction < 4;
+    case Queen:
+        return direction >= 0;
+    case King:
+    case NoType:
+        break;
+    }
+    return false;
+}
+
+void Position::checkingMoves(MoveList &moves) const
+{
+    moves.size = 0;
+    const int enemyKing = m_kingSquare[opponent(m_side)];
+    if (enemyKing < 0)
+        return;
+    MoveList pseudo;
+    generatePseudoLegal(pseudo);
+    for (const Move &move : pseudo) {
+        if (!mayGiveCheck(move, enemyKing))
+            continue;
+        Position after = *this;
+        after.play(move);
+        const int king = after.m_kingSquare[m_side];
+        if ((king < 0 || !after.isAttacked(king, opponent(m_side))) &&
+            after.isAttacked(enemyKing, m_side))
+            moves.append(move);
+    }
+}
+
+bool Position::hasLegalMove() const
+{
+    MoveList pseudo;
+    generatePseudoLegal(pseudo);
+    const bool inCheck = isInCheck();
+    for (const Move &move : pseudo) {
+        if (!needsSafetyTest(move, inCheck) || leavesKingSafe(move))
+            return true;
+    }
+    return false;
+}
+
 bool Position::isCheckmate() const
 {
-    MoveList moves;
-    legalMoves(moves);
-    return moves.size == 0 && isInCheck();
+    return isInCheck() && !hasLegalMove();
 }
 
 bool Position::isStalemate() const
 {
-    MoveList moves;
-    legalMoves(moves);
-    return moves.size == 0 && !isInCheck();
+    return !isInCheck() && !hasLegalMove();
 }
 
 void Position::play(const Move &move)

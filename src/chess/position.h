@@ -84,6 +84,12 @@ public:
     bool isInCheck() const;
     // Every legal move of the side to move.
     void legalMoves(MoveList &moves) const;
+    // The legal moves of the side to move that give check: the only ones that can mate.
+    // Found without playing the moves that cannot check (off every line to the king).
+    void checkingMoves(MoveList &moves) const;
+    // Whether the side to move has a legal move at all; cheaper than legalMoves() when
+    // only that is asked (mate and stalemate).
+    bool hasLegalMove() const;
     bool isCheckmate() const;
     bool isStalemate() const;
 
@@ -111,6 +117,10 @@ private:
     void addPawnMoves(int from, MoveList &moves) const;
     void addCastling(MoveList &moves) const;
     bool leavesKingSafe(const Move &move) const;
+    // Whether `move`, pseudo-legal, must be played out to see that it keeps the king safe.
+    bool needsSafetyTest(const Move &move, bool inCheck) const;
+    // Whether `move` might give check: false only when it certainly does not.
+    bool mayGiveCheck(const Move &move, int enemyKing) const;
     // Whether the piece on `from` could go to `to` on an otherwise empty board, and whether
     // the squares between are empty.
     bool reaches(int from, int to) const;

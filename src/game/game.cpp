@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "book/bookfile.h"
+#include "book/puzzlekey.h"
 #include "common/error.h"
 #include "common/gamestate.h"
 #include "common/numbers.h"
@@ -36,8 +37,12 @@ PracticeAttempt attemptAt(const GameState &state, GridSquare square, qint64 mill
             position += state.board[file][rank];
     }
     const QString name = QChar(u'a' + square.col - 1) + QString::number(9 - square.row);
-    return {state.bookFile, state.bookNumber, state.puzzleNumber, state.moveNumber, position, false,
-            name,           millis,           state.pauseTime,    state.chessSet};
+    PracticeAttempt attempt{
+        state.bookFile, state.bookNumber, state.puzzleNumber, state.moveNumber, position, false,
+        name,           millis,           state.pauseTime,    state.chessSet};
+    attempt.puzzleKey = puzzleKey(state.puzzlePositions[size_t(state.puzzleNumber)],
+                                  state.puzzleMoves[size_t(state.puzzleNumber)]);
+    return attempt;
 }
 
 } // namespace
@@ -305,6 +310,7 @@ void Game::handleBoardClick(double x, double y)
         m_player.judgeClick();
         if (!judged && m_log) {
             attempt.hit = m_state.moveMark != u"X";
+            attempt.lineEnded = m_state.puzzleOver;
             m_log->attemptJudged(attempt);
         }
         m_screen.showBoard();

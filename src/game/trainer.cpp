@@ -51,6 +51,13 @@ Trainer::Trainer(plv::Platform &platform, std::optional<Face> face)
       m_applicationFont(QApplication::font())
 {
     m_game->setPracticeLog(m_history.get());
+    // The review schedule's desired retention, "retention" in the settings (0.70 to 0.97,
+    // held to that range; 0.9 when missing or not a number).
+    bool retentionRead = false;
+    const double retention =
+        m_store->read(QStringLiteral("retention"), QString()).toDouble(&retentionRead);
+    if (retentionRead)
+        m_history->setDesiredRetention(retention);
     m_game->setSpeedSaver([this](float pause) { m_preferences->saveDragSpeed(pause); });
     m_game->setBusyListener([this](bool busy) { onGameBusyChanged(busy); });
     // The banners were measured in the classic face's font, whichever face shows them.

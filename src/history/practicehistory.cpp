@@ -118,6 +118,8 @@ const std::vector<std::vector<const char *>> SchemaSteps = {
      "   WHERE book_file = NEW.book_file AND day = NEW.day) - 1) / 2) AS m)"
      "  WHERE NEW.move = 0 AND book_file = NEW.book_file AND day = NEW.day;"
      " END"},
+    // 3: the review schedule and the rating.
+    ReviewStore::schemaStatements(),
 };
 
 // SQLite's primary result codes for a file that is not, or no longer, a sound database.
@@ -260,6 +262,24 @@ bool PracticeHistory::open()
         return false;
     }
     m_state = State::Open;
+    // A fit kept in the file is the user's own schedule.
+    m_schedule =
+        ReviewSchedule(ReviewStore::fittedParameters(m_db).value_or(fsrs::DefaultParameters),
+                       m_schedule.desiredRetention());
+    return true;
+}
+
+void PracticeHistory::setDesiredRetention(double retention)
+{
+    m_schedule = ReviewSchedule(m_schedule.parameters(), retention);
+}
+
+bool PracticeHistory::keepFit(const ParameterFit::Result &fit)
+{
+    if (!open() || !ReviewStore::keepFit(m_db, fit, m_clock()))
+        return false;
+    m_schedule = ReviewSchedule(fit.parameters, m_schedule.desiredRetention());
+    Q_EMIT recorded();
     return true;
 }
 
@@ -353,6 +373,10 @@ bool PracticeHistory::record(const std::function<bool(QSqlQuery &)> &insert)
 void PracticeHistory::attemptJudged(const PracticeAttempt &attempt)
 {
     const QDateTime at = m_clock();
+    // Only a click that can decide a review needs the puzzle's rating.
+    const bool deciding = attempt.puzzleKey != 0 && (!attempt.hit || attempt.lineEnded);
+    const std::optional<PuzzleRating> rating =
+        deciding && m_puzzleRatings ? m_puzzleRatings(attempt.puzzleKey) : std::nullopt;
     record([&](QSqlQuery &query) {
         query.prepare(QStringLiteral(
             "INSERT INTO attempts (at_ms, day, session, book_file, book, puzzle, move, position,"
@@ -365,7 +389,8 @@ void PracticeHistory::attemptJudged(const PracticeAttempt &attempt)
               QVariant(attempt.hit ? 1 : 0), text(attempt.square), QVariant(attempt.millis),
               QVariant(attempt.speed), text(attempt.pieceSet)})
             query.addBindValue(value);
-        return query.exec();
+        return query.exec() && ReviewStore::recordClick(query, m_schedule, attempt.puzzleKey, at,
+                                                        attempt.hit, attempt.lineEnded, rating);
     });
 }
 

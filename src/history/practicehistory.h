@@ -2,11 +2,14 @@
 #pragma once
 
 #include "history/practicelog.h"
+#include "history/reviewstore.h"
+#include "review/reviewschedule.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QSqlDatabase>
 #include <functional>
+#include <optional>
 
 class QSqlError;
 class QSqlQuery;
@@ -31,11 +34,13 @@ class PracticeHistory : public QObject, public PracticeLog
 
 public:
     // The schema this program writes; older files are migrated forward when opened.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     static QString fileName();
 
     using Reporter = std::function<void(const QString &text)>;
     using WallClock = std::function<QDateTime()>;
+    // The library's rating of a puzzle, by its key; nothing for a puzzle without one.
+    using PuzzleRatings = std::function<std::optional<PuzzleRating>(quint64 key)>;
 
     // `report` receives a text for the user; it is called at most once per problem kind
     // and never while a transaction is open.
@@ -47,6 +52,16 @@ public:
     QDateTime now() const { return m_clock(); }
 
     QString filePath() const;
+
+    // The review schedule in use: the kept fit of the parameters once the file is open,
+    // the defaults before; at the desired retention set here.
+    const ReviewSchedule &schedule() const { return m_schedule; }
+    void setDesiredRetention(double retention);
+    // Where the ratings of the puzzles played come from; without it no game is rated.
+    void setPuzzleRatings(PuzzleRatings ratings) { m_puzzleRatings = std::move(ratings); }
+    // Keeps a fit of the schedule's parameters when it beats the defaults, and schedules
+    // with it from now on. False when it was not kept.
+    bool keepFit(const ParameterFit::Result &fit);
 
     // Opens (creating or migrating) the file unless that was done or failed before. False
     // when the history is off; the reason was reported.
@@ -93,6 +108,8 @@ private:
     WallClock m_clock;
     QString m_connection;
     QSqlDatabase m_db;
+    ReviewSchedule m_schedule;
+    PuzzleRatings m_puzzleRatings;
     State m_state = State::Closed;
     qint64 m_session = 0;
 };

@@ -257,3 +257,84 @@ TEST(BookTool, FileNamesAndFailedOutput)
 }
 
 } // namespace
+
+// Every field of `printed` equals the one of `expected` to within `tolerance`.
+void expectSameNumbers(const QByteArray &printed, const QString &expectedFile, double tolerance)
+{
+    QFile file(expectedFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> want = file.readAll().trimmed().split('\n');
+    const QList<QByteArray> got = printed.trimmed().split('\n');
+    ASSERT_EQ(got.size(), want.size()) << printed.constData();
+    for (qsizetype line = 0; line < want.size(); ++line) {
+        const QList<QByteArray> wantFields = want[line].split(',');
+        const QList<QByteArray> gotFields = got[line].split(',');
+        ASSERT_EQ(gotFields.size(), wantFields.size()) << got[line].constData();
+        for (qsizetype i = 0; i < wantFields.size(); ++i) {
+            bool isNumber = false;
+            const double value = wantFields[i].toDouble(&isNumber);
+            if (isNumber)
+                EXPECT_NEAR(gotFields[i].toDouble(), value, tolerance) << got[line].constData();
+            else
+                EXPECT_EQ(gotFields[i], wantFields[i]);
+        }
+    }
+}
+
+TEST(BookTool, ReplaysPrintWhatTheReferencePackagesPrint)
+{
+    const ToolRun review = runTool({"review", "replay", data("review/fail-after-gap.csv")});
+    EXPECT_EQ(review.status, 0) << review.err.constData();
+    expectSameNumbers(review.out, data("review/fail-after-gap.expected.csv"), 1e-6);
+
+    const ToolRun lower =
+        runTool({"review", "replay", "--retention", "0.8", data("review/retention-0.8.csv")});
+    EXPECT_EQ(lower.status, 0) << lower.err.constData();
+    expectSameNumbers(lower.out, data("review/retention-0.8.expected.csv"), 1e-6);
+
+    const ToolRun rating = runTool({"rating", "replay", data("review/rating-streaks.csv")});
+    EXPECT_EQ(rating.status, 0) << rating.err.constData();
+    expectSameNumbers(rating.out, data("review/rating-streaks.expected.csv"), 1e-6);
+}
+
+TEST(BookTool, ReplayNamesTheBadLine)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *command;
+        QByteArray input;
+        QByteArray message; // after "FILE:"
+        int printed;        // lines printed before the bad one
+    } cases[] = {
+        {"review", "a,100,pass\n\nb,100,passed\n",
+         "3: the result \"passed\" is neither pass nor fail", 1},
+        {"review", "a,10.5,pass\n", "1: the time \"10.5\" is not a whole number of seconds", 0},
+        {"review", "a,100\n", "1: 2 fields where key,unix_seconds,pass|fail has 3", 0},
+        {"review", " ,100,fail\n", "1: the key is empty", 0},
+        {"review", "a,200000,pass\nb,1,pass\na,100000,fail\n",
+         "3: the time 100000 is before this puzzle's review on line 1", 2},
+        {"rating", "1500,80,win\n1500,0,win\n",
+         "2: the puzzle deviation \"0\" is not a number above 0", 1},
+        {"rating", "strong,80,win\n", "1: the puzzle rating \"strong\" is not a number", 0},
+        {"rating", "1500,80,draw\n", "1: the result \"draw\" is neither win nor loss", 0},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("trace.csv"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.input);
+        file.close();
+        const ToolRun run = runTool({QLatin1String(c.command), "replay", path});
+        EXPECT_EQ(run.status, 1) << c.message.constData();
+        EXPECT_EQ(run.err, "ploverly-book: " + path.toUtf8() + ':' + c.message + '\n');
+        EXPECT_EQ(run.out.count('\n'), c.printed) << c.message.constData();
+    }
+
+    for (const QStringList &bad :
+         {QStringList{"review", data("review/same-day.csv")},
+          QStringList{"rating", "replay", "--retention", "0.9", data("review/rating-streaks.csv")},
+          QStringList{"review", "replay", "--retention", "0.99", data("review/same-day.csv")},
+          QStringList{"review", "replay", dir.filePath(QStringLiteral("missing.csv"))}})
+        EXPECT_EQ(runTool(bad).status, 2) << bad.join(u' ').toStdString();
+}

@@ -4,6 +4,7 @@
 #include "chess/perft.h"
 #include "perftcases.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +40,50 @@ TEST(Perft, DivideSumsToTheTotal)
     EXPECT_TRUE(std::any_of(split.begin(), split.end(), [](const auto &entry) {
         return entry.first == QLatin1String("e1g1");
     }));
+}
+
+// checkingMoves() skips the moves that cannot check without playing them; over every
+// position two plies into the perft cases (castling, en passant, promotions, discovered
+// checks and pins among them) it must find exactly the legal moves that check.
+TEST(Perft, CheckingMovesAreTheLegalMovesThatCheck)
+{
+    const auto compare = [](const Position &position) {
+        MoveList legal;
+        position.legalMoves(legal);
+        QStringList expected;
+        for (const Move &move : legal) {
+            Position after = position;
+            after.play(move);
+            if (after.isInCheck())
+                expected << move.uci();
+        }
+        MoveList checks;
+        position.checkingMoves(checks);
+        QStringList found;
+        for (const Move &move : checks)
+            found << move.uci();
+        expected.sort();
+        found.sort();
+        EXPECT_EQ(found.join(u' ').toStdString(), expected.join(u' ').toStdString())
+            << position.fen().toStdString();
+    };
+    for (const PerftCase &c : perftCases()) {
+        const Position start = *Position::fromFen(QLatin1String(c.fen));
+        MoveList first;
+        start.legalMoves(first);
+        for (const Move &move : first) {
+            Position next = start;
+            next.play(move);
+            compare(next);
+            MoveList second;
+            next.legalMoves(second);
+            for (const Move &reply : second) {
+                Position after = next;
+                after.play(reply);
+                compare(after);
+            }
+        }
+    }
 }
 
 TEST(Perft, DepthZeroIsOnePosition)

@@ -239,7 +239,8 @@ TEST(PracticeHistory, MigratesAFileOfTheFirstSchemaKeepingItsRecords)
     EXPECT_TRUE(store.reports.isEmpty()) << store.reports.join(u'\n').toStdString();
 
     const QSqlDatabase db = store.history->database();
-    EXPECT_EQ(column(db, u"PRAGMA user_version"_qs), QStringList{u"2"_qs});
+    EXPECT_EQ(column(db, u"PRAGMA user_version"_qs),
+              QStringList{QString::number(PracticeHistory::SchemaVersion)});
     const QString now = QString::number(store.now.toMSecsSinceEpoch());
     // Each day before sessions were recorded is one session, from its first attempt.
     EXPECT_EQ(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game reports to the practice log, and that play goes on whatever the history
 // file does.
+#include "book/puzzlekey.h"
 #include "game/gametable.h"
 #include "history/practicehistory.h"
 #include "history/practicelog.h"
@@ -81,6 +82,14 @@ TEST(Recording, AMissAndAHitWithTheirPositionSquareAndTime)
     const PracticeAttempt &next = t.log.attempts[2];
     EXPECT_EQ(std::tuple(next.puzzle, next.move, next.hit, next.millis),
               std::tuple(2, 0, true, qint64(750)));
+
+    // The puzzle's key, and whether the click ended its line: what a review is made of.
+    const BookRecord record = shortPuzzle(1, 1);
+    EXPECT_EQ(miss.puzzleKey, puzzleKey(record.position, record.moves));
+    EXPECT_NE(miss.puzzleKey, 0u);
+    EXPECT_EQ(hit.puzzleKey, miss.puzzleKey);
+    EXPECT_EQ(std::tuple(miss.lineEnded, hit.lineEnded, next.lineEnded),
+              std::tuple(false, true, false));
     EXPECT_TRUE(t.log.events.isEmpty());
 }
 
@@ -170,6 +179,46 @@ TEST(Recording, PlayGoesOnPastADamagedHistoryWhichIsKept)
     EXPECT_EQ(t.dir.read(kept[0]), damaged);
     EXPECT_EQ(column(t.history->database(), u"SELECT hit FROM attempts ORDER BY id"_qs),
               (QStringList{u"0"_qs, u"1"_qs, u"1"_qs, u"1"_qs}));
+}
+
+// The short puzzle with another last move: another puzzle, with a key of its own.
+BookRecord otherPuzzle(int book, int puzzle)
+{
+    BookRecord record = shortPuzzle(book, puzzle);
+    record.moves = moveText({"2545", "7555", "1447", "0"});
+    return record;
+}
+
+TEST(Reviews, PassAndFailAreTakenFromRealPlay)
+{
+    GameWithHistory t;
+    QDateTime now = utc(3, 10, 9);
+    t.history->setWallClock([&now] { return now; });
+    // Puzzles 1 and 3 are one puzzle at two numbers; puzzle 2 is another.
+    t.start({shortPuzzle(1, 1), otherPuzzle(1, 2), shortPuzzle(1, 3), otherPuzzle(1, 4)});
+    const quint64 first = puzzleKey(shortPuzzle(1, 1).position, shortPuzzle(1, 1).moves);
+    const quint64 other = puzzleKey(otherPuzzle(1, 2).position, otherPuzzle(1, 2).moves);
+
+    t.solve(); // every move at the first click: a pass
+    t.click("e4");
+    t.click("h5"); // the last move missed: a fail
+    t.game.handleBoardClick(300, 300);
+    t.click("a3"); // the first puzzle again the same day, missed: an attempt, not a review
+    t.click("h5");
+    t.game.handleBoardClick(300, 300);
+    t.click("e4");       // puzzle 4 (the second one again) left after one hit: no review
+    now = utc(3, 11, 9); // the next day it is a review again
+    t.click("g4");
+
+    const auto reviews =
+        column(t.history->database(), u"SELECT puzzle_key || ' ' || day || ' ' || pass"
+                                      " FROM reviews ORDER BY id"_qs);
+    const qint64 day = QDate(2026, 3, 10).toJulianDay();
+    EXPECT_EQ(reviews, (QStringList{QStringLiteral("%1 %2 1").arg(qint64(first)).arg(day),
+                                    QStringLiteral("%1 %2 0").arg(qint64(other)).arg(day),
+                                    QStringLiteral("%1 %2 1").arg(qint64(other)).arg(day + 1)}));
+    EXPECT_EQ(column(t.history->database(), u"SELECT COUNT(*) FROM attempts"_qs),
+              QStringList{u"8"_qs});
 }
 
 TEST(PlayPuzzle, GoesStraightToTheChosenPuzzle)

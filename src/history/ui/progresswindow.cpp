@@ -3,6 +3,7 @@
 
 #include "history/practicehistory.h"
 #include "history/ui/boardthumbnail.h"
+#include "history/ui/reviewpanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -157,10 +159,15 @@ void ProgressWindow::buildControls()
     m_notice->hide();
     layout->addWidget(m_notice);
 
-    m_plots = new QWidget(this);
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    m_plots = new QWidget(pages);
     auto *plots = new QGridLayout(m_plots);
-    plots->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_plots, 1);
+    plots->setContentsMargins(4, 4, 4, 4);
+    m_reviews = new ReviewPanel(m_history, pages);
+    pages->addTab(m_plots, tr("&Practice"));
+    pages->addTab(m_reviews, tr("&Reviews and rating"));
+    layout->addWidget(pages, 1);
 
     m_hitChart = makeChart();
     m_hitSeries = new QLineSeries;
@@ -298,6 +305,7 @@ void ProgressWindow::refresh()
     showFirstClicks();
     showGrid();
     showMostMissed();
+    m_reviews->refresh();
 }
 
 namespace {

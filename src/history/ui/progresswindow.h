@@ -21,6 +21,7 @@ class QListWidget;
 class QListWidgetItem;
 class QTableWidget;
 class QValueAxis;
+class ReviewPanel;
 
 namespace plv {
 class PracticeHistory;
@@ -29,7 +30,8 @@ class PracticeHistory;
 // The Progress window: the practice history of the book file in play as plots (hit
 // percentage per day or per session against the book's target, the median time to the
 // first click per day), a grid of the five books by ten puzzles shaded by misses, and the
-// most missed puzzles with a picture of each, over a chosen period. It follows the
+// most missed puzzles with a picture of each, over a chosen period; on a second page the
+// review schedule and the rating (ReviewPanel). It follows the
 // history while the user plays, and exports the plots as PNG and the attempts as CSV.
 // A normal, resizable top-level window in the desktop's palette.
 class ProgressWindow : public QWidget
@@ -66,6 +68,7 @@ public:
     QLineSeries *firstClickSeries() const { return m_timeSeries; }
     QTableWidget *missGrid() const { return m_grid; }
     QListWidget *mostMissedList() const { return m_mostMissed; }
+    ReviewPanel *reviewPanel() const { return m_reviews; }
 
     // Saves the plots, as they are shown, as a PNG picture; replaces `path` whole or not
     // at all. False with `error` set on failure.
@@ -121,6 +124,7 @@ private:
     QValueAxis *m_timeAxisY = nullptr;
     QTableWidget *m_grid = nullptr;
     QListWidget *m_mostMissed = nullptr;
+    ReviewPanel *m_reviews = nullptr;
 };
 
 // Makes a Progress window (owned by the caller) for the main window; `chosen` receives its
