@@ -109,8 +109,6 @@ ModernPanel::ModernPanel(QWidget *parent) : QWidget(parent)
 
     m_statusLabel = label(this, QStringLiteral("statusLabel"));
     m_statusLabel->setWordWrap(true);
-    // Read out when it changes, as the board's announcements are.
-    m_statusLabel->setAccessibleName(QStringLiteral("Status"));
     column->addWidget(m_statusLabel);
     column->addSpacing(fontMetrics().height() / 2);
 
@@ -119,8 +117,6 @@ ModernPanel::ModernPanel(QWidget *parent) : QWidget(parent)
     const auto addFigure = [this](int line, const QString &name, const QString &caption) {
         QLabel *captionLabel = label(this, name + QStringLiteral("Caption"), caption);
         QLabel *value = label(this, name + QStringLiteral("Value"));
-        captionLabel->setBuddy(value);
-        value->setAccessibleName(caption);
         m_figures->addWidget(captionLabel, line, 0);
         m_figures->addWidget(value, line, 1);
         return value;
