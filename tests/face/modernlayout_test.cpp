@@ -108,19 +108,22 @@ TEST(ModernLayout, TheBoardIsTheLargestSquareAndNothingIsCutOrCovered)
             EXPECT_EQ(board->width(), std::max({beside, below, 193})) << where.toStdString();
 
             QList<const QWidget *> parts = {window->menuBar(), board, panel};
-            for (const QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            for (const QWidget *child :
+                 panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
                 if (child->isVisible())
                     parts << child;
+            }
             for (const QWidget *part : parts) {
                 ASSERT_TRUE(part->isVisible()) << where.toStdString();
                 EXPECT_EQ(clipped(part), QString()) << where.toStdString();
             }
             for (const QWidget *a : parts) {
                 for (const QWidget *b : parts) {
-                    if (a != b && a->parentWidget() == b->parentWidget())
+                    if (a != b && a->parentWidget() == b->parentWidget()) {
                         EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                             << where.toStdString() << ": " << a->objectName().toStdString()
                             << " and " << b->objectName().toStdString();
+                    }
                 }
             }
             EXPECT_FALSE(board->geometry().intersects(panel->geometry())) << where.toStdString();
