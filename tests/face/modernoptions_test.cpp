@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,9 @@ TEST(ModernOptions, AnOrdinaryDialogOnItsFirstPage)
         names << tabs->tabText(i);
     EXPECT_EQ(names, (QStringList{QStringLiteral("Colors"), QStringLiteral("Speed"),
                                   QStringLiteral("Score Bar"), QStringLiteral("Pieces")}));
+    t.dialog->show();
+    const QRect last = tabs->tabBar()->tabRect(tabs->count() - 1);
+    EXPECT_TRUE(tabs->tabBar()->rect().contains(last)) << "every tab's name in sight";
 }
 
 TEST(ModernOptions, TheSpeedInMillisecondsStoredInSecondsOnlyWhenChanged)

@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -81,6 +82,9 @@ ModernOptionsDialog::ModernOptionsDialog(plv::GameState &state, plv::Preferences
     auto *column = new QVBoxLayout(this);
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
+    // Every tab in sight: the dialog is as wide as its four names.
+    tabs->tabBar()->setUsesScrollButtons(false);
+    tabs->tabBar()->setElideMode(Qt::ElideNone);
     tabs->addTab(colorsPage(), QStringLiteral("Colors"));
     tabs->addTab(speedPage(), QStringLiteral("Speed"));
     tabs->addTab(scoreBarPage(), QStringLiteral("Score Bar"));
