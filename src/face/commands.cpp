@@ -19,6 +19,7 @@ Commands::Commands(QObject *parent) : QObject(parent)
 {
     playFirstBook = action(this, QStringLiteral("Ploverly I"));
     playSecondBook = action(this, QStringLiteral("Ploverly II"));
+    newBooks = action(this, QStringLiteral("New Books from Library…"));
     progress = action(this, QStringLiteral("Progress…"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
     // The keys are named, not taken from the platform's standard ones: on some platforms
     // "Quit" has no key at all.
@@ -39,7 +40,7 @@ Commands::Commands(QObject *parent) : QObject(parent)
 
 std::vector<QAction *> Commands::gameCommands() const
 {
-    return {playFirstBook, playSecondBook, options, reset, classicLayout};
+    return {playFirstBook, playSecondBook, newBooks, options, reset, classicLayout};
 }
 
 void Commands::showTrayChoice(bool trayAvailable)

@@ -18,6 +18,7 @@ public:
 
     QAction *playFirstBook = nullptr;  // "Ploverly I"
     QAction *playSecondBook = nullptr; // "Ploverly II"
+    QAction *newBooks = nullptr;       // "New Books from Library…"
     QAction *progress = nullptr;       // "Progress…", Ctrl+P
     QAction *exit = nullptr;           // "E&xit", Ctrl+Q
     QAction *options = nullptr;
@@ -32,8 +33,8 @@ public:
     // "Hide to Tray", or "Minimize" where the desktop has no tray.
     QAction *hideToTray = nullptr;
 
-    // The commands that change the game, disabled while it is busy: the two books,
-    // "&Options", "&Reset", and the change of face.
+    // The commands that change the game, disabled while it is busy: the two books, the new
+    // books from the library, "&Options", "&Reset", and the change of face.
     std::vector<QAction *> gameCommands() const;
 
     // Names "Hide to Tray" after what it does on this desktop.

@@ -2,6 +2,7 @@
 #include "game/trainer.h"
 
 #include "board/boarddescription.h"
+#include "book/bookinstaller.h"
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/platform.h"
@@ -15,6 +16,7 @@
 #include "game/progressmodule.h"
 #include "history/practicehistory.h"
 #include "history/ui/progresswindow.h"
+#include "library/ui/librarydialog.h"
 #include "render/boardrenderer.h"
 #include "render/boardwidget.h"
 #include "settings/preferences.h"
@@ -89,6 +91,7 @@ void Trainer::connectCommands()
             [this] { playBookFile(QStringLiteral("pieces1")); });
     connect(commands.playSecondBook, &QAction::triggered, this,
             [this] { playBookFile(QStringLiteral("pieces2")); });
+    connect(commands.newBooks, &QAction::triggered, this, &Trainer::dealFromLibrary);
     connect(commands.progress, &QAction::triggered, this, &Trainer::showProgress);
     connect(commands.exit, &QAction::triggered, this, [this] { m_window->close(); });
     connect(commands.options, &QAction::triggered, this, &Trainer::showOptions);
@@ -430,6 +433,27 @@ void Trainer::showProgress()
     m_progress->show();
     m_progress->raise();
     m_progress->activateWindow();
+}
+
+void Trainer::dealFromLibrary()
+{
+    if (m_game->isBusy())
+        return;
+    const QString folder = QDir::currentPath();
+    LibraryDialog dialog(LibraryDialog::libraryFolderFor(folder), folder,
+                         m_state.bookFile == QLatin1String("pieces2") ? 2 : 1, m_window.get());
+    if (dialog.exec() == QDialog::Accepted)
+        playDealtBook(dialog.targetFile(), dialog.book());
+}
+
+void Trainer::playDealtBook(int file, const QByteArray &book)
+{
+    QString error;
+    if (!plv::BookInstaller(QDir::currentPath()).install(file, book, &error)) {
+        m_platform.showMessage(error);
+        return;
+    }
+    playBookFile(file == 2 ? QStringLiteral("pieces2") : QStringLiteral("pieces1"));
 }
 
 void Trainer::playPuzzle(const QString &bookFile, int book, int puzzle)

@@ -110,6 +110,11 @@ public:
     // Hides the window to the tray; where the desktop has no tray, minimizes it.
     void sendToTray();
     void showProgress();
+    // "New Books from Library…": the library's dialog, then the book it dealt is played.
+    void dealFromLibrary();
+    // Writes `book` as book file `file` (1 or 2), the old one kept as a backup, and plays it
+    // from its first puzzle.
+    void playDealtBook(int file, const QByteArray &book);
     // Plays a puzzle chosen in the Progress window, switching book file first if needed.
     void playPuzzle(const QString &bookFile, int book, int puzzle);
     // The face's zoom one step larger or smaller, or back to its normal size.

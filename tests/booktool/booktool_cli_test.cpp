@@ -2,6 +2,7 @@
 // The command-line tool as a user runs it: arguments, exit status and what it prints.
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -87,15 +88,15 @@ TEST(BookTool, ImportWritesABookThatChecksClean)
 {
     QTemporaryDir dir;
     const QString book = dir.filePath(QStringLiteral("pieces1.txt"));
-    const ToolRun import = runTool({"import", "--output", book, data("import-lichess.csv")});
-    ASSERT_EQ(import.status, 0) << import.err.constData();
+    const ToolRun imported = runTool({"import", "--output", book, data("import-lichess.csv")});
+    ASSERT_EQ(imported.status, 0) << imported.err.constData();
     const QByteArray input = data("import-lichess.csv").toUtf8();
-    EXPECT_TRUE(import.err.startsWith(QByteArray(
+    EXPECT_TRUE(imported.err.startsWith(QByteArray(
         input + ": 1 puzzle left out: a promotion to another piece than a queen\n  " + input +
         ":6: puzzle un001: move 2 (e7e8n): a promotion to a knight cannot be stored: the trainer "
         "always makes a queen\n")))
-        << import.err.constData();
-    EXPECT_TRUE(import.err.endsWith(
+        << imported.err.constData();
+    EXPECT_TRUE(imported.err.endsWith(
         QByteArray("5 puzzles from a Lichess puzzle CSV written to " + book.toUtf8() + "\n")));
 
     const ToolRun check = runTool({"check", book});
@@ -141,6 +142,58 @@ TEST(BookTool, InstallIntoThePlayFolderKeepsTheOldBook)
           QStringList{"check", "--seed", "1", data("book-canonical.txt")}})
         EXPECT_EQ(runTool(bad, QString(), home.path()).status, 2) << bad.join(u' ').toStdString();
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/pieces1.txt")));
+}
+
+// The way the README shows: import into the library, then deal a book into the play folder,
+// which the checker finds clean; without a library, deal says how to make one.
+TEST(BookTool, LibraryImportThenDeal)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Ploverly"));
+    const ToolRun none = runTool({"deal", "--into", "1"}, QString(), home.path());
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(none.err.contains("ploverly-book library import lichess_db_puzzle.csv.zst"))
+        << none.err.constData();
+
+    const ToolRun imported =
+        runTool({"library", "import", data("import-lichess.csv"), data("import-fen.txt")},
+                QString(), home.path());
+    EXPECT_EQ(imported.status, 0) << imported.err.constData();
+    EXPECT_TRUE(imported.out.contains("  rows read: 8\n  puzzles added: 5\n"))
+        << imported.out.constData();
+    EXPECT_TRUE(imported.out.contains("    1 a promotion to another piece than a queen\n"));
+    // The FEN lines hold the back-rank mate twice, once for black to solve: one puzzle.
+    EXPECT_TRUE(imported.out.contains("  puzzles updated: 1\n"));
+    EXPECT_TRUE(imported.out.contains(": 9 puzzles\n")) << imported.out.constData();
+
+    const ToolRun path = runTool({"library", "path"}, QString(), home.path());
+    EXPECT_EQ(path.out, (folder + QStringLiteral("/ploverly-library.sqlite\n")).toUtf8());
+    const ToolRun stats = runTool({"library", "stats"}, QString(), home.path());
+    EXPECT_TRUE(stats.out.contains("  1200-1299          1\n")) << stats.out.constData();
+    EXPECT_TRUE(
+        QString::fromUtf8(stats.out).contains(QRegularExpression(QStringLiteral("\n  mate +2\n"))))
+        << stats.out.constData();
+
+    const ToolRun deal = runTool({"deal", "--rating", "1200-1800", "--themes", "mate,castling",
+                                  "--seed", "1", "--into", "1"},
+                                 QString(), home.path());
+    ASSERT_EQ(deal.status, 0) << deal.err.constData();
+    EXPECT_TRUE(deal.err.contains("3 puzzles dealt from the 3 that match")) << deal.err.constData();
+    const ToolRun check = runTool({"check", folder + QStringLiteral("/pieces1.txt")});
+    EXPECT_FALSE(check.out.contains(": ") && !check.out.contains("note:")) << check.out.constData();
+    EXPECT_NE(check.status, 2);
+
+    // Nothing of the other book file is dealt again: all three are in pieces1.txt now.
+    const ToolRun again =
+        runTool({"deal", "--rating", "1200-1800", "--themes", "mate,castling", "--into", "2"},
+                QString(), home.path());
+    EXPECT_EQ(again.status, 1) << again.err.constData();
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/pieces2.txt")));
+    for (const QStringList &bad :
+         {QStringList{"deal", "--all-themes"}, QStringList{"deal", "--into", "3"},
+          QStringList{"library", "stats", "extra"}, QStringList{"library"},
+          QStringList{"stats", "--into", "1", "x"}})
+        EXPECT_EQ(runTool(bad, QString(), home.path()).status, 2) << bad.join(u' ').toStdString();
 }
 
 TEST(BookTool, StatsCountsPerBook)
@@ -235,14 +288,14 @@ TEST(BookTool, FileNamesAndFailedOutput)
     input.write("k7/8/8/8/8/8/8/K7 w - - 0 1 \x1b]0;owned\x07\n"
                 "k6\x1b/8/8/8/8/8/8/K7 w a1b1\n");
     input.close();
-    const ToolRun import = runTool({"import", "--output", dir.filePath("out.txt"), hostile});
-    EXPECT_EQ(import.status, 1);
+    const ToolRun imported = runTool({"import", "--output", dir.filePath("out.txt"), hostile});
+    EXPECT_EQ(imported.status, 1);
     for (const char control : {'\x1b', '\x07'})
-        EXPECT_FALSE(import.err.contains(control)) << import.err.constData();
-    EXPECT_TRUE(import.err.contains("\\x1b[2Jpuzzles\\x07.txt:1: move 1 (\\x1b]0;owned\\x07)"))
-        << import.err.constData();
-    EXPECT_TRUE(import.err.contains("\"\\x1b\" in the piece placement is no piece"))
-        << import.err.constData();
+        EXPECT_FALSE(imported.err.contains(control)) << imported.err.constData();
+    EXPECT_TRUE(imported.err.contains("\\x1b[2Jpuzzles\\x07.txt:1: move 1 (\\x1b]0;owned\\x07)"))
+        << imported.err.constData();
+    EXPECT_TRUE(imported.err.contains("\"\\x1b\" in the piece placement is no piece"))
+        << imported.err.constData();
 
     // Output that cannot be written is a failure, never a quiet success.
     for (const QStringList &arguments :

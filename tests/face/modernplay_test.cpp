@@ -227,12 +227,12 @@ TEST(ModernPlay, MenusAndKeys)
     const QList<QAction *> bar = window->menuBar()->actions();
     EXPECT_EQ(titles(bar), (QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
                                         QStringLiteral("&Help")}));
-    EXPECT_EQ(
-        titles(bar[0]->menu()->actions()),
-        (QStringList{QStringLiteral("Ploverly I"), QStringLiteral("Ploverly II"),
-                     QStringLiteral("-"), QStringLiteral("Progress…"), QStringLiteral("&Reset…"),
-                     QStringLiteral("-"), QStringLiteral("&Options…"), QStringLiteral("-"),
-                     QStringLiteral("&Minimize"), QStringLiteral("E&xit")}))
+    EXPECT_EQ(titles(bar[0]->menu()->actions()),
+              (QStringList{QStringLiteral("Ploverly I"), QStringLiteral("Ploverly II"),
+                           QStringLiteral("New Books from Library…"), QStringLiteral("-"),
+                           QStringLiteral("Progress…"), QStringLiteral("&Reset…"),
+                           QStringLiteral("-"), QStringLiteral("&Options…"), QStringLiteral("-"),
+                           QStringLiteral("&Minimize"), QStringLiteral("E&xit")}))
         << "without a tray, \"Hide to Tray\" minimizes";
     EXPECT_EQ(titles(bar[1]->menu()->actions()),
               (QStringList{QStringLiteral("&Classic Layout"), QStringLiteral("-"),

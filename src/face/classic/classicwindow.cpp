@@ -167,6 +167,7 @@ void ClassicWindow::buildMenu()
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(commands.playFirstBook);
     file->addAction(commands.playSecondBook);
+    file->addAction(commands.newBooks);
     file->addAction(commands.progress);
     file->addAction(commands.exit);
     commands.options->setText(QStringLiteral("&Options"));

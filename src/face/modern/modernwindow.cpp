@@ -79,6 +79,7 @@ void ModernWindow::buildMenus()
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(commands.playFirstBook);
     file->addAction(commands.playSecondBook);
+    file->addAction(commands.newBooks);
     file->addSeparator();
     file->addAction(commands.progress);
     commands.reset->setText(QStringLiteral("&Reset…"));
