@@ -19,6 +19,13 @@ QChar &at(GameState &state, BoardSquare square)
     return state.board[square.file][square.rank];
 }
 
+// The 0 entry ends the line; so does a reply that is no move, rather than playing squares
+// off the board.
+bool endsLine(const QString &blackEntry)
+{
+    return parseLeadingNumber(blackEntry) == 0 || !MoveEntry::parse(blackEntry);
+}
+
 } // namespace
 
 PuzzlePlayer::PuzzlePlayer(GameState &state, Screen &screen, Platform &platform, PlayHost &host)
@@ -88,6 +95,7 @@ void PuzzlePlayer::judgeClick()
         m_host.recordMiss();
         return;
     }
+    m_host.recordHit(endsLine(m_state.moveList[m_state.moveNumber + (rook ? 2 : 1)]));
 
     m_state.lastToColumn = qint16(entry->toCol());
     m_state.lastToRow = qint16(entry->toRow());
@@ -125,13 +133,11 @@ void PuzzlePlayer::playBlack()
 {
     m_state.moveNumber += 1;
     const QString &slot = m_state.moveList[m_state.moveNumber];
-    const auto entry = MoveEntry::parse(slot);
-    if (parseLeadingNumber(slot) == 0 || !entry) {
-        // The 0 entry ends the line; so does a reply that is no move, rather than playing
-        // squares off the board.
+    if (endsLine(slot)) {
         m_state.puzzleOver = true;
         return;
     }
+    const auto entry = MoveEntry::parse(slot);
     m_platform.processPendingEvents();
     m_state.lastToColumn = qint16(entry->toCol());
     m_state.lastToRow = qint16(entry->toRow());

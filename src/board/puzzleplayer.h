@@ -28,10 +28,11 @@ public:
     // Leaves them alone when that entry is no move.
     void findAnswerSquare();
 
-    // Judges clickColumn/clickRow against white's next entry. Right: plays the move, the
-    // castling rook or promotion if any, then black's reply, or finishes the puzzle when
-    // no reply follows. Wrong: counts and records the miss and leaves board and moveNumber as
-    // they were. An entry that is no move finishes the puzzle, like the 0 entry does.
+    // Judges clickColumn/clickRow against white's next entry. Right: records the hit, then
+    // plays the move, the castling rook or promotion if any, then black's reply, or finishes
+    // the puzzle when no reply follows. Wrong: counts and records the miss and leaves board
+    // and moveNumber as they were. An entry that is no move finishes the puzzle, like the 0
+    // entry does.
     void judgeClick();
 
 private:

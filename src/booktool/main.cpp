@@ -9,6 +9,7 @@
 #include "booktool/reviewreplay.h"
 #include "chess/perft.h"
 #include "common/numbers.h"
+#include "common/plainfile.h"
 #include "library/bookdeal.h"
 #include "library/libraryimport.h"
 #include "library/puzzlelibrary.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <atomic>
 #include <cerrno>
@@ -40,6 +40,10 @@ namespace {
 constexpr int Clean = 0;
 constexpr int Problems = 1;
 constexpr int Failure = 2;
+
+// How long --install waits for a trainer that is writing a book in the play folder: that
+// takes milliseconds, so a lock held longer is stuck.
+constexpr std::chrono::seconds InstallWait{10};
 
 QTextStream &out()
 {
@@ -120,16 +124,36 @@ QString formatName(plv::PuzzleImporter::Format format)
     }
 }
 
-// Replacing a book in use must not leave half a file behind.
+// Whether a book may go to `path`; false, having said why, for what a book is never written
+// to: a folder, a block device, a socket, a link to nothing.
+bool acceptsOutput(const QString &path)
+{
+    if (plv::PlainFile::kindOf(path) != plv::PlainFile::Kind::Other)
+        return true;
+    err() << "ploverly-book: " << shown(path)
+          << " is not a regular file, a pipe or a character device; nothing was written\n";
+    return false;
+}
+
+// Replacing a book in use must not leave half a file behind, nor take it from its owner. A
+// named pipe or a character device (standard output, /dev/null) cannot be replaced: renaming
+// a file over /dev/null would break every program on the machine. It gets the book as a
+// stream.
 bool saveBook(const QString &path, const QByteArray &book)
 {
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        target.write(book) != book.size() || !target.commit()) {
-        err() << "ploverly-book: " << shown(path) << ": " << target.errorString() << '\n';
+    if (!acceptsOutput(path))
         return false;
-    }
-    return true;
+    QString error;
+    const bool written = plv::PlainFile::write(path, book, &error);
+    if (!written)
+        err() << "ploverly-book: " << shown(path) << ": " << shown(error) << '\n';
+    return written;
+}
+
+// What an install says on the way, as the tool's own lines on standard error.
+void tellUser(const QString &note)
+{
+    err() << "ploverly-book: " << shown(note) << '\n';
 }
 
 // Writes `book` as book file `number` with `installer`, which holds the folder's lock;
@@ -138,21 +162,11 @@ bool installBook(plv::BookInstaller &installer, int number, const QByteArray &bo
                  QString *written)
 {
     QString error;
-    const QString path = installer.bookPath(number);
-    const bool existed = QFile::exists(path);
     if (!installer.install(number, book, &error)) {
         err() << "ploverly-book: " << shown(error) << '\n';
         return false;
     }
-    if (existed) {
-        err() << "ploverly-book: the old " << QFileInfo(path).fileName() << " is kept as " << path
-              << ".bak\n";
-    }
-    if (installer.runningTrainer()) {
-        err() << "ploverly-book: Ploverly is playing in " << installer.folder()
-              << "; it plays the new book from its next puzzle\n";
-    }
-    *written = path;
+    *written = installer.bookPath(number);
     return true;
 }
 
@@ -229,6 +243,9 @@ std::optional<QString> readImportOptions(const QCommandLineParser &parser, Impor
 
 int runImport(const ImportRequest &request)
 {
+    // Before a large input is read in vain.
+    if (!request.output.isEmpty() && !acceptsOutput(request.output))
+        return Failure;
     QFile file(request.input);
     if (!file.open(QIODevice::ReadOnly)) {
         err() << "ploverly-book: " << shown(request.input) << ": " << file.errorString() << '\n';
@@ -273,9 +290,9 @@ int runImport(const ImportRequest &request)
     const QByteArray book = importer.bookText();
     QString written;
     if (request.install > 0) {
-        plv::BookInstaller installer(plv::PlayFolder::path());
+        plv::BookInstaller installer(plv::PlayFolder::path(), tellUser);
         QString error;
-        if (!installer.lock(&error)) {
+        if (!installer.lock(InstallWait, &error)) {
             err() << "ploverly-book: " << shown(error) << '\n';
             return Failure;
         }
@@ -550,9 +567,9 @@ int runDeal(const DealOptions &options)
             err() << "ploverly-book: " << LibraryHint << '\n';
         return Failure;
     }
-    plv::BookInstaller installer(folder);
+    plv::BookInstaller installer(folder, tellUser);
     QString problem;
-    if (options.into > 0 && !installer.lock(&problem)) {
+    if (options.into > 0 && !installer.lock(InstallWait, &problem)) {
         err() << "ploverly-book: " << problem << '\n';
         return Failure;
     }

@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QScopedValueRollback>
+#include <utility>
 
 namespace plv {
 
@@ -112,6 +113,10 @@ void Game::activate()
         calibrateSpeed();
     m_screen.showBoard();
     updateScoreBar();
+    // The position set up at start-up can be played from the first activation on, when the
+    // window shows.
+    if (!std::exchange(m_activatedOnce, true))
+        positionShown();
 }
 
 void Game::positionShown()
@@ -145,6 +150,28 @@ void Game::playBookFile(const QString &bookFile)
     if (m_busy)
         return;
     BusyScope busy(*this);
+    keepPlayingOnError([&] {
+        saveFinishedPuzzle();
+        m_state.bookFile = bookFile;
+        changeBook();
+        if (m_log)
+            m_log->bookChanged(m_state.bookFile, m_state.bookNumber);
+    });
+    m_platform.processPendingEvents();
+    updateScoreBar();
+}
+
+void Game::playNewBook(const QString &bookFile, const std::function<bool(QString *error)> &install)
+{
+    if (m_busy)
+        return;
+    BusyScope busy(*this);
+    saveFinishedPuzzle();
+    QString error;
+    if (!install(&error)) {
+        m_platform.showMessage(error);
+        return;
+    }
     keepPlayingOnError([&] {
         m_state.bookFile = bookFile;
         changeBook();
@@ -300,19 +327,16 @@ void Game::handleBoardClick(double x, double y)
     const auto square = BoardGeometry::squareAt(x, y);
     if (!square)
         return;
-    PracticeAttempt attempt = attemptAt(
-        m_state, *square, qRound64((m_platform.clockSeconds() - m_positionShownAt) * 1000.0));
+    m_attempt = attemptAt(m_state, *square,
+                          qRound64((m_platform.clockSeconds() - m_positionShownAt) * 1000.0));
     m_state.moveMark.clear();
     m_state.clickColumn = square->col;
     m_state.clickRow = square->row;
     countAttempt();
-    for (bool judged = false;; judged = true) {
+    for (;;) {
         m_player.judgeClick();
-        if (!judged && m_log) {
-            attempt.hit = m_state.moveMark != u"X";
-            attempt.lineEnded = m_state.puzzleOver;
-            m_log->attemptJudged(attempt);
-        }
+        // A line with no move left to judge ends without a verdict: the click counts as right.
+        reportAttempt(true, m_state.puzzleOver);
         m_screen.showBoard();
         if (m_state.puzzleOver)
             drawBox();
@@ -334,8 +358,12 @@ void Game::moveOnToNextPuzzle()
 {
     m_state.puzzleOver = false;
     if (!m_state.answerShown)
-        saveScore(m_state, Solved);
+        saveScoreOfPuzzle(Solved);
     setNextPuzzle();
+    // The book may have been replaced or edited since the puzzle in play was read (an import
+    // while the trainer plays): the next puzzle is chosen in the file as it is now, and shown
+    // as it is there.
+    reloadBook(m_state);
     if (!isOpen(m_state.puzzleStatus[m_state.puzzleNumber][m_state.bookNumber])) {
         checkForBookDone();
         checkForOpenPuzzle();
@@ -356,6 +384,39 @@ void Game::moveOnToNextPuzzle()
 void Game::drawBox()
 {
     m_screen.drawBox(m_state.lastToColumn, m_state.lastToRow);
+}
+
+void Game::saveFinishedPuzzle()
+{
+    if (m_state.puzzleOver && !m_state.answerShown)
+        saveScoreOfPuzzle(Solved);
+}
+
+void Game::saveScoreOfPuzzle(const QString &score)
+{
+    try {
+        saveScore(m_state, score);
+    } catch (const PuzzleGoneError &error) {
+        const int slot = m_state.puzzleNumber;
+        const QString puzzle =
+            QStringLiteral("%1 %2 %3 ").arg(m_state.bookFile).arg(m_state.bookNumber).arg(slot) +
+            m_state.puzzlePositions[slot] + m_state.puzzleMoves[slot];
+        if (std::exchange(m_goneSaidFor, puzzle) != puzzle)
+            m_platform.showMessage(error.text() +
+                                   QStringLiteral(". The next puzzle comes from the book as it "
+                                                  "is now."));
+    }
+}
+
+void Game::reportAttempt(bool hit, bool lineEnded)
+{
+    if (!m_attempt)
+        return;
+    m_attempt->hit = hit;
+    m_attempt->lineEnded = lineEnded;
+    if (m_log)
+        m_log->attemptJudged(*m_attempt);
+    m_attempt.reset();
 }
 
 void Game::countAttempt()
@@ -381,9 +442,17 @@ void Game::recordMiss()
     m_state.answerShown = true;
     m_state.missColumn = m_state.clickColumn;
     m_state.missRow = m_state.clickRow;
-    saveScore(m_state, QStringLiteral("X"));
+    saveScoreOfPuzzle(QStringLiteral("X"));
+    // With the book written, so that history and book agree even when the program ends
+    // during the moves that follow.
+    reportAttempt(false, false);
     m_platform.processPendingEvents();
     showStatus();
+}
+
+void Game::recordHit(bool endsLine)
+{
+    reportAttempt(true, endsLine);
 }
 
 void Game::showHits()
@@ -401,7 +470,7 @@ void Game::showGo()
 void Game::checkForGoodScore()
 {
     if (m_panel.noAttemptCounted())
-        saveScore(m_state, Solved);
+        saveScoreOfPuzzle(Solved);
     m_panel.clearCounters(m_state);
     m_screen.showScores();
 }
@@ -426,6 +495,7 @@ void Game::handleGridPress(int row)
         return;
     BusyScope busy(*this);
     keepPlayingOnError([&] {
+        saveFinishedPuzzle();
         m_state.bookNumber = qint16(row);
         m_state.puzzleNumber = 0;
         loadBook(m_state);
@@ -454,10 +524,7 @@ void Game::playPuzzle(int book, int puzzle)
         return;
     BusyScope busy(*this);
     keepPlayingOnError([&] {
-        // A finished puzzle is only written as solved by the click after it; leaving it
-        // from here must not lose that.
-        if (m_state.puzzleOver && !m_state.answerShown)
-            saveScore(m_state, Solved);
+        saveFinishedPuzzle();
         m_state.puzzleOver = false;
         m_state.bookNumber = qint16(book);
         loadBook(m_state);
@@ -532,6 +599,8 @@ void Game::calibrateSpeed()
         m_platform.processPendingEvents();
         return took;
     });
+    // The test moves took the board for a while: the user's time starts again.
+    positionShown();
     if (!pause) {
         m_state.pauseTime = 0.001f;
         return;

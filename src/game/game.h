@@ -3,14 +3,15 @@
 
 #include "board/playhost.h"
 #include "board/puzzleplayer.h"
+#include "history/practicelog.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace plv {
 
 class Platform;
-class PracticeLog;
 class ScorePanel;
 class Screen;
 struct GameState;
@@ -61,6 +62,11 @@ public:
     // read, shows the error and keeps playing what was in play, state unchanged. Does
     // nothing while the game is busy.
     void playBookFile(const QString &bookFile);
+    // A new book written over `bookFile` (a deal from the library), then played from book 1.
+    // A finished line is written first, into the book it was played from; then `install`
+    // replaces the file (false with a text for the user when it could not: play goes on
+    // as it was). Does nothing while the game is busy.
+    void playNewBook(const QString &bookFile, const std::function<bool(QString *error)> &install);
     void changeBook();
     void setNextPuzzle();
     void checkForBookDone();
@@ -72,12 +78,17 @@ public:
     // while an earlier click is still being handled.
     void handleBoardClick(double x, double y);
     void drawBox();
+    // Writes a finished puzzle as solved, as the next board click would, before play leaves
+    // it another way: a grid press, a book file chosen, a puzzle from the Progress window,
+    // the end of the program. Nothing for a puzzle not finished or missed.
+    void saveFinishedPuzzle();
 
     // Scoring
     void countAttempt();
     void countMiss() override;
     void showStatus() override;
     void recordMiss() override;
+    void recordHit(bool endsLine) override;
     void showHits() override;
     void showGo();
     void checkForGoodScore();
@@ -135,6 +146,14 @@ private:
     void keepPlayingOnError(const std::function<void()> &change);
     // The position awaiting the user's click is on the board from now on.
     void positionShown();
+    // saveScore for the puzzle in play. When the book was changed so that the puzzle is no
+    // longer in it, says so (once for that puzzle) and goes on: the next puzzle comes from
+    // the book as it is now. Other book-file errors propagate.
+    void saveScoreOfPuzzle(const QString &score);
+    // Reports the click being judged to the practice log, once: when its verdict is known
+    // and, for a miss, written to the book. `lineEnded`: the click played the line's last
+    // white move.
+    void reportAttempt(bool hit, bool lineEnded);
 
     GameState &m_state;
     ScorePanel &m_panel;
@@ -147,6 +166,12 @@ private:
     PracticeLog *m_log = nullptr;
     double m_positionShownAt = 0.0;
     bool m_calibrating = false;
+    bool m_activatedOnce = false;
+    // The user's click being judged, until it is reported.
+    std::optional<PracticeAttempt> m_attempt;
+    // The puzzle (book file, numbers, position and moves) whose score could not be saved
+    // because it is gone from its book, once that was said.
+    QString m_goneSaidFor;
 };
 
 } // namespace plv

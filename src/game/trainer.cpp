@@ -3,6 +3,7 @@
 
 #include "board/boarddescription.h"
 #include "book/bookinstaller.h"
+#include "book/puzzleplaces.h"
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/platform.h"
@@ -32,6 +33,8 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -39,11 +42,23 @@ namespace {
 const QString Caption = QStringLiteral("Ploverly");
 const QString TrayTip = QStringLiteral("frmPloverlyulator");
 
+// The puzzles of the book file `bookFile` (a base name) as it is now; none when it cannot
+// be read, which the game says when it comes to read it.
+QList<plv::PuzzlePlace> placesOf(const QString &bookFile)
+{
+    try {
+        return plv::puzzlePlaces(bookFile.trimmed() + u".txt");
+    } catch (const plv::Error &) {
+        return {};
+    }
+}
+
 } // namespace
 
 Trainer::Trainer(plv::Platform &platform, std::optional<Face> face)
     : m_platform(platform), m_renderer(std::make_unique<plv::BoardRenderer>(m_state, platform)),
-      m_store(std::make_unique<plv::SettingsStore>()),
+      m_store(std::make_unique<plv::SettingsStore>(
+          [&platform](const QString &text) { platform.showMessage(text); })),
       m_preferences(std::make_unique<plv::Preferences>(m_state, *m_store, *this, platform)),
       // Beside the book files, which are found in the working directory.
       m_history(std::make_unique<plv::PracticeHistory>(
@@ -307,6 +322,7 @@ void Trainer::onGameBusyChanged(bool busy)
 void Trainer::fail(const plv::Error &error)
 {
     m_platform.showMessage(error.text());
+    m_closing = true;
     m_window->close();
     QCoreApplication::exit(1);
 }
@@ -417,14 +433,14 @@ void Trainer::showProgress()
         m_progress = ProgressModule::makeWindow(
             *m_history,
             [this] {
-                return ProgressWindow::Scope{m_state.bookFile,
-                                             plv::parseLeadingNumber(m_state.targetScore),
-                                             m_state.boardColor, m_state.chessSet};
+                ProgressWindow::Scope scope{m_state.bookFile,
+                                            plv::parseLeadingNumber(m_state.targetScore),
+                                            m_state.boardColor, m_state.chessSet};
+                for (const plv::PuzzlePlace &place : placesOf(m_state.bookFile))
+                    scope.keys[size_t(place.book - 1)][size_t(place.puzzle - 1)] = place.key;
+                return scope;
             },
-            [this](const QString &bookFile, int book, int puzzle) {
-                playPuzzle(bookFile, book, puzzle);
-            },
-            &error);
+            [this](const QString &bookFile, quint64 key) { playPuzzle(bookFile, key); }, &error);
         if (!m_progress) {
             m_platform.showMessage(error);
             return;
@@ -448,21 +464,37 @@ void Trainer::dealFromLibrary()
 
 void Trainer::playDealtBook(int file, const QByteArray &book)
 {
-    QString error;
-    if (!plv::BookInstaller(QDir::currentPath()).install(file, book, &error)) {
-        m_platform.showMessage(error);
-        return;
-    }
-    playBookFile(file == 2 ? QStringLiteral("pieces2") : QStringLiteral("pieces1"));
+    const auto install = [&](QString *error) {
+        // This trainer's own saves hold the lock for milliseconds; one held longer belongs
+        // to a stuck writer, and the deal is refused rather than waited on.
+        plv::BookInstaller installer(QDir::currentPath());
+        return installer.lock(std::chrono::seconds(2), error) &&
+               installer.install(file, book, error);
+    };
+    guarded([&] {
+        m_game->playNewBook(file == 2 ? QStringLiteral("pieces2") : QStringLiteral("pieces1"),
+                            install);
+    });
 }
 
-void Trainer::playPuzzle(const QString &bookFile, int book, int puzzle)
+void Trainer::playPuzzle(const QString &bookFile, quint64 key)
 {
+    // The numbers the puzzle was played under may name another puzzle since the book file
+    // was replaced; its key finds it wherever it stands now.
+    const QList<plv::PuzzlePlace> places = placesOf(bookFile);
+    const auto place = std::find_if(places.cbegin(), places.cend(),
+                                    [key](const plv::PuzzlePlace &p) { return p.key == key; });
+    if (place == places.cend()) {
+        m_platform.showMessage(tr("The puzzle pictured is no longer in %1, so it cannot be "
+                                  "played.")
+                                   .arg(bookFile.trimmed() + u".txt"));
+        return;
+    }
     guarded([&] {
         if (bookFile != m_state.bookFile)
             m_game->playBookFile(bookFile);
         if (bookFile == m_state.bookFile)
-            m_game->playPuzzle(book, puzzle);
+            m_game->playPuzzle(place->book, place->puzzle);
     });
     m_window->show();
     m_window->raise();
@@ -486,7 +518,15 @@ void Trainer::restoreFromTray()
 
 void Trainer::windowClosing()
 {
-    m_closing = true;
+    // A line played to its end is written as the next board click would write it; closing
+    // after a book error that ends the program writes nothing more.
+    if (!std::exchange(m_closing, true)) {
+        try {
+            m_game->saveFinishedPuzzle();
+        } catch (const plv::Error &error) {
+            m_platform.showMessage(error.text());
+        }
+    }
     if (m_progress)
         m_progress->close();
     m_tray->removeIcons(m_state.trayIconId);

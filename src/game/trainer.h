@@ -115,8 +115,9 @@ public:
     // Writes `book` as book file `file` (1 or 2), the old one kept as a backup, and plays it
     // from its first puzzle.
     void playDealtBook(int file, const QByteArray &book);
-    // Plays a puzzle chosen in the Progress window, switching book file first if needed.
-    void playPuzzle(const QString &bookFile, int book, int puzzle);
+    // Plays the puzzle with `key` chosen in the Progress window, found in `bookFile` as it
+    // is now (switching book file first if needed); says so when it is no longer there.
+    void playPuzzle(const QString &bookFile, quint64 key);
     // The face's zoom one step larger or smaller, or back to its normal size.
     void zoomIn();
     void zoomOut();

@@ -19,6 +19,8 @@ struct PracticeAttempt
     qint64 millis = 0;      // from the position being shown to the click, on the game's clock
     double speed = 0.0;     // the animation pause per frame in use, in seconds
     QString pieceSet;       // the piece set in use, e.g. "Standard"
+    // The book and puzzle numbers above may name another puzzle once the book file is
+    // replaced; the key is what the puzzle is.
     quint64 puzzleKey = 0;  // the puzzle's stable key (puzzleKey()); 0 when not known
     bool lineEnded = false; // the click played the line's last white move
 };

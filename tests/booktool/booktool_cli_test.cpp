@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool as a user runs it: arguments, exit status and what it prints.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -107,6 +110,10 @@ TEST(BookTool, ImportWritesABookThatChecksClean)
     QFile written(book);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(toStdout.out, written.readAll());
+    // So does --output /dev/stdout, written as the stream it is (here a pipe).
+    const ToolRun named = runTool({"import", "-o", "/dev/stdout", data("import-lichess.csv")});
+    EXPECT_EQ(named.status, 0) << named.err.constData();
+    EXPECT_EQ(named.out, toStdout.out);
 }
 
 TEST(BookTool, InstallIntoThePlayFolderKeepsTheOldBook)
@@ -142,6 +149,47 @@ TEST(BookTool, InstallIntoThePlayFolderKeepsTheOldBook)
           QStringList{"check", "--seed", "1", data("book-canonical.txt")}})
         EXPECT_EQ(runTool(bad, QString(), home.path()).status, 2) << bad.join(u' ').toStdString();
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/pieces1.txt")));
+}
+
+// The play folder's book and its backup are the user's files: what stands there that is no
+// regular file (or a link to one in the folder) is neither written through nor removed.
+TEST(BookTool, InstallLeavesWhatIsNoRegularFileAlone)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Ploverly"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString book = folder + QStringLiteral("/pieces1.txt");
+    const QString backup = book + QStringLiteral(".bak");
+    const QStringList install = {"import", "--install", "1", data("import-fen.txt")};
+    for (const auto &[name, linkAt, target] :
+         {std::tuple("a book linked to a device", book, QStringLiteral("/dev/null")),
+          std::tuple("a book linked to nothing", book,
+                     QString(folder + QStringLiteral("/gone.txt"))),
+          std::tuple("a backup linked to a file", backup, home.filePath(QStringLiteral("mine")))}) {
+        SCOPED_TRACE(name);
+        QFile::remove(book);
+        QFile::remove(backup);
+        if (linkAt == backup) {
+            QFile mine(target);
+            ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+            mine.write("mine");
+            mine.close();
+            QFile(data("import-fen.txt")).copy(book);
+        }
+        ASSERT_TRUE(QFile::link(target, linkAt));
+        const ToolRun run = runTool(install, QString(), home.path());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains(QByteArray(linkAt.toUtf8() + " is left alone")))
+            << run.err.constData();
+        EXPECT_TRUE(QFileInfo(linkAt).isSymLink());
+        EXPECT_EQ(QFileInfo(linkAt).symLinkTarget(), target);
+    }
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/null")).exists());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/gone.txt")));
+    QFile mine(home.filePath(QStringLiteral("mine")));
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), "mine");
 }
 
 // The way the README shows: import into the library, then deal a book into the play folder,

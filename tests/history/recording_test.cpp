@@ -9,8 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QStorageInfo>
 #include <gtest/gtest.h>
-#include <optional>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace plv;
 using namespace plv::test;
@@ -144,23 +147,111 @@ TEST(Recording, PlayGoesOnWhenTheHistoryCannotBeWritten)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    // One history never opens; the other opens, then every commit fails as on a full disk.
+    // One history never opens; the other opens, then finds no room left on the disk.
     for (const bool opens : {false, true}) {
-        SCOPED_TRACE(opens ? "a full disk" : "a file where the folder should be");
+        SCOPED_TRACE(opens ? "a nearly full disk" : "a file where the folder should be");
         GameWithHistory t(opens ? QString() : notAFolder);
-        std::optional<FileSizeLimit> full;
         if (opens) {
             ASSERT_TRUE(t.history->open());
-            full.emplace(t.history->filePath() + u"-wal");
-            ASSERT_TRUE(full->applied());
+            t.history->setFreeSpace([](const QString &) { return qint64(4096); });
         }
         t.play();
         EXPECT_EQ(t.scoreOnDisk(0), 'X');
         EXPECT_EQ(t.scoreOnDisk(1), ' ');
         EXPECT_EQ(t.state.puzzleNumber, 3);
         ASSERT_EQ(t.platform.messages.size(), 1) << "said once, not at every click";
-        EXPECT_TRUE(t.platform.messages[0].contains(u"goes on without"_qs));
+        EXPECT_TRUE(t.platform.messages[0].contains(opens ? u"nearly full"_qs : u"tries again"_qs))
+            << t.platform.messages[0].toStdString();
     }
+}
+
+// A small file system of its own, mounted for the test's life; root only.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &path, int kilobytes) : m_path(QFile::encodeName(path))
+    {
+        QDir().mkpath(path);
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+};
+
+// On a disk that fills up while the user plays, the history stops before the books run
+// short: every miss still reaches the book, the history says so once, and the room it
+// leaves is never taken.
+TEST(Recording, OnAFillingDiskTheHistoryStopsFirstAndEveryScoreIsSaved)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    GameTable t;
+    const QString small = t.dir.path() + u"/small";
+    SmallDisk disk(small, 3072);
+    if (!disk.mounted())
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    ASSERT_TRUE(QDir::setCurrent(small));
+    const auto restoreFolder = qScopeGuard([&t] { QDir::setCurrent(t.dir.path()); });
+    // The score of the puzzle in play, as its book on the small disk holds it.
+    const auto scoreInPlay = [&t] {
+        QFile book(u"pieces1.txt"_qs);
+        book.open(QIODevice::ReadOnly);
+        return book.readAll().mid(4 + 650 * (t.state.puzzleNumber - 1) + 598, 1);
+    };
+    PracticeHistory history(small, [&t](const QString &text) { t.platform.showMessage(text); });
+    t.game.setPracticeLog(&history);
+    {
+        QFile book(u"pieces1.txt"_qs);
+        ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+        book.write(bookBytes(u"80"_qs, scoredBook(1, "xxxxxxxxxx")));
+    }
+    t.state.bookFile = u"pieces1"_qs;
+    t.game.setUpGame();
+    // What is left once the history exists: a little more than it leaves to the books.
+    t.click("a3");
+    ASSERT_TRUE(history.open());
+    {
+        QFile filler(u"filler"_qs);
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const qint64 spare = QStorageInfo(small).bytesAvailable() - PracticeHistory::RoomForBooks -
+                             PracticeHistory::LogSizeLimit - 48 * 1024;
+        ASSERT_GT(spare, 0);
+        const QByteArray block(64 * 1024, 'f');
+        for (qint64 written = 0; written < spare; written += block.size())
+            filler.write(block.left(int(std::min<qint64>(block.size(), spare - written))));
+    }
+    int puzzles = 0;
+    for (; puzzles < 300 && t.platform.messages.isEmpty(); ++puzzles) {
+        t.click("h5");
+        t.game.handleBoardClick(300, 300);
+        t.click("a3"); // a miss, written to the book at once
+        ASSERT_EQ(scoreInPlay(), "X") << puzzles;
+    }
+    ASSERT_EQ(t.platform.messages.size(), 1) << "the history never stopped";
+    EXPECT_TRUE(t.platform.messages[0].contains(u"nearly full"_qs))
+        << t.platform.messages[0].toStdString();
+    for (int more = 0; more < 20; ++more) {
+        t.click("h5");
+        t.game.handleBoardClick(300, 300);
+        t.click("a3");
+        ASSERT_EQ(scoreInPlay(), "X") << more;
+    }
+    EXPECT_EQ(t.platform.messages.size(), 1);
+    EXPECT_GT(history.waitingCount(), 0);
+    EXPECT_GE(QStorageInfo(small).bytesAvailable(), PracticeHistory::RoomForBooks);
+    t.game.setPracticeLog(nullptr);
 }
 
 TEST(Recording, PlayGoesOnPastADamagedHistoryWhichIsKept)

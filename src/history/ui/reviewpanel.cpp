@@ -3,6 +3,7 @@
 
 #include "history/practicehistory.h"
 #include "history/reviewstore.h"
+#include "history/ui/workthread.h"
 #include "review/parameterfit.h"
 
 #include <QGridLayout>
@@ -24,24 +25,6 @@
 #include <algorithm>
 
 using namespace plv;
-
-namespace {
-
-// The fit's thread. Not QThread::create, whose std::async machinery would make the Progress
-// module need a symbol of the dynamic loader that the program does not pass on.
-class FitThread final : public QThread
-{
-public:
-    explicit FitThread(std::function<void()> work) : m_work(std::move(work)) {}
-
-protected:
-    void run() override { m_work(); }
-
-private:
-    std::function<void()> m_work;
-};
-
-} // namespace
 
 struct ReviewPanel::FitRun
 {
@@ -271,7 +254,7 @@ void ReviewPanel::startFit()
     std::vector<ReviewTrace> traces = ReviewStore::reviewTraces(m_history.database());
     m_fit = std::make_unique<FitRun>();
     FitRun *run = m_fit.get();
-    run->thread = std::make_unique<FitThread>([run, traces = std::move(traces)] {
+    run->thread = std::make_unique<WorkThread>([run, traces = std::move(traces)] {
         run->result = ParameterFit::fit(traces, [run] { return run->stop.load(); });
     });
     connect(run->thread.get(), &QThread::finished, this, &ReviewPanel::onFitDone);
