@@ -375,6 +375,7 @@ INTERACTIVE = {
     "slider",
     "spin button",
     "list",
+    "table",
     "page tab",
     "toggle button",
 }
@@ -386,10 +387,15 @@ def new_window(before):
 
 
 def unnamed_controls(window):
+    """The controls a user can tab to that a screen reader could only call by their kind.
+    A combo box's drop-down list is named by its combo box."""
     return [
-        role_of(a)
+        f"{role_of(a)} in {role_of(a.parent)} {text_of(a.parent)!r}"
         for a in descendants(window)
-        if role_of(a) in INTERACTIVE and has_state(a, pyatspi.STATE_FOCUSABLE) and not text_of(a)
+        if role_of(a) in INTERACTIVE
+        and has_state(a, pyatspi.STATE_FOCUSABLE)
+        and not text_of(a)
+        and role_of(a.parent) != "combo box"
     ]
 
 
