@@ -3,29 +3,28 @@
 
 #include "common/gamestate.h"
 #include "common/screen.h"
-#include "game/game.h"
 #include "score/scorepanel.h"
 
-#include <QMainWindow>
-#include <array>
+#include <QFont>
+#include <QObject>
+#include <QPixmap>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
-class BoardWidget;
-class ClientZoom;
+class ClassicWindow;
+class Commands;
+class FaceWindow;
+class ModernWindow;
 class ProgressWindow;
-class QLabel;
-class QPushButton;
-class ScoreBarWidget;
-class ScoreGridWidget;
-class StatusRowWidget;
+class QWidget;
+class QWindow;
 class TrayIcon;
 
 namespace plv {
 class BoardRenderer;
 class Error;
+class Game;
 class Platform;
 class PracticeHistory;
 class Preferences;
@@ -34,38 +33,64 @@ struct PuzzleRating;
 class SettingsStore;
 } // namespace plv
 
-// The main window: owns the game state and everything that shows it, runs start-up,
-// activation and closing, and turns menu commands, board and grid clicks into calls of
-// the game. Book-file errors that nothing else handles end the program after a message.
-class MainWindow : public QMainWindow, public plv::Screen
+// The two faces of the main window: the classic one, laid out to the pixel as the program
+// always was, and the modern one, whose board fills the window.
+enum class Face
+{
+    Classic,
+    Modern,
+};
+
+// The program behind its main window: owns the game state, the score panel, the renderer,
+// the preferences, the practice history, the game, the tray icon and the commands, runs
+// start-up, activation and closing, and shows all of it in one face of the main window at a
+// time. The game reaches the screen through the trainer, which passes every call on to the
+// window showing now; a change of face builds the other window around the same game, which
+// goes on exactly where it was. Book-file errors that nothing else handles end the program
+// after a message.
+class Trainer : public QObject, public plv::Screen
 {
     Q_OBJECT
 public:
-    explicit MainWindow(plv::Platform &platform, QWidget *parent = nullptr);
-    ~MainWindow() override;
+    // Shows `face`, or without one the face stored in the settings (the modern one unless
+    // the classic one was chosen).
+    explicit Trainer(plv::Platform &platform, std::optional<Face> face = std::nullopt);
+    ~Trainer() override;
 
     // The start-up sequence. False when the program must end (a book or setting error
     // already reported).
     bool startUp();
-    // The activation sequence; the window runs it when it is first shown and whenever
-    // the user comes back to it from another window of the program. The first one also
-    // builds the controls beyond the window's first size and fills the picture strip.
+    // Shows the window for the first time: the classic one at its designed size, the modern
+    // one where it was left, or centred at its first size.
+    void show();
+    // The activation sequence; it runs when the window is first shown and whenever the user
+    // comes back to it from another window of the program.
     void activate();
+
+    Face face() const { return m_face; }
+    // Shows the game in `face` from now on, without storing the choice; nothing when the
+    // game is busy. The game, its counters and the book file stay exactly as they were.
+    void setFace(Face face);
+    FaceWindow *window() const { return m_window.get(); }
+    // The window showing now as its own class, or nullptr when the other face shows.
+    ClassicWindow *classicWindow() const;
+    ModernWindow *modernWindow() const;
 
     plv::GameState &state() { return m_state; }
     plv::ScorePanel &panel() { return m_panel; }
     plv::Game &game() { return *m_game; }
-    const plv::BoardRenderer &renderer() const { return *m_renderer; }
-    BoardWidget *board() const { return m_board; }
-    ScoreGridWidget *scoreGrid() const { return m_grid; }
-    ScoreBarWidget *scoreBar() const { return m_scoreBar; }
+    plv::BoardRenderer &renderer() const { return *m_renderer; }
+    plv::Preferences &preferences() const { return *m_preferences; }
+    plv::Platform &platform() const { return m_platform; }
+    Commands &commands() const { return *m_commands; }
     TrayIcon *tray() const { return m_tray.get(); }
     plv::PracticeHistory &history() const { return *m_history; }
     // The Progress window once it was opened, else nullptr.
     ProgressWindow *progressWindow() const { return m_progress.get(); }
-    QLabel *label(const char *name) const;
+    // The picture of the tray icon, also the window icon's small size.
+    const QPixmap &trayPicture();
 
-    // plv::Screen
+    // plv::Screen, passed on to the window showing now.
     void showBoard() override;
     void redrawBoard() override;
     void setBoardSize() override;
@@ -74,6 +99,7 @@ public:
                    QChar piece) override;
     void drawBox(qint16 col, qint16 row) override;
     void showBanner(const QString &text) override;
+    void bookFileFinished() override;
     void showScores() override;
     void setScoreBarVisible(bool visible) override;
 
@@ -85,9 +111,6 @@ public:
     void showAbout();
     // Hides the window to the tray; where the desktop has no tray, minimizes it.
     void sendToTray();
-    // Shows the client area at `percent` of its designed size (100 to 400) and stores it.
-    void setZoom(int percent);
-    int zoom() const { return m_zoom; }
     void showProgress();
     // "New Books from Library…": the library's dialog, then the book it dealt is played.
     void dealFromLibrary();
@@ -97,30 +120,33 @@ public:
     // Plays the puzzle with `key` chosen in the Progress window, found in `bookFile` as it
     // is now (switching book file first if needed); says so when it is no longer there.
     void playPuzzle(const QString &bookFile, quint64 key);
+    // The face's zoom one step larger or smaller, or back to its normal size.
+    void zoomIn();
+    void zoomOut();
+    void zoomToActualSize();
+
+    // Runs a command of the game; a book-file error nothing handled ends the program after
+    // a message. A command cut short because the program is ending just stops.
+    void guarded(const std::function<void()> &command);
+    // The window is closing (by "E&xit", the close box or the tray menu): the closing
+    // sequence.
+    void windowClosing();
+
+Q_SIGNALS:
+    // Another window shows the game from now on (a change of face).
+    void windowChanged(QWidget *window);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     // Ctrl and the mouse wheel over any part of the window zoom it.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The controls in sight at the window's first size.
-    void buildControls();
-    // The grids, labels and pictures that lie beyond the window's first size: built once
-    // the window shows, so that they do not delay it.
-    void buildOutOfSightControls();
-    const QPixmap &trayPicture();
-    void buildMenu();
-    void buildZoomActions();
-    void applyZoom();
-    void fillGridPictures();
+    void connectCommands();
+    // Makes the window of `face`, with the fonts it was laid out for.
+    void buildWindow(Face face);
+    void onClassicLayoutToggled(bool classic);
     void restoreFromTray();
-    // The tray buttons say in their tips when they minimize instead.
-    void showTrayButtonTips();
     void onFocusWindowChanged(QWindow *window);
-    // Runs a command; a book-file error nothing handled ends the program after a message.
-    // A command cut short because the program is ending just stops.
-    void guarded(const std::function<void()> &command);
     // Shows the commands that would change the game as disabled while it is busy.
     void onGameBusyChanged(bool busy);
     void fail(const plv::Error &error);
@@ -139,23 +165,16 @@ private:
     std::unique_ptr<plv::PuzzleLibrary> m_ratingLibrary;
     std::unique_ptr<plv::Game> m_game;
     std::unique_ptr<TrayIcon> m_tray;
-    std::unique_ptr<ClientZoom> m_clientZoom;
-    int m_zoom = 100;
+    std::unique_ptr<Commands> m_commands;
     std::unique_ptr<ProgressWindow> m_progress;
-
-    BoardWidget *m_board = nullptr;
-    ScoreBarWidget *m_scoreBar = nullptr;
-    ScoreGridWidget *m_grid = nullptr;
-    StatusRowWidget *m_statusRow = nullptr;
-    QLabel *m_averageLabel = nullptr, *m_hitLabel = nullptr, *m_countLabel = nullptr,
-           *m_statusLabel = nullptr;
-    QLabel *m_tryPicture = nullptr, *m_missPicture = nullptr, *m_goodPicture = nullptr;
-    std::array<QLabel *, 10> m_gridPictures{};
-    // "Ploverly I", "Ploverly II", "&Options" and "&Reset".
-    std::vector<QAction *> m_gameCommands;
+    std::unique_ptr<FaceWindow> m_window;
+    Face m_face = Face::Modern;
     QPixmap m_iconPicture;
+    // The application's font when the trainer was made, given back when it goes.
+    QFont m_applicationFont;
 
     bool m_backFromOtherWindow = false;
     bool m_activating = false;
     bool m_closing = false;
+    bool m_switching = false;
 };
