@@ -702,6 +702,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ploverly-book"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PLOVERLY_VERSION));
+    plv::Languages::install();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

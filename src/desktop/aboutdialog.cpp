@@ -73,7 +73,7 @@ AboutDialog::AboutDialog(bool partnerEdition, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(QStringLiteral("About Ploverly"));
+    setWindowTitle(tr("About Ploverly"));
     setFixedSize(px(5940), px(3690));
 
     // Black text on light grey, whatever the desktop theme: the etched line and the
@@ -100,11 +100,11 @@ AboutDialog::AboutDialog(bool partnerEdition, QWidget *parent)
     descriptionFont.setPixelSize(13);
     descriptionLabel->setFont(descriptionFont);
 
-    addLabel(this, QStringLiteral("Written with Qt by the Ploverly developers."),
+    addLabel(this, tr("Written with Qt by the Ploverly developers."),
              twipRect(300, 1860, 4815, 300));
 
     m_versionLabel = addLabel(this, QString(), twipRect(2700, 2280, 2895, 225));
-    QString version = QStringLiteral("Version ") + QCoreApplication::applicationVersion();
+    QString version = tr("Version ") + QCoreApplication::applicationVersion();
     if (partnerEdition)
         version += u'c';
     m_versionLabel->setText(version);
@@ -113,19 +113,19 @@ AboutDialog::AboutDialog(bool partnerEdition, QWidget *parent)
     addLine(this, Qt::white, QRect(px(240), px(2565), px(5657) - px(240), 2));
 
     auto *disclaimerLabel = addLabel(this,
-                                     QStringLiteral("Free software under the GNU GPL, version 3 "
+                                     tr("Free software under the GNU GPL, version 3 "
                                                     "or later. The piece pictures are drawn from "
                                                     "free fonts; see assets/README.md."),
                                      twipRect(255, 2745, 3870, 825));
     disclaimerLabel->setWordWrap(true);
     disclaimerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *okButton = new QPushButton(QStringLiteral("OK"), this);
+    auto *okButton = new QPushButton(tr("OK"), this);
     okButton->setGeometry(twipRect(4245, 2745, 1467, 345));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *systemInfoButton = new QPushButton(QStringLiteral("&System Info..."), this);
+    auto *systemInfoButton = new QPushButton(tr("&System Info..."), this);
     systemInfoButton->setGeometry(twipRect(4260, 3195, 1452, 345));
     connect(systemInfoButton, &QPushButton::clicked, this, &AboutDialog::startSystemInfo);
 

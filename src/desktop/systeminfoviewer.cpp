@@ -3,9 +3,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 const QString SystemInfoViewer::UnavailableText =
-    QStringLiteral("System Information Is Unavailable At This Time");
+    QCoreApplication::translate("SystemInfoViewer", "System Information Is Unavailable At This Time");
 
 const QStringList &SystemInfoViewer::knownViewers()
 {

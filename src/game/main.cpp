@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/folderlock.h"
 #include "book/playfolder.h"
+#include "common/languages.h"
 #include "face/facewindow.h"
 #include "game/desktopplatform.h"
 #include "game/displayprobe.h"
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Ploverly"));
     QApplication::setApplicationName(QStringLiteral("Ploverly"));
     QApplication::setApplicationVersion(QStringLiteral(PLOVERLY_VERSION));
+    plv::Languages::install();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Chess-puzzle trainer"));

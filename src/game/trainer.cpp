@@ -402,7 +402,7 @@ void Trainer::resetScores()
 
 void Trainer::showHelp()
 {
-    m_platform.showMessage(QStringLiteral("Click on the square where white should move.\n\n") +
+    m_platform.showMessage(tr("Click on the square where white should move.\n\n") +
                            m_window->helpNotes());
 }
 

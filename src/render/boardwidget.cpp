@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString BoardName = QStringLiteral("Chess board");
+const QString BoardName = tr("Chess board");
 // The squares with the edge line after the last one.
 constexpr int SquaresSide = 8 * plv::BoardGeometry::SquareSize + 1;
 
