@@ -5,27 +5,18 @@
     <name>LibraryDialog</name>
     <message numerus="yes">
         <source>%1 puzzles match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 puzzle matches</numerusform><numerusform>%1 puzzles match</numerusform></translation>
     </message>
 </context>
 <context>
     <name>ProgressWindow</name>
     <message numerus="yes">
         <source>%n misses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n miss</numerusform><numerusform>%n misses</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n attempt</numerusform><numerusform>%n attempts</numerusform></translation>
     </message>
 </context>
 </TS>

@@ -3,9 +3,9 @@
 
 #include "common/gamestate.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
-#include <QCoreApplication>
 
 namespace plv {
 
@@ -93,7 +93,8 @@ QString sidePieces(const GameState &state, bool white)
                          squares.join(QStringLiteral(", "));
         }
     }
-    return parts.isEmpty() ? QCoreApplication::translate("BoardDescription", "no pieces") : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? QCoreApplication::translate("BoardDescription", "no pieces")
+                           : parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -107,13 +108,12 @@ QString BoardDescription::position(const GameState &state)
 {
     const QString white = sidePieces(state, true);
     const QString black = sidePieces(state, false);
-    return state.puzzleOver
-               ? QCoreApplication::translate("BoardDescription",
-                                             "Puzzle finished. White: %1. Black: %2.")
-                     .arg(white, black)
-               : QCoreApplication::translate("BoardDescription",
-                                             "White to move. White: %1. Black: %2.")
-                     .arg(white, black);
+    return state.puzzleOver ? QCoreApplication::translate("BoardDescription",
+                                                          "Puzzle finished. White: %1. Black: %2.")
+                                  .arg(white, black)
+                            : QCoreApplication::translate("BoardDescription",
+                                                          "White to move. White: %1. Black: %2.")
+                                  .arg(white, black);
 }
 
 QString BoardDescription::square(const GameState &state, GridSquare square)
@@ -129,9 +129,11 @@ QString BoardDescription::square(const GameState &state, GridSquare square)
 QString BoardDescription::move(QChar piece, GridSquare from, GridSquare to)
 {
     const PieceName *name = pieceName(piece);
-    const QString what = name ? text(name->one) : text(QT_TRANSLATE_NOOP("BoardDescription", "a piece"));
-    return (isWhite(piece) ? QCoreApplication::translate("BoardDescription", "White played %1 %2 to %3.")
-                           : QCoreApplication::translate("BoardDescription", "Black played %1 %2 to %3."))
+    const QString what =
+        name ? text(name->one) : text(QT_TRANSLATE_NOOP("BoardDescription", "a piece"));
+    return (isWhite(piece)
+                ? QCoreApplication::translate("BoardDescription", "White played %1 %2 to %3.")
+                : QCoreApplication::translate("BoardDescription", "Black played %1 %2 to %3."))
         .arg(what, squareName(from), squareName(to));
 }
 

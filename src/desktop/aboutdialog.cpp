@@ -104,7 +104,7 @@ AboutDialog::AboutDialog(bool partnerEdition, QWidget *parent)
              twipRect(300, 1860, 4815, 300));
 
     m_versionLabel = addLabel(this, QString(), twipRect(2700, 2280, 2895, 225));
-    QString version = tr("Version ") + QCoreApplication::applicationVersion();
+    QString version = tr("Version %1").arg(QCoreApplication::applicationVersion());
     if (partnerEdition)
         version += u'c';
     m_versionLabel->setText(version);
@@ -114,8 +114,8 @@ AboutDialog::AboutDialog(bool partnerEdition, QWidget *parent)
 
     auto *disclaimerLabel = addLabel(this,
                                      tr("Free software under the GNU GPL, version 3 "
-                                                    "or later. The piece pictures are drawn from "
-                                                    "free fonts; see assets/README.md."),
+                                        "or later. The piece pictures are drawn from "
+                                        "free fonts; see assets/README.md."),
                                      twipRect(255, 2745, 3870, 825));
     disclaimerLabel->setWordWrap(true);
     disclaimerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/systeminfoviewer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
 
-const QString SystemInfoViewer::UnavailableText =
-    QCoreApplication::translate("SystemInfoViewer", "System Information Is Unavailable At This Time");
+const QString SystemInfoViewer::UnavailableText = QCoreApplication::translate(
+    "SystemInfoViewer", "System Information Is Unavailable At This Time");
 
 const QStringList &SystemInfoViewer::knownViewers()
 {

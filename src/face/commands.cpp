@@ -32,8 +32,8 @@ Commands::Commands(QObject *parent) : QObject(parent)
                     {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomOut = action(this, tr("Zoom &Out"), {QKeySequence::ZoomOut});
     actualSize = action(this, tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    classicLayout = action(this, tr("&Classic Layout"),
-                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)});
+    classicLayout =
+        action(this, tr("&Classic Layout"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)});
     classicLayout->setCheckable(true);
     hideToTray = action(this, tr("&Hide to Tray"));
 }
@@ -45,6 +45,5 @@ std::vector<QAction *> Commands::gameCommands() const
 
 void Commands::showTrayChoice(bool trayAvailable)
 {
-    hideToTray->setText(trayAvailable ? tr("&Hide to Tray")
-                                      : tr("&Minimize"));
+    hideToTray->setText(trayAvailable ? tr("&Hide to Tray") : tr("&Minimize"));
 }

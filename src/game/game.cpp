@@ -12,10 +12,10 @@
 #include "history/practicelog.h"
 #include "score/scorepanel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopedValueRollback>
 #include <utility>
-#include <QCoreApplication>
 
 namespace plv {
 
@@ -243,7 +243,8 @@ void Game::checkForAllDone()
     }
     // A reset of a file without a single puzzle would only rewrite it and wait.
     if (!anyRecord) {
-        m_platform.showMessage(QCoreApplication::translate("Game", "No puzzles. Load a different book"));
+        m_platform.showMessage(
+            QCoreApplication::translate("Game", "No puzzles. Load a different book"));
         return;
     }
     // Said only where the reset below runs: one already running refuses another.
@@ -404,8 +405,8 @@ void Game::saveScoreOfPuzzle(const QString &score)
             m_state.puzzlePositions[slot] + m_state.puzzleMoves[slot];
         if (std::exchange(m_goneSaidFor, puzzle) != puzzle)
             m_platform.showMessage(
-                QCoreApplication::translate(
-                    "Game", "%1. The next puzzle comes from the book as it is now.")
+                QCoreApplication::translate("Game",
+                                            "%1. The next puzzle comes from the book as it is now.")
                     .arg(error.text()));
     }
 }
@@ -502,7 +503,8 @@ void Game::handleGridPress(int row)
         m_state.puzzleNumber = 0;
         loadBook(m_state);
         if (m_state.nextPuzzleSlot == 1) {
-            m_platform.showMessage(QCoreApplication::translate("Game", "No puzzles. Load a different book"));
+            m_platform.showMessage(
+                QCoreApplication::translate("Game", "No puzzles. Load a different book"));
             return;
         }
         setNextPuzzle();
@@ -582,7 +584,8 @@ void Game::resetAllScores()
         bool &flag;
         ~Clear() { flag = false; }
     } clear{m_state.resetBusy};
-    m_screen.showBanner(QCoreApplication::translate("Game", "Re-setting all moves. Please wait..."));
+    m_screen.showBanner(
+        QCoreApplication::translate("Game", "Re-setting all moves. Please wait..."));
     resetScoresInFile(m_state);
     if (m_log)
         m_log->scoresReset(m_state.bookFile);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
@@ -52,17 +53,19 @@ int main(int argc, char *argv[])
     plv::Languages::install();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Chess-puzzle trainer"));
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Chess-puzzle trainer"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption playFolder(
         QStringLiteral("play-folder"),
-        QStringLiteral("Play in the per-user folder, seeded with the bundled books, instead of "
-                       "the current directory."));
+        QCoreApplication::translate(
+            "main", "Play in the per-user folder, seeded with the bundled books, instead of "
+                    "the current directory."));
     parser.addOption(playFolder);
     const QCommandLineOption classic(
         QStringLiteral("classic"),
-        QStringLiteral("Show the classic layout for this run, without storing that choice."));
+        QCoreApplication::translate(
+            "main", "Show the classic layout for this run, without storing that choice."));
     parser.addOption(classic);
     parser.process(app);
 

@@ -3,6 +3,7 @@
 
 #include "common/gamestate.h"
 #include "common/numbers.h"
+
 #include <QCoreApplication>
 
 namespace plv {

@@ -276,17 +276,19 @@ void ClassicWindow::runOptionsDialog()
 
 QString ClassicWindow::helpNotes() const
 {
-    return tr(
-        "Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the window "
-        "larger or smaller; Ctrl+0 gives it its normal size.\n\n"
-        "Without a mouse: the arrow keys move a square cursor over the board, and "
-        "Enter or Space clicks the square under it.\n\n"
-        "Ctrl+Shift+L shows the board as large as the window.");
+    return tr("Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the window "
+              "larger or smaller; Ctrl+0 gives it its normal size.\n\n"
+              "Without a mouse: the arrow keys move a square cursor over the board, and "
+              "Enter or Space clicks the square under it.\n\n"
+              "Ctrl+Shift+L shows the board as large as the window.");
 }
 
 void ClassicWindow::showTrayButtonTips()
 {
-    const QString tip = m_platform.isSystemTrayAvailable() ? QString() : tr("This desktop has no system tray: the window is minimized instead");
+    const QString tip =
+        m_platform.isSystemTrayAvailable()
+            ? QString()
+            : tr("This desktop has no system tray: the window is minimized instead");
     for (const char *name : {"sendToTrayButton", "trayButton"}) {
         if (auto *button = findChild<QPushButton *>(QString::fromLatin1(name)))
             button->setToolTip(tip);

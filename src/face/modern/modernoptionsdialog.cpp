@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -65,8 +66,8 @@ QPixmap knightPicture(const PieceSetChoice &set, qint32 boardColor, int side, qr
 
 QColor chooseWithColorDialog(const QColor &initial, QWidget *parent)
 {
-    return QColorDialog::getColor(initial, parent,
-        QCoreApplication::translate("ModernOptionsDialog", "Board Color"));
+    return QColorDialog::getColor(
+        initial, parent, QCoreApplication::translate("ModernOptionsDialog", "Board Color"));
 }
 
 } // namespace
@@ -169,7 +170,7 @@ QWidget *ModernOptionsDialog::speedPage()
     row->addWidget(m_pauseBox);
     column->addLayout(row);
     auto *hint = new QLabel(tr("Shorter is faster. \"Measure Again\" finds the pause "
-                                           "that makes a move take half a second here."),
+                               "that makes a move take half a second here."),
                             page);
     hint->setWordWrap(true);
     column->addWidget(hint);

@@ -8,6 +8,7 @@
 #include "score/playsummary.h"
 #include "score/scorepanel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>

@@ -202,7 +202,8 @@ void ModernWindow::applyZoom()
 
 QString ModernWindow::helpNotes() const
 {
-    return tr("Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the panel's text larger or "
+    return tr(
+        "Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the panel's text larger or "
         "smaller; Ctrl+0 gives it its normal size.\n\n"
         "Without a mouse: the arrow keys move a square cursor over the board, and Enter or Space "
         "clicks the square under it.\n\n"

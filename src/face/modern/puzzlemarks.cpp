@@ -3,10 +3,10 @@
 
 #include "common/palette.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <QCoreApplication>
 
 namespace {
 

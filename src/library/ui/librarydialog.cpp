@@ -75,15 +75,14 @@ void LibraryDialog::buildHint(const QString &problem)
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text->setOpenExternalLinks(true);
-    text->setText(
-        (problem.isEmpty() ? tr("<p>There is no puzzle library yet.</p>")
-                           : QStringLiteral("<p>%1.</p>").arg(problem.toHtmlEscaped())) +
-        tr("<p>Make one from the public Lichess puzzle database: download "
-                       "<b>lichess_db_puzzle.csv.zst</b> from "
-                       "<a href=\"https://database.lichess.org/#puzzles\">"
-                       "https://database.lichess.org/#puzzles</a>, then run</p>"
-                       "<p><code>ploverly-book library import lichess_db_puzzle.csv.zst</code></p>"
-                       "<p>and open this window again.</p>"));
+    text->setText((problem.isEmpty() ? tr("<p>There is no puzzle library yet.</p>")
+                                     : QStringLiteral("<p>%1.</p>").arg(problem.toHtmlEscaped())) +
+                  tr("<p>Make one from the public Lichess puzzle database: download "
+                     "<b>lichess_db_puzzle.csv.zst</b> from "
+                     "<a href=\"https://database.lichess.org/#puzzles\">"
+                     "https://database.lichess.org/#puzzles</a>, then run</p>"
+                     "<p><code>ploverly-book library import lichess_db_puzzle.csv.zst</code></p>"
+                     "<p>and open this window again.</p>"));
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -268,7 +267,7 @@ void LibraryDialog::deal()
     if (puzzles.isEmpty()) {
         QMessageBox::information(this, QStringLiteral("Ploverly"),
                                  tr("Every puzzle that matches is in the other book "
-                                                "file or solved already."));
+                                    "file or solved already."));
         return;
     }
     m_book = plv::BookDeal::bookText(puzzles);
