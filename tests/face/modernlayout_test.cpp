@@ -1,21 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The modern window's layout: at any size the board is the largest square that fits, and
 // everything else shows whole, each in its own place.
+#include "desktop/aboutdialog.h"
 #include "face/commands.h"
 #include "face/modern/boardpanellayout.h"
+#include "face/modern/modernoptionsdialog.h"
 #include "face/modern/modernpanel.h"
 #include "face/modern/modernwindow.h"
 #include "game/windowtable.h"
 #include "settings/preferences.h"
+#include "support/fakeplatform.h"
+#include "support/pseudotranslator.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QTranslator>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace plv;
 
@@ -128,6 +137,79 @@ TEST(ModernLayout, TheBoardIsTheLargestSquareAndNothingIsCutOrCovered)
             }
             EXPECT_FALSE(board->geometry().intersects(panel->geometry())) << where.toStdString();
         }
+    }
+}
+
+// Every shown label and button of `window` that shows less than its whole text.
+QStringList clippedTexts(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) ||
+            !(qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)))
+            continue;
+        const QString why = clipped(widget);
+        if (!why.isEmpty())
+            found << why;
+    }
+    return found;
+}
+
+// The trainer in a made-up language 40 % longer than English, and in German, the longest
+// of its translations: at its least size and with twice as large text, the window, its
+// menus and its dialogs show every text whole.
+TEST(ModernLayout, EveryTextFitsInALongerLanguage)
+{
+    for (const char *language : {"pseudo", "de"}) {
+        std::unique_ptr<QTranslator> translator;
+        if (QLatin1String(language) == QLatin1String("pseudo")) {
+            translator = std::make_unique<test::PseudoTranslator>();
+        } else {
+            translator = std::make_unique<QTranslator>();
+            ASSERT_TRUE(
+                translator->load(QStringLiteral(":/i18n/ploverly_") + QLatin1String(language)));
+        }
+        QCoreApplication::installTranslator(translator.get());
+        for (const int textScale : {100, 200}) {
+            const std::string where =
+                std::string(language) + " at " + std::to_string(textScale) + " %";
+            WindowTable w = modernTable();
+            w.start();
+            ModernWindow *window = w.trainer->modernWindow();
+            ASSERT_NE(window, nullptr);
+            window->setZoom(textScale);
+            settle(window);
+            window->resize(window->minimumSizeHint());
+            settle(window);
+            EXPECT_EQ(clippedTexts(window), QStringList()) << where;
+            EXPECT_EQ(clipped(window->menuBar()), QString()) << where;
+            for (QAction *action : window->menuBar()->actions()) {
+                QMenu *menu = action->menu();
+                if (!menu)
+                    continue;
+                menu->popup(window->geometry().topLeft());
+                QApplication::processEvents();
+                EXPECT_EQ(clipped(menu), QString()) << where << ' ' << menu->title().toStdString();
+                menu->hide();
+            }
+
+            QFont font = QApplication::font();
+            font.setPointSizeF(font.pointSizeF() * textScale / 100);
+            test::FakePlatform platform;
+            ModernOptionsDialog options(w.trainer->state(), w.trainer->preferences(), platform,
+                                        [] {});
+            AboutDialog about(false, nullptr);
+            for (QDialog *dialog : std::initializer_list<QDialog *>{&options, &about}) {
+                dialog->setFont(font);
+                dialog->show();
+                dialog->layout() ? dialog->layout()->activate() : void();
+                QApplication::processEvents();
+                EXPECT_EQ(clippedTexts(dialog), QStringList())
+                    << where << ' ' << dialog->objectName().toStdString();
+                dialog->hide();
+            }
+        }
+        QCoreApplication::removeTranslator(translator.get());
     }
 }
 
