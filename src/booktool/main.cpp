@@ -8,6 +8,7 @@
 #include "booktool/puzzleimporter.h"
 #include "booktool/reviewreplay.h"
 #include "chess/perft.h"
+#include "common/languages.h"
 #include "common/numbers.h"
 #include "common/plainfile.h"
 #include "library/bookdeal.h"
