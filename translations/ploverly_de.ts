@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>BoardWidget</name>
+    <message>
+        <source>Chess board</source>
+        <translation>Schachbrett</translation>
+    </message>
+    <message>
+        <source>Chess board: %1</source>
+        <translation>Schachbrett: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassicWindow</name>
     <message>
         <source>&amp;Tray</source>

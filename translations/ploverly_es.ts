@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>BoardWidget</name>
+    <message>
+        <source>Chess board</source>
+        <translation>Tablero de ajedrez</translation>
+    </message>
+    <message>
+        <source>Chess board: %1</source>
+        <translation>Tablero de ajedrez: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassicWindow</name>
     <message>
         <source>&amp;Tray</source>
