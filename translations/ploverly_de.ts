@@ -800,6 +800,10 @@ Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
+    <message>
+        <source>Most missed puzzles</source>
+        <translation>Am häufigsten verfehlte Aufgaben</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMarks</name>

@@ -800,6 +800,10 @@ Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</tran
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Most missed puzzles</source>
+        <translation>Problemas más fallados</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMarks</name>

@@ -800,6 +800,10 @@ Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Most missed puzzles</source>
+        <translation>Problèmes les plus ratés</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMarks</name>
