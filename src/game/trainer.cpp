@@ -408,7 +408,9 @@ void Trainer::showHelp()
 
 void Trainer::showAbout()
 {
-    AboutDialog::showAbout(m_state.partnerEdition, m_window.get());
+    AboutDialog::showAbout(m_state.partnerEdition, m_window.get(),
+                           m_face == Face::Classic ? AboutDialog::Shape::Placed
+                                                   : AboutDialog::Shape::LaidOut);
 }
 
 void Trainer::sendToTray()

@@ -226,12 +226,14 @@ TEST(ModernLayout, EveryTextOfTheOptionsDialogFitsInALongerLanguage)
     });
 }
 
-// Not yet true: the About box is laid out to the pixel for English, and clips longer
-// texts. Run it with --gtest_also_run_disabled_tests while fixing it.
-TEST(ModernLayout, DISABLED_EveryTextOfTheAboutBoxFitsInALongerLanguage)
+TEST(ModernLayout, EveryTextOfTheAboutBoxFitsInALongerLanguage)
 {
     inLongerLanguages([](const std::string &where, int textScale) {
-        std::unique_ptr<AboutDialog> about(AboutDialog::showAbout(false, nullptr));
+        // In the modern face's font, the desktop's.
+        WindowTable w = modernTable();
+        w.start();
+        std::unique_ptr<AboutDialog> about(
+            AboutDialog::showAbout(true, nullptr, AboutDialog::Shape::LaidOut));
         expectDialogFits(about.get(), where, textScale);
     });
 }
