@@ -8,6 +8,10 @@
 #include "face/modern/modernpanel.h"
 #include "face/modern/modernwindow.h"
 #include "game/windowtable.h"
+#include "history/ui/progresswindow.h"
+#include "library/libraryimport.h"
+#include "library/puzzlelibrary.h"
+#include "library/ui/librarydialog.h"
 #include "settings/preferences.h"
 #include "support/fakeplatform.h"
 #include "support/pseudotranslator.h"
@@ -22,6 +26,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
@@ -201,18 +206,19 @@ TEST(ModernLayout, EveryTextOfTheWindowAndItsMenusFitsInALongerLanguage)
     });
 }
 
-void expectDialogFits(QDialog *dialog, const std::string &where, int textScale)
+// Shows `window` at the size it opens at, in the application's font scaled by `textScale`.
+void expectWindowFits(QWidget *window, const std::string &where, int textScale)
 {
     QFont font = QApplication::font();
     font.setPointSizeF(font.pointSizeF() * textScale / 100);
-    dialog->setFont(font);
-    dialog->show();
-    if (dialog->layout())
-        dialog->layout()->activate();
+    window->setFont(font);
+    window->show();
+    if (window->layout())
+        window->layout()->activate();
     QApplication::processEvents();
-    EXPECT_EQ(clippedTexts(dialog).join(u'\n').toStdString(), "")
-        << where << ' ' << dialog->metaObject()->className();
-    dialog->hide();
+    EXPECT_EQ(clippedTexts(window).join(u'\n').toStdString(), "")
+        << where << ' ' << window->metaObject()->className();
+    window->hide();
 }
 
 TEST(ModernLayout, EveryTextOfTheOptionsDialogFitsInALongerLanguage)
@@ -222,7 +228,7 @@ TEST(ModernLayout, EveryTextOfTheOptionsDialogFitsInALongerLanguage)
         w.start();
         test::FakePlatform platform;
         ModernOptionsDialog options(w.trainer->state(), w.trainer->preferences(), platform, [] {});
-        expectDialogFits(&options, where, textScale);
+        expectWindowFits(&options, where, textScale);
     });
 }
 
@@ -234,7 +240,44 @@ TEST(ModernLayout, EveryTextOfTheAboutBoxFitsInALongerLanguage)
         w.start();
         std::unique_ptr<AboutDialog> about(
             AboutDialog::showAbout(true, nullptr, AboutDialog::Shape::LaidOut));
-        expectDialogFits(about.get(), where, textScale);
+        expectWindowFits(about.get(), where, textScale);
+    });
+}
+
+// With a library it offers the choice; without one it says how to make one.
+TEST(ModernLayout, EveryTextOfTheLibraryDialogFitsInALongerLanguage)
+{
+    QTemporaryDir withLibrary;
+    {
+        PuzzleLibrary library(withLibrary.path());
+        library.open(PuzzleLibrary::Mode::Write);
+        LibraryImport reading(library);
+        reading.importFile(QStringLiteral(PLOVERLY_TEST_DATA "/import-lichess.csv"));
+        reading.finish();
+    }
+    QTemporaryDir withoutLibrary;
+    inLongerLanguages([&](const std::string &where, int textScale) {
+        WindowTable w = modernTable();
+        w.start();
+        for (const QTemporaryDir *folder : {&withLibrary, &withoutLibrary}) {
+            LibraryDialog dialog(folder->path(), folder->path(), 1);
+            ASSERT_EQ(dialog.hasLibrary(), folder == &withLibrary);
+            expectWindowFits(&dialog, where + (dialog.hasLibrary() ? "" : " without a library"),
+                             textScale);
+        }
+    });
+}
+
+TEST(ModernLayout, EveryTextOfTheProgressWindowFitsInALongerLanguage)
+{
+    inLongerLanguages([](const std::string &where, int textScale) {
+        WindowTable w = modernTable();
+        w.start();
+        w.trainer->commands().progress->trigger();
+        ProgressWindow *progress = w.trainer->progressWindow();
+        ASSERT_NE(progress, nullptr);
+        progress->refresh();
+        expectWindowFits(progress, where, textScale);
     });
 }
 

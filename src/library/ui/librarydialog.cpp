@@ -87,6 +87,9 @@ void LibraryDialog::buildHint(const QString &problem)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // The size the text asks for: left to itself, a window that would be wider than two
+    // thirds of the screen is narrowed without being made higher, and the text is cut.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void LibraryDialog::buildChooser()
