@@ -2,6 +2,7 @@
 #include "desktop/aboutdialog.h"
 
 #include "desktop/designfont.h"
+#include "desktop/fixedtext.h"
 #include "desktop/systeminfoviewer.h"
 
 #include <QBoxLayout>
@@ -128,6 +129,10 @@ AboutDialog::AboutDialog(bool partnerEdition, Shape shape, QWidget *parent)
         disclaimerLabel->setGeometry(twipRect(255, 2745, 3870, 825));
         okButton->setGeometry(twipRect(4245, 2745, 1467, 345));
         systemInfoButton->setGeometry(twipRect(4260, 3195, 1452, 345));
+        for (QLabel *label : {creditsLabel, m_versionLabel})
+            FixedText::set(label, label->text());
+        for (QPushButton *button : {okButton, systemInfoButton})
+            FixedText::set(button, button->text());
     } else {
         creditsLabel->setWordWrap(true);
         creditsLabel->setAlignment(Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include "common/error.h"
 #include "common/platform.h"
 #include "desktop/designfont.h"
+#include "desktop/fixedtext.h"
 #include "face/classic/clientzoom.h"
 #include "face/commands.h"
 #include "game/game.h"
@@ -93,6 +94,7 @@ void ClassicWindow::buildControls()
     auto *goToTray = new QPushButton(tr("&Tray"), client);
     goToTray->setObjectName(QStringLiteral("sendToTrayButton"));
     goToTray->setGeometry(8, 232, 201, 29);
+    FixedText::set(goToTray, goToTray->text());
     connect(goToTray, &QPushButton::clicked, &m_trainer, &Trainer::sendToTray);
     m_scoreBar->showPanel(m_panel);
     m_clientZoom = std::make_unique<ClientZoom>(client);
@@ -117,6 +119,7 @@ void ClassicWindow::buildOutOfSightControls()
     tray->setObjectName(QStringLiteral("trayButton"));
     tray->setFont(windowFont(false));
     tray->setGeometry(628, 164, 77, 33);
+    FixedText::set(tray, tray->text());
     connect(tray, &QPushButton::clicked, &m_trainer, &Trainer::sendToTray);
 
     const auto makeLabel = [client](const char *name, int x, int y) {
