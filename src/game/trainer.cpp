@@ -404,13 +404,15 @@ void Trainer::resetScores()
 
 void Trainer::showHelp()
 {
-    m_platform.showMessage(QStringLiteral("Click on the square where white should move.\n\n") +
+    m_platform.showMessage(tr("Click on the square where white should move.\n\n") +
                            m_window->helpNotes());
 }
 
 void Trainer::showAbout()
 {
-    AboutDialog::showAbout(m_state.partnerEdition, m_window.get());
+    AboutDialog::showAbout(m_state.partnerEdition, m_window.get(),
+                           m_face == Face::Classic ? AboutDialog::Shape::Placed
+                                                   : AboutDialog::Shape::LaidOut);
 }
 
 void Trainer::sendToTray()

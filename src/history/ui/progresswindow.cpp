@@ -96,12 +96,10 @@ public:
 
 QString missText(int misses, int attempts)
 {
-    // Spelled out for one, so that a first miss does not read "1 misses in 1 attempts".
-    return ProgressWindow::tr("%1 %2 in %3 %4")
-        .arg(misses)
-        .arg(misses == 1 ? ProgressWindow::tr("miss") : ProgressWindow::tr("misses"))
-        .arg(attempts)
-        .arg(attempts == 1 ? ProgressWindow::tr("attempt") : ProgressWindow::tr("attempts"));
+    // Each number takes its own plural form: "1 miss in 3 attempts".
+    return ProgressWindow::tr("%1 in %2")
+        .arg(ProgressWindow::tr("%n misses", nullptr, misses),
+             ProgressWindow::tr("%n attempts", nullptr, attempts));
 }
 
 } // namespace
