@@ -101,4 +101,15 @@ QString BoardDescription::move(QChar piece, GridSquare from, GridSquare to)
            QStringLiteral(" to ") + squareName(to) + u'.';
 }
 
+QString BoardDescription::hint(QChar piece, GridSquare from, std::optional<GridSquare> to)
+{
+    const PieceName *name = pieceName(piece);
+    QString text = QStringLiteral("Hint: the ") +
+                   (name ? QString::fromLatin1(name->one) : QStringLiteral("piece")) +
+                   QStringLiteral(" on ") + squareName(from);
+    if (to)
+        text += QStringLiteral(" moves to ") + squareName(*to);
+    return text;
+}
+
 } // namespace plv

@@ -3,15 +3,17 @@
 
 #include "board/playhost.h"
 #include "board/puzzleplayer.h"
+#include "game/fairjudge.h"
+#include "history/practicelog.h"
+#include "score/scorepanel.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace plv {
 
 class Platform;
-class PracticeLog;
-class ScorePanel;
 class Screen;
 struct GameState;
 
@@ -69,8 +71,19 @@ public:
     void startAfterReset();
 
     // The board click, in board pixels. Ignored while the game is busy, for instance
-    // while an earlier click is still being handled.
+    // while an earlier click is still being handled. A click the stored line judges a miss
+    // is first judged by the rules (FairJudge) while acceptOtherWins is on: a move that
+    // mates at once is played and ends the line as solved ("Also mate: solved."); one that
+    // mates as fast as the line is no miss and counts as no attempt ("That also wins. Find
+    // the book's move."), and the user clicks again.
     void handleBoardClick(double x, double y);
+    // The "Hint" command, one step at white's move each time: the first frames the piece
+    // that moves and costs what a miss costs (an attempt and a miss counted, "X" written at
+    // once, so the puzzle comes back); the second frames its target square too; the third
+    // plays the move and black's reply, as a right click does, without counting. Each is
+    // said to screen readers. Ignored while the game is busy, while a piece moves, once the
+    // line is over, and when the line has no move for white.
+    void giveHint();
     void drawBox();
 
     // Scoring
@@ -135,6 +148,12 @@ private:
     void keepPlayingOnError(const std::function<void()> &change);
     // The position awaiting the user's click is on the board from now on.
     void positionShown();
+    // Plays another mate found by the rules for the click in `attempt`, ends the line.
+    void playOtherMate(const FairJudge::Judgement &judgement, PracticeAttempt &attempt);
+    // Shows `text` in place of the status word and says it to screen readers; clearNote puts
+    // the status word back.
+    void showNote(const QString &text, int color);
+    void clearNote();
 
     GameState &m_state;
     ScorePanel &m_panel;
@@ -146,6 +165,8 @@ private:
     bool m_busy = false;
     PracticeLog *m_log = nullptr;
     double m_positionShownAt = 0.0;
+    // The status word a note took the place of.
+    std::optional<LabelText> m_statusBeforeNote;
     bool m_calibrating = false;
 };
 

@@ -305,6 +305,7 @@ bool MainWindow::startUp()
         m_preferences->loadChessSet();
         m_preferences->loadTalkSetting();
         m_preferences->applyTalkSetting();
+        m_preferences->loadAcceptOtherWins();
         m_zoom = m_preferences->zoom();
         applyZoom();
         m_state.bookFile = QStringLiteral("pieces1");
@@ -428,6 +429,11 @@ void MainWindow::drawBox(qint16 col, qint16 row)
 void MainWindow::showBanner(const QString &text)
 {
     m_renderer->showBanner(text);
+}
+
+void MainWindow::announce(const QString &words)
+{
+    m_board->announce(words);
 }
 
 void MainWindow::showScores()

@@ -118,6 +118,10 @@ const std::vector<std::vector<const char *>> SchemaSteps = {
      "   WHERE book_file = NEW.book_file AND day = NEW.day) - 1) / 2) AS m)"
      "  WHERE NEW.move = 0 AND book_file = NEW.book_file AND day = NEW.day;"
      " END"},
+    // 3: what the rules judged of a click the stored line calls a miss (the other winning
+    // move it meant), and the hints, each kept on the attempt its first level made.
+    {"ALTER TABLE attempts ADD COLUMN alternative TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE attempts ADD COLUMN hint_level INTEGER NOT NULL DEFAULT 0"},
 };
 
 // SQLite's primary result codes for a file that is not, or no longer, a sound database.
@@ -356,15 +360,28 @@ void PracticeHistory::attemptJudged(const PracticeAttempt &attempt)
     record([&](QSqlQuery &query) {
         query.prepare(QStringLiteral(
             "INSERT INTO attempts (at_ms, day, session, book_file, book, puzzle, move, position,"
-            " hit, square, millis, speed, piece_set) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?)"));
+            " hit, square, millis, speed, piece_set, alternative, hint_level)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (const QVariant &value :
              {QVariant(at.toMSecsSinceEpoch()), QVariant(at.date().toString(Qt::ISODate)),
               QVariant(m_session), text(attempt.bookFile), QVariant(attempt.book),
               QVariant(attempt.puzzle), QVariant(attempt.move), text(attempt.position),
               QVariant(attempt.hit ? 1 : 0), text(attempt.square), QVariant(attempt.millis),
-              QVariant(attempt.speed), text(attempt.pieceSet)})
+              QVariant(attempt.speed), text(attempt.pieceSet), text(attempt.alternative),
+              QVariant(attempt.hintLevel)})
             query.addBindValue(value);
+        return query.exec();
+    });
+}
+
+void PracticeHistory::hintRaised(int level)
+{
+    // The hint's attempt is the last one with a level: whatever was clicked after it without
+    // ending the hint (another winning move) has none.
+    record([&](QSqlQuery &query) {
+        query.prepare(QStringLiteral("UPDATE attempts SET hint_level = ? WHERE id ="
+                                     " (SELECT MAX(id) FROM attempts WHERE hint_level > 0)"));
+        query.addBindValue(level);
         return query.exec();
     });
 }

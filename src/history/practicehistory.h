@@ -31,7 +31,7 @@ class PracticeHistory : public QObject, public PracticeLog
 
 public:
     // The schema this program writes; older files are migrated forward when opened.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     static QString fileName();
 
     using Reporter = std::function<void(const QString &text)>;
@@ -55,6 +55,9 @@ public:
     QSqlDatabase database() const { return m_db; }
 
     void attemptJudged(const PracticeAttempt &attempt) override;
+    // Raises the level of the last hint's attempt; the totals, which counted that attempt
+    // as a miss, stay as they are.
+    void hintRaised(int level) override;
     void scoresReset(const QString &bookFile) override;
     void bookChanged(const QString &bookFile, int book) override;
 

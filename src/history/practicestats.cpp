@@ -141,13 +141,14 @@ bool PracticeStats::writeAttemptsCsv(const QSqlDatabase &db, const QString &book
 {
     QSqlQuery query(db);
     if (!run(query,
-             QStringLiteral("SELECT at_ms, session, book_file, book, puzzle, move, position, hit,"
-                            " square, millis, speed, piece_set FROM attempts"
-                            " WHERE book_file = :file AND day >= :from ORDER BY id"),
+             QStringLiteral(
+                 "SELECT at_ms, session, book_file, book, puzzle, move, position, hit,"
+                 " square, millis, speed, piece_set, alternative, hint_level FROM attempts"
+                 " WHERE book_file = :file AND day >= :from ORDER BY id"),
              bookFile, fromDay(period, today), error))
         return false;
     QByteArray text = "time,session,book file,book,puzzle,move,position,result,square,"
-                      "milliseconds,speed,piece set\r\n";
+                      "milliseconds,speed,piece set,alternative,hint level\r\n";
     while (query.next()) {
         const auto time = [](const QVariant &ms) {
             return QDateTime::fromMSecsSinceEpoch(ms.toLongLong()).toString(Qt::ISODateWithMs);
@@ -164,7 +165,9 @@ bool PracticeStats::writeAttemptsCsv(const QSqlDatabase &db, const QString &book
                                  csvField(query.value(8).toString()),
                                  query.value(9).toString(),
                                  query.value(10).toString(),
-                                 csvField(query.value(11).toString())};
+                                 csvField(query.value(11).toString()),
+                                 csvField(query.value(12).toString()),
+                                 query.value(13).toString()};
         text += fields.join(u',').toUtf8() + "\r\n";
     }
     if (out.write(text) != text.size()) {

@@ -54,9 +54,18 @@ inline void recordRun(const QString &folder, const std::vector<Click> &clicks)
     history.setWallClock([&now] { return now; });
     for (const Click &click : clicks) {
         now = click.at;
-        history.attemptJudged({click.bookFile, click.book, click.puzzle, click.move,
-                               positionOf(click), click.hit, QStringLiteral("e4"), click.millis,
-                               0.01, QStringLiteral("Standard")});
+        history.attemptJudged({click.bookFile,
+                               click.book,
+                               click.puzzle,
+                               click.move,
+                               positionOf(click),
+                               click.hit,
+                               QStringLiteral("e4"),
+                               click.millis,
+                               0.01,
+                               QStringLiteral("Standard"),
+                               {},
+                               0});
     }
 }
 

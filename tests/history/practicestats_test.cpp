@@ -164,7 +164,22 @@ TEST(PracticeStats, AttemptsAsCsv)
                            {utc(3, 9, 11), 1, 2, 2, false, 800},
                            {utc(1, 9, 11), 1, 3, 0, false, 800}});
     PracticeHistory history(dir.path(), {});
-    ASSERT_TRUE(history.open());
+    history.setWallClock([] { return utc(3, 9, 12); });
+    history.attemptJudged({u"pieces1"_qs, 1, 3, 0, u"1-3-start"_qs, true, u"f3"_qs, 900, 0.01,
+                           u"Standard"_qs, u"d5f3"_qs, 0});
+    history.attemptJudged({u"pieces1"_qs,
+                           1,
+                           4,
+                           0,
+                           u"1-4-start"_qs,
+                           false,
+                           u"d5"_qs,
+                           700,
+                           0.01,
+                           u"Standard"_qs,
+                           {},
+                           1});
+    history.hintRaised(2);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     QString error;
@@ -176,11 +191,15 @@ TEST(PracticeStats, AttemptsAsCsv)
     };
     EXPECT_EQ(out.data(),
               "time,session,book file,book,puzzle,move,position,result,square,milliseconds,"
-              "speed,piece set\r\n" +
+              "speed,piece set,alternative,hint level\r\n" +
                   time(utc(3, 9, 10)) + "," + time(utc(3, 9, 10)) +
-                  ",pieces1,1,2,0,1-2-start,hit,e4,1200,0.01,Standard\r\n" + time(utc(3, 9, 11)) +
-                  "," + time(utc(3, 9, 10)) +
-                  ",pieces1,1,2,2,1-2-later,miss,e4,800,0.01,Standard\r\n");
+                  ",pieces1,1,2,0,1-2-start,hit,e4,1200,0.01,Standard,,0\r\n" +
+                  time(utc(3, 9, 11)) + "," + time(utc(3, 9, 10)) +
+                  ",pieces1,1,2,2,1-2-later,miss,e4,800,0.01,Standard,,0\r\n" +
+                  time(utc(3, 9, 12)) + "," + time(utc(3, 9, 12)) +
+                  ",pieces1,1,3,0,1-3-start,hit,f3,900,0.01,Standard,d5f3,0\r\n" +
+                  time(utc(3, 9, 12)) + "," + time(utc(3, 9, 12)) +
+                  ",pieces1,1,4,0,1-4-start,miss,d5,700,0.01,Standard,,2\r\n");
 }
 
 } // namespace

@@ -144,7 +144,7 @@ TEST(ProgressWindow, FollowsTheHistoryWhileShown)
     EXPECT_EQ(ys(p.window->hitSeries()), (QList<qreal>{25.0, 100.0}));
 
     p.history->attemptJudged(
-        {u"pieces1"_qs, 3, 1, 2, QString(), false, u"a1"_qs, 10, 0.0, u"Standard"_qs});
+        {u"pieces1"_qs, 3, 1, 2, QString(), false, u"a1"_qs, 10, 0.0, u"Standard"_qs, {}, 0});
     QApplication::processEvents();
     EXPECT_EQ(ys(p.window->hitSeries()), (QList<qreal>{25.0, 50.0}));
     EXPECT_EQ(p.window->missGrid()->item(2, 0)->text(), u"1");

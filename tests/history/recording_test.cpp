@@ -22,6 +22,7 @@ struct RecordingLog : PracticeLog
     QStringList events;
 
     void attemptJudged(const PracticeAttempt &attempt) override { attempts.push_back(attempt); }
+    void hintRaised(int level) override { events << QStringLiteral("hint %1").arg(level); }
     void scoresReset(const QString &bookFile) override { events << u"reset "_qs + bookFile; }
     void bookChanged(const QString &bookFile, int book) override
     {
