@@ -2,6 +2,7 @@
 // What the game reports to the practice log, and that play goes on whatever the history
 // file does.
 #include "game/gametable.h"
+#include "game/matepuzzles.h"
 #include "history/practicehistory.h"
 #include "history/practicelog.h"
 #include "historyfixture.h"
@@ -83,6 +84,34 @@ TEST(Recording, AMissAndAHitWithTheirPositionSquareAndTime)
     EXPECT_EQ(std::tuple(next.puzzle, next.move, next.hit, next.millis),
               std::tuple(2, 0, true, qint64(750)));
     EXPECT_TRUE(t.log.events.isEmpty());
+}
+
+TEST(Recording, OtherWinsWithTheirMoveAndHintsWithTheirLevel)
+{
+    RecordedGame t;
+    t.start({twoMatesInTwo(), twoMatesInOne({"5424", "0"}, 2)});
+    t.platform.advance(2.0);
+    t.click("b7"); // Rb7 mates as fast as the line: no miss
+    t.platform.advance(1.0);
+    t.game.giveHint();
+    t.game.giveHint();
+    t.game.giveHint(); // plays Re3 and black's Ka5
+    t.click("a3");
+    t.game.handleBoardClick(300, 300);
+    t.click("f3"); // Qf3 mates at once, as the line's Qd2 does
+
+    ASSERT_EQ(t.log.attempts.size(), 4u);
+    const auto summary = [](const PracticeAttempt &a) {
+        return std::tuple(a.puzzle, a.move, a.square, a.hit, a.alternative, a.hintLevel);
+    };
+    EXPECT_EQ(summary(t.log.attempts[0]), std::tuple(1, 0, u"b7"_qs, true, u"e7b7"_qs, 0));
+    EXPECT_EQ(t.log.attempts[0].millis, 2000);
+    // The hint names the piece it showed, timed like a click.
+    EXPECT_EQ(summary(t.log.attempts[1]), std::tuple(1, 0, u"e7"_qs, false, QString(), 1));
+    EXPECT_EQ(t.log.attempts[1].millis, 3000);
+    EXPECT_EQ(summary(t.log.attempts[2]), std::tuple(1, 2, u"a3"_qs, true, QString(), 0));
+    EXPECT_EQ(summary(t.log.attempts[3]), std::tuple(2, 0, u"f3"_qs, true, u"d5f3"_qs, 0));
+    EXPECT_EQ(t.log.events, (QStringList{u"hint 2"_qs, u"hint 3"_qs}));
 }
 
 TEST(Recording, ResetsAndBookChangesButNotRefusedOnes)
