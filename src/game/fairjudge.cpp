@@ -76,9 +76,12 @@ FairJudge::Judgement FairJudge::judge(const GameState &state, GridSquare square,
         switch (search.forcesMate(position, move, *lineMoves)) {
         case MateSearch::Answer::Mates:
             return judgement(Verdict::AlsoWins, move);
-        case MateSearch::Answer::Unknown:
+        case MateSearch::Answer::Unknown: {
             // The budget is spent: no later move can be judged either.
-            return {};
+            Judgement result;
+            result.undecided = true;
+            return result;
+        }
         case MateSearch::Answer::NoMate:
             break;
         }

@@ -40,6 +40,8 @@ public:
         QChar promotedTo = u'q';
         // The move in coordinate notation ("d5f3", "e7e8n"), for the history.
         QString notation;
+        // A Miss because the node budget ran out before any move was seen to win.
+        bool undecided = false;
     };
 
     // Judges a click on `square` in the position on the board, white to move, against the

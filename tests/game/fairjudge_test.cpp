@@ -166,7 +166,10 @@ TEST(FairJudge, ASearchThatCannotTellLeavesTheClickAMiss)
     const FairJudge::Judgement judgement = FairJudge::judge(t.state, b7);
     EXPECT_EQ(judgement.verdict, FairJudge::Verdict::AlsoWins);
     EXPECT_EQ(judgement.notation, u"e7b7");
-    EXPECT_EQ(FairJudge::judge(t.state, b7, 1).verdict, FairJudge::Verdict::Miss);
+    const FairJudge::Judgement undecided = FairJudge::judge(t.state, b7, 1);
+    EXPECT_EQ(undecided.verdict, FairJudge::Verdict::Miss);
+    EXPECT_TRUE(undecided.undecided);
+    EXPECT_FALSE(judgement.undecided);
 }
 
 } // namespace
