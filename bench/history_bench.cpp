@@ -3,6 +3,7 @@
 // what recording adds to a judged board click (median, against the same click with the
 // history off), and how long the Progress window takes to open over 100,000 recorded
 // attempts, against a bare chart showing as many points.
+#include "benchclock.h"
 #include "common/gamestate.h"
 #include "common/platform.h"
 #include "common/screen.h"
@@ -14,9 +15,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -35,19 +38,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
+using bench::Clock;
+using bench::median;
+using bench::secondsSince;
 
 // The game's seams with nothing behind them, so that a click costs only the game's own work
 // and, where it is on, the recording.
@@ -175,8 +168,49 @@ void BM_ClickWithHistory(benchmark::State &bench)
 }
 BENCHMARK(BM_ClickWithHistory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 100,000 attempts of "pieces1" over the year before `today`, in one transaction.
-void fillHistory(const QString &folder, const QDateTime &today)
+// Another program holds the history's write lock the whole time: each click waits for it as
+// long as the history lets it, and the attempts wait in memory.
+void BM_ClickWhileAnotherProgramHoldsTheHistory(benchmark::State &bench)
+{
+    const QString folder = QDir::currentPath();
+    for (auto _ : bench) {
+        plv::PracticeHistory history(folder, {});
+        history.open();
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"other"_qs);
+            other.setDatabaseName(history.filePath());
+            other.open();
+            QSqlQuery lock(other);
+            lock.exec(u"BEGIN IMMEDIATE"_qs);
+            g_results["locked click"] = clickMedian(&history, 20);
+            lock.exec(u"ROLLBACK"_qs);
+            lock.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(u"other"_qs);
+        bench.counters["waiting"] = history.waitingCount();
+    }
+    bench.counters["median_ms"] = g_results["locked click"] * 1000.0;
+}
+BENCHMARK(BM_ClickWhileAnotherProgramHoldsTheHistory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The key of the puzzle at a place of the benchmark's book file.
+quint64 keyAt(int book, int puzzle)
+{
+    return quint64(100 * book + puzzle);
+}
+
+plv::BookKeys bookKeys()
+{
+    plv::BookKeys keys{};
+    for (int book = 1; book <= 5; ++book)
+        for (int puzzle = 1; puzzle <= 10; ++puzzle)
+            keys[size_t(book - 1)][size_t(puzzle - 1)] = keyAt(book, puzzle);
+    return keys;
+}
+
+// `attempts` attempts of "pieces1" over the year before `today`, in one transaction.
+void fillHistory(const QString &folder, const QDateTime &today, int attempts)
 {
     plv::PracticeHistory history(folder, {});
     history.setWallClock([today] { return today; });
@@ -185,10 +219,9 @@ void fillHistory(const QString &folder, const QDateTime &today)
     db.transaction();
     QSqlQuery query(db);
     query.prepare(u"INSERT INTO attempts (at_ms, day, session, book_file, book, puzzle, move,"
-                  " position, hit, square, millis, speed, piece_set)"
-                  " VALUES (?, ?, ?, 'pieces1', ?, ?, ?, ?, ?, 'e4', ?, 0.01, 'Standard')"_qs);
+                  " position, hit, square, millis, speed, piece_set, puzzle_key)"
+                  " VALUES (?, ?, ?, 'pieces1', ?, ?, ?, ?, ?, 'e4', ?, 0.01, 'Standard', ?)"_qs);
     const QString position = u"rkbqcbkrpppppppp********************************PPPPPPPPRKBQCBKR"_qs;
-    const int attempts = 100000;
     for (int i = 0; i < attempts; ++i) {
         // Spread over 365 days, three sessions a day.
         const QDateTime at = today.addSecs(-qint64(365) * 86400 + qint64(i) * 315);
@@ -197,7 +230,8 @@ void fillHistory(const QString &folder, const QDateTime &today)
              {QVariant(at.toMSecsSinceEpoch()), QVariant(at.date().toString(Qt::ISODate)),
               QVariant(session), QVariant(1 + i % 5), QVariant(1 + (i / 5) % 10),
               QVariant(2 * (i % 3)), QVariant(position), QVariant(i % 4 != 0 ? 1 : 0),
-              QVariant(500 + (i * 37) % 4000)})
+              QVariant(500 + (i * 37) % 4000),
+              QVariant(qint64(keyAt(1 + i % 5, 1 + (i / 5) % 10)))})
             query.addBindValue(value);
         query.exec();
     }
@@ -220,7 +254,7 @@ void BM_ProgressWindowOpen(benchmark::State &bench)
 {
     QTemporaryDir dir;
     const QDateTime today(QDate(2026, 6, 30), QTime(18, 0));
-    fillHistory(dir.path(), today);
+    fillHistory(dir.path(), today, 100000);
     plv::PracticeHistory history(dir.path(), {});
     history.setWallClock([today] { return today; });
     history.open();
@@ -229,17 +263,17 @@ void BM_ProgressWindowOpen(benchmark::State &bench)
     for (auto _ : bench) {
         const auto start = Clock::now();
         benchmark::DoNotOptimize(plv::PracticeStats::figures(
-            history.database(), u"pieces1"_qs, plv::PracticePeriod::All, today.date()));
+            history.database(), u"pieces1"_qs, bookKeys(), plv::PracticePeriod::All, today.date()));
         figuresOnly.push_back(secondsSince(start));
         progress.push_back(openSeconds([&] {
             auto window = std::make_unique<ProgressWindow>(history, [] {
-                return ProgressWindow::Scope{u"pieces1"_qs, 80.0, 0, u"Standard"_qs};
+                return ProgressWindow::Scope{u"pieces1"_qs, 80.0, 0, u"Standard"_qs, bookKeys()};
             });
             window->setPeriod(plv::PracticePeriod::All);
             return window;
         }));
         const plv::PracticeFigures figures = plv::PracticeStats::figures(
-            history.database(), u"pieces1"_qs, plv::PracticePeriod::All, today.date());
+            history.database(), u"pieces1"_qs, bookKeys(), plv::PracticePeriod::All, today.date());
         points = int(figures.perDay.size() + figures.firstClickPerDay.size() + 2);
         // The floor: one bare chart with as many points, over a date axis.
         bare.push_back(openSeconds([points] {
@@ -267,6 +301,56 @@ void BM_ProgressWindowOpen(benchmark::State &bench)
     bench.counters["bare_chart_ms"] = g_results["bare chart open"] * 1000.0;
 }
 BENCHMARK(BM_ProgressWindowOpen)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// Exporting 120,000 attempts: the longest the window's thread goes without handling its
+// events while the export runs beside it, against the same export run on that thread (the
+// time the window would freeze).
+void BM_ExportAttempts(benchmark::State &bench)
+{
+    QTemporaryDir dir;
+    const QDateTime today(QDate(2026, 6, 30), QTime(18, 0));
+    fillHistory(dir.path(), today, 120000);
+    plv::PracticeHistory history(dir.path(), {});
+    history.setWallClock([today] { return today; });
+    history.open();
+    ProgressWindow window(history, [] {
+        return ProgressWindow::Scope{u"pieces1"_qs, 80.0, 0, u"Standard"_qs, bookKeys()};
+    });
+    window.setPeriod(plv::PracticePeriod::All);
+    window.show();
+    QApplication::processEvents();
+    const QString path = dir.filePath(u"attempts.csv"_qs);
+    std::vector<double> onThread, longestPause;
+    for (auto _ : bench) {
+        QString error;
+        const auto start = Clock::now();
+        window.exportAttempts(path, &error);
+        onThread.push_back(secondsSince(start));
+
+        // A timer that fires every millisecond shows each pause of the window's thread.
+        double longest = 0.0;
+        auto last = Clock::now();
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longest = std::max(longest, secondsSince(last));
+            last = Clock::now();
+        });
+        QEventLoop loop;
+        QObject::connect(&window, &ProgressWindow::attemptsExported, &loop, &QEventLoop::quit);
+        tick.start();
+        last = Clock::now();
+        window.startExportingAttempts(path);
+        loop.exec();
+        tick.stop();
+        longestPause.push_back(longest);
+    }
+    g_results["export on thread"] = median(onThread);
+    g_results["export pause"] = median(longestPause);
+    bench.counters["on_thread_ms"] = g_results["export on thread"] * 1000.0;
+    bench.counters["longest_pause_ms"] = g_results["export pause"] * 1000.0;
+}
+BENCHMARK(BM_ExportAttempts)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -297,5 +381,15 @@ int main(int argc, char **argv)
                     "(%.1f ms against %.1f ms; target at most 3)\n",
                     int(r.at("points")), r.at("progress open") / r.at("bare chart open"),
                     r.at("progress open") * 1000.0, r.at("bare chart open") * 1000.0);
+    if (r.count("locked click") && r.count("click"))
+        std::printf("a click while another program holds the history: median %.1f ms against "
+                    "%.3f ms with the history off (target at most about %d ms)\n",
+                    r.at("locked click") * 1000.0, r.at("click") * 1000.0,
+                    plv::PracticeHistory::LockWaitMillis);
+    if (r.count("export pause") && r.count("export on thread"))
+        std::printf("exporting 120000 attempts: the window's longest pause / the export on the "
+                    "window's thread: %.3f (%.1f ms against %.1f ms; target well under 0.1)\n",
+                    r.at("export pause") / r.at("export on thread"), r.at("export pause") * 1000.0,
+                    r.at("export on thread") * 1000.0);
     return 0;
 }

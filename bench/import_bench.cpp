@@ -16,6 +16,7 @@
 namespace {
 
 QString csvPath;
+QString bookPath; // where the imported book goes: a file of the run's own folder
 qint64 csvBytes = 0;
 std::map<std::string, double> seconds;
 long importPeakKb = 0;
@@ -91,8 +92,7 @@ void BM_ImportWholeFile(benchmark::State &bench)
     timed(bench, "import", QStringLiteral(PLOVERLY_BOOK),
           {QStringLiteral("import"), QStringLiteral("--seed"), QStringLiteral("1"),
            QStringLiteral("--rating"), QStringLiteral("1000-2000"), QStringLiteral("--themes"),
-           QStringLiteral("mate,fork"), QStringLiteral("--output"), QProcess::nullDevice(),
-           csvPath});
+           QStringLiteral("mate,fork"), QStringLiteral("--output"), bookPath, csvPath});
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     importPeakKb = usage.ru_maxrss;
@@ -107,6 +107,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
     csvPath = dir.filePath(QStringLiteral("puzzles.csv"));
+    // Never a device: the tool would stream to one, but a benchmark run as root must not
+    // depend on that to leave /dev/null alone.
+    bookPath = dir.filePath(QStringLiteral("book.txt"));
     const qint64 megabytes = qEnvironmentVariableIsSet("PLOVERLY_IMPORT_MB")
                                  ? qEnvironmentVariableIntValue("PLOVERLY_IMPORT_MB")
                                  : 1024;

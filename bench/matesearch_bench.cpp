@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the fair judge costs a click. At every white move of the bundled books' lines that
-// end in mate, and of 10,000 mate puzzles made in the run, every click that the stored line
-// judges a miss and that means a legal move is judged as the game judges it
-// (FairJudge::judge on the game state, the position read from the board's letters, the
-// line's mate counted, the search within its node budget). Printed: the 99th percentile and
-// the longest judgement against 50 ms, in the processor time of this thread so that other
-// programs on the machine do not count. Then the miss click as the game runs it
-// (Game::handleBoardClick over a copy of a bundled book file, its "X" written to it and
-// the answer played on a screen that draws nothing), with the judge and without it, in wall
-// time, at the first white move of every puzzle of the first bundled book file that ends in
-// mate.
+// What the fair judge costs a click. At every white move of every line of the bundled
+// books, of 10,000 puzzles imported from made-up Lichess rows (the rows the library's
+// benchmark imports) and of 10,000 mate puzzles made here (the rows seldom end in mate, and
+// only a line that ends in mate is searched), every click that the stored line judges a miss
+// and that means a legal move is judged as the game judges it (FairJudge::judge on the game
+// state: the position read from the board's letters, the line's mate counted, the search
+// within its node budget). Printed per set: the judge's 99th percentile and longest in the
+// processor time of this thread, so that other programs on the machine do not count,
+// against the 50 ms it may take; how often the search ran out of nodes (the click then
+// stays the line's miss); and the judge's 99th percentile against the floor measured in the
+// same run, the miss click as the game runs it without the judge (Game::handleBoardClick
+// over a copy of a bundled book file, its "X" written and the answer played on a screen that
+// draws nothing) at the first white move of every bundled puzzle. Last, those clicks with
+// the judge against without it.
 #include "board/playhost.h"
 #include "board/puzzleplayer.h"
 #include "book/bookreader.h"
@@ -21,7 +24,10 @@
 #include "common/screen.h"
 #include "game/fairjudge.h"
 #include "game/game.h"
+#include "library/playablepuzzle.h"
+#include "library/puzzlereader.h"
 #include "score/scorepanel.h"
+#include "support/lichessrows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,6 +117,7 @@ public:
     void showStatus() override {}
     void countMiss() override {}
     void recordMiss() override {}
+    void recordHit(bool) override {}
     void showHits() override {}
 };
 
@@ -142,9 +149,28 @@ std::vector<Line> bookLines(const QString &fileName)
     reader.readTargetLine();
     while (!reader.atEnd()) {
         const plv::BookRecord record = reader.readRecord();
-        const Line line{record.position, record.moves};
-        if (endsInMate(line))
-            lines.push_back(line);
+        lines.push_back({record.position, record.moves});
+    }
+    return lines;
+}
+
+// Puzzles as the library imports them from made-up Lichess rows, the same in every run.
+std::vector<Line> libraryLines(int puzzles)
+{
+    const test::LichessRows rows(20250101);
+    const std::unique_ptr<plv::PuzzleReader> reader =
+        plv::PuzzleReader::create(plv::PuzzleReader::Format::Lichess);
+    plv::SourcePuzzle puzzle;
+    plv::Refusal refusal;
+    reader->readLine(test::LichessRows::header().trimmed(), {}, &puzzle, &refusal);
+    std::vector<Line> lines;
+    for (qint64 index = 0; int(lines.size()) < puzzles; ++index) {
+        const QByteArray row = rows.row(index).trimmed();
+        if (reader->readLine(row, {}, &puzzle, &refusal) != plv::PuzzleReader::Outcome::Puzzle)
+            continue;
+        const auto playable = plv::makePlayable(puzzle);
+        if (const auto *made = std::get_if<plv::PlayablePuzzle>(&playable))
+            lines.push_back({made->position, made->moves()});
     }
     return lines;
 }
@@ -281,6 +307,8 @@ std::vector<plv::GridSquare> missSquares(plv::GameState &state, const plv::Puzzl
 struct Judgements
 {
     std::vector<double> seconds;
+    int lines = 0;
+    int mateLines = 0; // lines that end in mate: the only ones searched
     int positions = 0;
     int accepted = 0;  // the judge found another win
     int undecided = 0; // the judge's search ran out of nodes
@@ -296,6 +324,8 @@ void judgeLines(const std::vector<Line> &lines, Judgements &judgements)
     QuietHost host;
     plv::PuzzlePlayer player(state, screen, platform, host);
     for (const Line &line : lines) {
+        ++judgements.lines;
+        judgements.mateLines += endsInMate(line);
         state.puzzleNumber = 1;
         state.puzzlePositions[1] = line.position;
         state.puzzleMoves[1] = line.moves;
@@ -323,6 +353,8 @@ std::map<bool, std::vector<double>> g_missClicks;
 
 void report(benchmark::State &bench, const Judgements &judgements)
 {
+    bench.counters["lines"] = judgements.lines;
+    bench.counters["mate_lines"] = judgements.mateLines;
     bench.counters["positions"] = judgements.positions;
     bench.counters["clicks"] = double(judgements.seconds.size());
     bench.counters["p99_ms"] = 1000.0 * percentile(judgements.seconds, 0.99);
@@ -343,12 +375,30 @@ void BM_BundledBooks(benchmark::State &bench)
 }
 BENCHMARK(BM_BundledBooks)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+int puzzleCount()
+{
+    const int set = qEnvironmentVariableIntValue("PLOVERLY_MATE_PUZZLES");
+    return set > 0 ? set : 10000;
+}
+
+void BM_LibraryPuzzles(benchmark::State &bench)
+{
+    const int puzzles = puzzleCount();
+    Judgements &judgements = g_judgements[std::to_string(puzzles) + " library puzzles"];
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        const std::vector<Line> lines = libraryLines(puzzles);
+        bench.ResumeTiming();
+        judgeLines(lines, judgements);
+    }
+    report(bench, judgements);
+}
+BENCHMARK(BM_LibraryPuzzles)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_GeneratedPuzzles(benchmark::State &bench)
 {
-    const int puzzles = qEnvironmentVariableIntValue("PLOVERLY_MATE_PUZZLES") > 0
-                            ? qEnvironmentVariableIntValue("PLOVERLY_MATE_PUZZLES")
-                            : 10000;
-    Judgements &judgements = g_judgements[std::to_string(puzzles) + " generated puzzles"];
+    const int puzzles = puzzleCount();
+    Judgements &judgements = g_judgements[std::to_string(puzzles) + " mate puzzles made here"];
     for (auto _ : bench) {
         bench.PauseTiming();
         const std::vector<Line> lines = generatedLines(puzzles);
@@ -360,39 +410,38 @@ void BM_GeneratedPuzzles(benchmark::State &bench)
 BENCHMARK(BM_GeneratedPuzzles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every miss click that means a legal move at the first white move of every puzzle of the
-// first bundled book file whose line ends in mate, through Game::handleBoardClick over a copy
-// of that file.
+// bundled books, through Game::handleBoardClick over copies of their files.
 void missClicks(bool acceptOtherWins, std::vector<double> &seconds)
 {
     QTemporaryDir folder;
-    const QString copy = folder.filePath(QStringLiteral("pieces1.txt"));
-    QFile::copy(QStringLiteral(PLOVERLY_BOOKS_DIR "/pieces1.txt"), copy);
-    QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    plv::GameState state;
-    plv::ScorePanel panel;
-    QuietScreen screen(state);
-    QuietPlatform platform;
-    plv::Game game(state, panel, screen, platform);
-    state.bookFile = QStringLiteral("pieces1");
-    state.chessSet = QStringLiteral("Standard");
-    state.acceptOtherWins = acceptOtherWins;
-    game.setUpGame();
-    for (int book = 1; book <= plv::HighestBookNumber; ++book) {
-        for (int puzzle = 1; puzzle <= plv::HighestPuzzleNumber; ++puzzle) {
-            game.playPuzzle(book, puzzle);
-            if (state.bookNumber != book || state.puzzleNumber != puzzle)
-                continue;
-            const Line line{state.puzzlePositions[puzzle], state.puzzleMoves[puzzle]};
-            if (!endsInMate(line))
-                continue;
-            for (const plv::GridSquare square : missSquares(state, game.player())) {
-                const QPoint middle = plv::BoardGeometry::squareMiddle(square);
-                const auto start = Clock::now();
-                game.handleBoardClick(middle.x(), middle.y());
-                seconds.push_back(secondsSince(start));
+    for (const QString bookFile : {QStringLiteral("pieces1"), QStringLiteral("pieces2")}) {
+        const QString copy = folder.filePath(bookFile + QStringLiteral(".txt"));
+        QFile::copy(QStringLiteral(PLOVERLY_BOOKS_DIR "/") + bookFile + QStringLiteral(".txt"),
+                    copy);
+        QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        plv::GameState state;
+        plv::ScorePanel panel;
+        QuietScreen screen(state);
+        QuietPlatform platform;
+        plv::Game game(state, panel, screen, platform);
+        state.bookFile = bookFile;
+        state.chessSet = QStringLiteral("Standard");
+        state.acceptOtherWins = acceptOtherWins;
+        game.setUpGame();
+        for (int book = 1; book <= plv::HighestBookNumber; ++book) {
+            for (int puzzle = 1; puzzle <= plv::HighestPuzzleNumber; ++puzzle) {
                 game.playPuzzle(book, puzzle);
+                if (state.bookNumber != book || state.puzzleNumber != puzzle)
+                    continue;
+                for (const plv::GridSquare square : missSquares(state, game.player())) {
+                    const QPoint middle = plv::BoardGeometry::squareMiddle(square);
+                    const auto start = Clock::now();
+                    game.handleBoardClick(middle.x(), middle.y());
+                    seconds.push_back(secondsSince(start));
+                    game.playPuzzle(book, puzzle);
+                }
             }
         }
     }
@@ -432,17 +481,20 @@ int main(int argc, char **argv)
         if (judgements.seconds.empty())
             continue;
         const double p99 = percentile(judgements.seconds, 0.99);
-        std::printf("%s: %zu clicks at %d positions; the judge's 99th percentile %.2f ms / "
-                    "50 ms: %.3f (target at most 1); longest %.2f ms; %d other wins found, %d "
-                    "searches out of nodes\n",
-                    name.c_str(), judgements.seconds.size(), judgements.positions, 1000.0 * p99,
-                    p99 / 0.05, 1000.0 * percentile(judgements.seconds, 1.0), judgements.accepted,
-                    judgements.undecided);
+        std::printf("%s: %d lines (%d end in mate), %zu miss clicks at %d white moves; the "
+                    "judge's 99th percentile %.3f ms / 50 ms: %.4f (target at most 1); longest "
+                    "%.2f ms; %d other wins found; %d searches out of nodes (%.3f%% of the "
+                    "clicks)\n",
+                    name.c_str(), judgements.lines, judgements.mateLines, judgements.seconds.size(),
+                    judgements.positions, 1000.0 * p99, p99 / 0.05,
+                    1000.0 * percentile(judgements.seconds, 1.0), judgements.accepted,
+                    judgements.undecided,
+                    100.0 * judgements.undecided / double(judgements.seconds.size()));
         if (!without.empty())
-            std::printf("%s: the judge's 99th percentile / the miss click without it (median "
-                        "%.2f ms): %.3f\n",
-                        name.c_str(), 1000.0 * percentile(without, 0.5),
-                        p99 / percentile(without, 0.5));
+            std::printf("%s: the judge's 99th percentile / the miss click's without it (%.3f "
+                        "ms): %.3f\n",
+                        name.c_str(), 1000.0 * percentile(without, 0.99),
+                        p99 / percentile(without, 0.99));
     }
     if (!without.empty() && !with.empty())
         std::printf("miss click as the game runs it, %zu clicks: without the judge median %.2f "

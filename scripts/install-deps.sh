@@ -9,9 +9,10 @@ set -eu
 
 # Compilers and Qt for building the trainer and the book tool; help2man writes their
 # manual pages from --help when the whole project is built. The Progress window draws with
-# Qt Charts, whose CMake files look for Qt OpenGL's, which Debian does not pull in.
+# Qt Charts, whose CMake files look for Qt OpenGL's, which Debian does not pull in. The
+# puzzle library reads zstd-compressed sources (the Lichess database comes so) with libzstd.
 build="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev help2man qt6-charts-dev
-libqt6opengl6-dev"
+libqt6opengl6-dev libzstd-dev"
 
 # What the trainer needs at run time beyond the Qt libraries its build packages bring.
 # Liberation Sans: the face with the proportions the windows were laid out for; Qt's SQLite

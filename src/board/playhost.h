@@ -15,6 +15,9 @@ public:
     virtual void countMiss() = 0;
     // Records the current puzzle as missed, in the book file at once.
     virtual void recordMiss() = 0;
+    // A click was judged right; called before its move is played. `endsLine`: no black reply
+    // follows it, so the puzzle ends with this move.
+    virtual void recordHit(bool endsLine) = 0;
     // Shows the number of hits after a right move.
     virtual void showHits() = 0;
 };

@@ -19,6 +19,13 @@ QChar &at(GameState &state, BoardSquare square)
     return state.board[square.file][square.rank];
 }
 
+// The 0 entry ends the line; so does a reply that is no move, rather than playing squares
+// off the board.
+bool endsLine(const QString &blackEntry)
+{
+    return parseLeadingNumber(blackEntry) == 0 || !MoveEntry::parse(blackEntry);
+}
+
 } // namespace
 
 PuzzlePlayer::PuzzlePlayer(GameState &state, Screen &screen, Platform &platform, PlayHost &host)
@@ -66,11 +73,14 @@ std::optional<MoveEntry> PuzzlePlayer::expectedMove() const
 bool PuzzlePlayer::clickMissesLine() const
 {
     const auto entry = expectedMove();
-    if (!entry)
-        return false;
+    return entry && clickMisses(*entry);
+}
+
+bool PuzzlePlayer::clickMisses(const MoveEntry &entry) const
+{
     const GridSquare click{m_state.clickColumn, m_state.clickRow};
-    return click != GridSquare{qint16(entry->toCol()), qint16(entry->toRow())} &&
-           click != GridSquare{qint16(entry->fromCol()), qint16(entry->fromRow())};
+    return click != GridSquare{qint16(entry.toCol()), qint16(entry.toRow())} &&
+           click != GridSquare{qint16(entry.fromCol()), qint16(entry.fromRow())};
 }
 
 void PuzzlePlayer::judgeClick()
@@ -90,11 +100,7 @@ void PuzzlePlayer::judgeClick()
             m_state.castlePending = true;
     }
 
-    const bool onTarget =
-        m_state.clickColumn == entry->toCol() && m_state.clickRow == entry->toRow();
-    const bool onPiece =
-        m_state.clickColumn == entry->fromCol() && m_state.clickRow == entry->fromRow();
-    if (!onTarget && !onPiece) {
+    if (clickMisses(*entry)) {
         // The same entry is expected again; castlePending may stay set, since the click
         // handler judges the expected move right away, which sets it again.
         m_state.moveNumber -= 1;
@@ -102,6 +108,7 @@ void PuzzlePlayer::judgeClick()
         m_host.recordMiss();
         return;
     }
+    m_host.recordHit(endsLine(m_state.moveList[m_state.moveNumber + (rook ? 2 : 1)]));
 
     const std::optional<MoveEntry> castlingRook = m_state.castlePending ? rook : std::nullopt;
     playWhite(*entry, castlingRook, u'q');
@@ -155,13 +162,11 @@ void PuzzlePlayer::playBlack()
 {
     m_state.moveNumber += 1;
     const QString &slot = m_state.moveList[m_state.moveNumber];
-    const auto entry = MoveEntry::parse(slot);
-    if (parseLeadingNumber(slot) == 0 || !entry) {
-        // The 0 entry ends the line; so does a reply that is no move, rather than playing
-        // squares off the board.
+    if (endsLine(slot)) {
         m_state.puzzleOver = true;
         return;
     }
+    const auto entry = MoveEntry::parse(slot);
     m_platform.processPendingEvents();
     m_state.lastToColumn = qint16(entry->toCol());
     m_state.lastToRow = qint16(entry->toRow());

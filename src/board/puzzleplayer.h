@@ -38,10 +38,11 @@ public:
     // move and the click is on neither of its squares.
     bool clickMissesLine() const;
 
-    // Judges clickColumn/clickRow against white's next entry. Right: plays the move, the
-    // castling rook or promotion if any, then black's reply, or finishes the puzzle when
-    // no reply follows. Wrong: counts and records the miss and leaves board and moveNumber as
-    // they were. An entry that is no move finishes the puzzle, like the 0 entry does.
+    // Judges clickColumn/clickRow against white's next entry. Right: records the hit, then
+    // plays the move, the castling rook or promotion if any, then black's reply, or finishes
+    // the puzzle when no reply follows. Wrong: counts and records the miss and leaves board
+    // and moveNumber as they were. An entry that is no move finishes the puzzle, like the 0
+    // entry does.
     void judgeClick();
 
     // Plays `move`, a move of white's other than the stored one that mates, and ends the
@@ -50,6 +51,9 @@ public:
     void playOtherMate(const MoveEntry &move, QChar promotedTo);
 
 private:
+    // The click is on neither square of `entry`: the one test of a miss, shared by the
+    // judging and by those who must know before it (the rules are asked only then).
+    bool clickMisses(const MoveEntry &entry) const;
     // White's move with its animation, the castling rook if any, and a pawn on the last rank
     // made `promotedTo`.
     void playWhite(const MoveEntry &move, const std::optional<MoveEntry> &rook, QChar promotedTo);

@@ -3,19 +3,34 @@
 
 #include "book/bookerror.h"
 #include "book/bookreader.h"
+#include "book/bookwritelock.h"
+#include "common/fileowner.h"
 #include "common/numbers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QSet>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plv {
 
 namespace {
 
 constexpr TextPosition NoPosition{0, 0};
+
+// How long a save waits for another writer of the books (the book tool installing one) to
+// finish; that takes milliseconds, so a lock held longer is stuck.
+constexpr std::chrono::milliseconds WriterWait{2000};
+// How often a save starts again because the file changed between its read and its replace.
+constexpr int MostRounds = 5;
 
 // Only blanks count here, as everywhere in the book file: a tab or a line end held in a
 // column is content and is kept.
@@ -139,12 +154,17 @@ QList<int> recordsOfCurrentPuzzle(const GameState &state)
 }
 
 // A record as written, all but its score column.
+QString recordKey(const QString &bookNumber, const QString &puzzleNumber, const QString &position,
+                  const QString &moves)
+{
+    return fixedText(bookNumber, BookNumberWidth) + fixedText(puzzleNumber, PuzzleNumberWidth) +
+           fixedText(position, PositionWidth) + fixedText(moves, MovesWidth);
+}
+
 QString recordKey(const GameState &state, int i)
 {
-    return fixedText(state.fileBookNumbers[i], BookNumberWidth) +
-           fixedText(state.filePuzzleNumbers[i], PuzzleNumberWidth) +
-           fixedText(state.filePositions[i], PositionWidth) +
-           fixedText(state.fileMoves[i], MovesWidth);
+    return recordKey(state.fileBookNumbers[i], state.filePuzzleNumbers[i], state.filePositions[i],
+                     state.fileMoves[i]);
 }
 
 // A read made just before the file is replaced. A file that cannot be read is not written
@@ -201,29 +221,13 @@ void resetScores(GameState &state)
         state.fileScores[i] = fixedText(u"x", ScoreWidth);
 }
 
-} // namespace
-
-void clearCurrentBookTable(GameState &state)
-{
-    const QString blankBookNumber(BookNumberWidth, u' ');
-    const QString blankPuzzleNumber(PuzzleNumberWidth, u' ');
-    const QString position(PositionWidth, u' ');
-    const QString moves(MovesWidth, u' ');
-    const QString score(ScoreWidth, u' ');
-    for (int i = 0; i < TableCapacity; ++i) {
-        state.puzzleBookNumbers[i] = blankBookNumber;
-        state.puzzleIds[i] = blankPuzzleNumber;
-        state.puzzlePositions[i] = position;
-        state.puzzleMoves[i] = moves;
-        state.puzzleScores[i] = score;
-    }
-}
-
-void loadBookRecords(GameState &state, const QString &fileBase, const QString &bookText)
+// Fills the current-book table with the records of book `bookText` in `content`, the bytes
+// of the file named by bookPath, and remembers them as what the puzzle in play comes from.
+void fillCurrentBookTable(GameState &state, const QByteArray &content, const QString &bookText)
 {
     state.nextPuzzleSlot = 1;
-    state.bookPath = bookPathOf(fileBase);
-    BookReader reader = BookReader::fromFile(state.bookPath);
+    state.puzzleTableContent = content;
+    BookReader reader(content, state.bookPath);
     state.targetScore = reader.readTargetLine();
     const double wanted = parseLeadingNumber(bookText);
     while (!reader.atEnd()) {
@@ -247,6 +251,199 @@ void loadBookRecords(GameState &state, const QString &fileBase, const QString &b
     }
 }
 
+// A new version of a file, written beside it and put in its place. Errors are raised as
+// FileAccess, and leave the old file as it was and no new file behind.
+class NewFile
+{
+public:
+    explicit NewFile(const QString &path) : m_path(path), m_name(QFile::encodeName(path))
+    {
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        if (::access(m_name.constData(), F_OK) == 0 && ::access(m_name.constData(), W_OK) != 0)
+            throw failure("the file cannot be written (%1); it was left as it was", errno);
+        // Unnamed until it is complete, so that a crash leaves no stray file; where the file
+        // system has no unnamed files, under a name of its own from the start.
+        m_descriptor = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (m_descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+            m_temporaryName = m_name + ".XXXXXX";
+            m_descriptor = ::mkostemp(m_temporaryName.data(), O_CLOEXEC);
+            if (m_descriptor < 0)
+                m_temporaryName.clear();
+        }
+        if (m_descriptor < 0)
+            throw failure("the file cannot be written (%1); it was left as it was", errno);
+        // The new file keeps the mode of the one it replaces.
+        struct stat old
+        {
+        };
+        if (::stat(m_name.constData(), &old) == 0)
+            ::fchmod(m_descriptor, old.st_mode & 07777);
+        else
+            ::fchmod(m_descriptor, 0666 & ~currentUmask());
+    }
+
+    ~NewFile()
+    {
+        if (!m_temporaryName.isEmpty())
+            ::unlink(m_temporaryName.constData());
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    NewFile(const NewFile &) = delete;
+    NewFile &operator=(const NewFile &) = delete;
+
+    // Writes `content` and waits until it is on the disk; then the file gets its name beside
+    // the old one. The slow steps all happen here.
+    void write(const QByteArray &content)
+    {
+        for (qsizetype done = 0; done < content.size();) {
+            const ssize_t n =
+                ::write(m_descriptor, content.constData() + done, size_t(content.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw failure("writing the file failed (%1); it was left as it was",
+                              n < 0 ? errno : ENOSPC);
+            done += n;
+        }
+        if (::fsync(m_descriptor) != 0)
+            throw failure("writing the file failed (%1); it was left as it was", errno);
+        if (m_temporaryName.isEmpty())
+            name();
+    }
+
+    // Puts the new file in the old one's place, at once.
+    void replace()
+    {
+        if (::rename(m_temporaryName.constData(), m_name.constData()) != 0)
+            throw failure("writing the file failed (%1); it was left as it was", errno);
+        m_temporaryName.clear();
+    }
+
+private:
+    void name()
+    {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_descriptor);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray candidate =
+                m_name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
+                         AT_SYMLINK_FOLLOW) == 0) {
+                m_temporaryName = candidate;
+                return;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+        throw failure("writing the file failed (%1); it was left as it was", errno);
+    }
+
+    static mode_t currentUmask()
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+    }
+
+    BookError failure(const char *text, int error) const
+    {
+        return BookError(
+            Error::Kind::FileAccess, m_path, NoPosition,
+            QString::fromLatin1(text).arg(QString::fromLocal8Bit(std::strerror(error))));
+    }
+
+    QString m_path;
+    QByteArray m_name;
+    QByteArray m_temporaryName;
+    int m_descriptor = -1;
+};
+
+// The file still holds the bytes that the puzzle in play was read from, so the numbers in
+// the whole-file table name that puzzle. Without a current-book table (a state loaded for its
+// scores alone) the numbers are all there is.
+bool showsLoadedBook(const GameState &state)
+{
+    return state.puzzleTableContent.isNull() || state.puzzleTableContent == state.loadedBookContent;
+}
+
+// The records that a save of the puzzle in play means, each as all but its score: those
+// numbered like it in the file it was read from. `matching` are those records in the
+// whole-file table, used when that table holds the same file.
+QSet<QString> keysOfPuzzleInPlay(const GameState &state, const QList<int> &matching)
+{
+    QSet<QString> keys;
+    if (showsLoadedBook(state)) {
+        for (int i : matching)
+            keys.insert(recordKey(state, i));
+        return keys;
+    }
+    BookReader reader(state.puzzleTableContent, state.bookPath);
+    reader.readTargetLine();
+    while (!reader.atEnd()) {
+        const BookRecord record = reader.readRecord();
+        const auto number = [](const QString &column) {
+            try {
+                return parseNumberStrict(column);
+            } catch (const Error &) {
+                return -1.0;
+            }
+        };
+        if (number(record.bookNumber) == state.bookNumber &&
+            number(record.puzzleNumber) == state.puzzleNumber) {
+            keys.insert(
+                recordKey(record.bookNumber, record.puzzleNumber, record.position, record.moves));
+        }
+    }
+    return keys;
+}
+
+// Every writer of the books in a folder holds its lock from the read to the replace, so
+// that none slips a change in between. Where the lock cannot be used (a read-only folder,
+// a lock file that is no regular file, which start-up names), the write goes on without it.
+void takeWriteLock(BookWriteLock &lock, const QString &bookPath, const QString &notDone)
+{
+    if (lock.lock(WriterWait) != BookWriteLock::Status::Busy)
+        return;
+    throw BookError(Error::Kind::FileAccess, bookPath, NoPosition,
+                    QStringLiteral("another program has been writing the books in this folder "
+                                   "for over %1 seconds (it holds the lock file %2); %3")
+                        .arg(WriterWait.count() / 1000)
+                        .arg(QDir::toNativeSeparators(lock.filePath()), notDone));
+}
+
+BookError keptChanging(const QString &bookPath, const QString &notDone)
+{
+    return BookError(Error::Kind::FileAccess, bookPath, NoPosition,
+                     QStringLiteral("another program kept changing the file while it was "
+                                    "written; %1")
+                         .arg(notDone));
+}
+
+} // namespace
+
+void clearCurrentBookTable(GameState &state)
+{
+    const QString blankBookNumber(BookNumberWidth, u' ');
+    const QString blankPuzzleNumber(PuzzleNumberWidth, u' ');
+    const QString position(PositionWidth, u' ');
+    const QString moves(MovesWidth, u' ');
+    const QString score(ScoreWidth, u' ');
+    for (int i = 0; i < TableCapacity; ++i) {
+        state.puzzleBookNumbers[i] = blankBookNumber;
+        state.puzzleIds[i] = blankPuzzleNumber;
+        state.puzzlePositions[i] = position;
+        state.puzzleMoves[i] = moves;
+        state.puzzleScores[i] = score;
+    }
+}
+
+void loadBookRecords(GameState &state, const QString &fileBase, const QString &bookText)
+{
+    state.nextPuzzleSlot = 1;
+    state.bookPath = bookPathOf(fileBase);
+    fillCurrentBookTable(state, BookReader::readFile(state.bookPath), bookText);
+}
+
 void loadBook(GameState &state)
 {
     clearCurrentBookTable(state);
@@ -258,6 +455,15 @@ void loadScoreTable(GameState &state)
     loadWholeFile(state, BookReader::readFile(state.bookPath));
 }
 
+void reloadBook(GameState &state)
+{
+    clearCurrentBookTable(state);
+    state.bookPath = bookPathOf(state.bookFile);
+    const QByteArray content = BookReader::readFile(state.bookPath);
+    fillCurrentBookTable(state, content, numberText(state.bookNumber));
+    loadWholeFile(state, content);
+}
+
 void saveScore(GameState &state, const QString &score)
 {
     state.newScore = trimBlanks(score);
@@ -266,65 +472,89 @@ void saveScore(GameState &state, const QString &score)
     state.bookPath = bookPathOf(state.bookFile);
     const QList<int> matching = recordsOfCurrentPuzzle(state);
     const QString notSaved = QStringLiteral("the score was not saved");
-    const QByteArray onDisk =
-        readBeforeWriting(state, notSaved, [&] { return BookReader::readFile(state.bookPath); });
-    if (isAsLoaded(state, onDisk)) {
-        if (!score.isEmpty()) {
-            for (int i : matching)
-                state.fileScores[i].replace(0, 1, score.front());
+    BookWriteLock lock(QFileInfo(state.bookPath).absolutePath());
+    takeWriteLock(lock, state.bookPath, notSaved);
+    for (int round = 1;; ++round) {
+        const QByteArray onDisk = readBeforeWriting(
+            state, notSaved, [&] { return BookReader::readFile(state.bookPath); });
+        if (isAsLoaded(state, onDisk) && showsLoadedBook(state)) {
+            const auto scoresBefore = state.fileScores;
+            if (!score.isEmpty()) {
+                for (int i : matching)
+                    state.fileScores[i].replace(0, 1, score.front());
+            }
+            if (writeBookFile(state, onDisk)) {
+                state.puzzleTableContent = state.loadedBookContent;
+                return;
+            }
+            state.fileScores = scoresBefore;
+        } else {
+            // Someone else changed the file since the puzzle in play was read from it:
+            // writing the table held here would undo that change. The score goes into the
+            // file as it is now, to the record the puzzle came from, found by everything but
+            // its score, since numbers alone may now name another puzzle.
+            auto fresh =
+                readBeforeWriting(state, notSaved, [&] { return loadedAgain(state, onDisk); });
+            const QSet<QString> wanted = keysOfPuzzleInPlay(state, matching);
+            const QList<int> found = recordsOfCurrentPuzzle(*fresh);
+            int changed = 0;
+            for (int i : found) {
+                if (!wanted.contains(recordKey(*fresh, i)))
+                    continue;
+                if (!score.isEmpty())
+                    fresh->fileScores[i].replace(0, 1, score.front());
+                ++changed;
+            }
+            if (!wanted.isEmpty() && changed == 0) {
+                throw PuzzleGoneError(
+                    Error::Kind::FileAccess, state.bookPath, NoPosition,
+                    QStringLiteral("the book was changed while puzzle %1 of book %2 was played, "
+                                   "and that puzzle is no longer in it; its score was not saved "
+                                   "and the file was left as it was")
+                        .arg(state.puzzleNumber)
+                        .arg(state.bookNumber));
+            }
+            if (writeBookFile(*fresh, onDisk)) {
+                adoptWholeFile(state, *fresh);
+                return;
+            }
         }
-        writeBookFile(state);
-        return;
+        if (round == MostRounds)
+            throw keptChanging(state.bookPath, notSaved);
     }
-
-    // Someone else changed the file since it was read: writing the table held here would
-    // undo that change. The score goes into the file as it is now, to the record it was
-    // meant for, found by everything but its score, since numbers alone may now name
-    // another puzzle.
-    auto fresh = readBeforeWriting(state, notSaved, [&] { return loadedAgain(state, onDisk); });
-    QSet<QString> wanted;
-    for (int i : matching)
-        wanted.insert(recordKey(state, i));
-    const QList<int> found = recordsOfCurrentPuzzle(*fresh);
-    int changed = 0;
-    for (int i : found) {
-        if (!wanted.contains(recordKey(*fresh, i)))
-            continue;
-        if (!score.isEmpty())
-            fresh->fileScores[i].replace(0, 1, score.front());
-        ++changed;
-    }
-    if (!wanted.isEmpty() && changed == 0) {
-        throw BookError(Error::Kind::FileAccess, state.bookPath, NoPosition,
-                        QStringLiteral("the file was changed by another program after it was "
-                                       "read, and puzzle %1 of book %2 is no longer in it; the "
-                                       "score was not saved and the file was left as it was")
-                            .arg(state.puzzleNumber)
-                            .arg(state.bookNumber));
-    }
-    writeBookFile(*fresh);
-    adoptWholeFile(state, *fresh);
 }
 
 void resetScoresInFile(GameState &state)
 {
     const QString notReset = QStringLiteral("the scores were not reset");
-    const QByteArray onDisk =
-        readBeforeWriting(state, notReset, [&] { return BookReader::readFile(state.bookPath); });
-    if (isAsLoaded(state, onDisk)) {
-        resetScores(state);
-        writeBookFile(state);
-        return;
+    BookWriteLock lock(QFileInfo(state.bookPath).absolutePath());
+    takeWriteLock(lock, state.bookPath, notReset);
+    for (int round = 1;; ++round) {
+        const QByteArray onDisk = readBeforeWriting(
+            state, notReset, [&] { return BookReader::readFile(state.bookPath); });
+        if (isAsLoaded(state, onDisk)) {
+            const auto scoresBefore = state.fileScores;
+            resetScores(state);
+            if (writeBookFile(state, onDisk))
+                return;
+            state.fileScores = scoresBefore;
+        } else {
+            // Records added by someone else since the file was read are reset too, and none
+            // of their changes is lost.
+            auto fresh =
+                readBeforeWriting(state, notReset, [&] { return loadedAgain(state, onDisk); });
+            resetScores(*fresh);
+            if (writeBookFile(*fresh, onDisk)) {
+                adoptWholeFile(state, *fresh);
+                return;
+            }
+        }
+        if (round == MostRounds)
+            throw keptChanging(state.bookPath, notReset);
     }
-    // Records added by someone else since the file was read are reset too, and none of
-    // their changes is lost.
-    auto fresh = readBeforeWriting(state, notReset, [&] { return loadedAgain(state, onDisk); });
-    resetScores(*fresh);
-    writeBookFile(*fresh);
-    adoptWholeFile(state, *fresh);
 }
 
-void writeBookFile(GameState &state)
+bool writeBookFile(GameState &state, const QByteArray &expectedOnDisk)
 {
     Q_ASSERT(state.recordCount <= TableCapacity);
     static const QByteArray lineEnd("\r\n");
@@ -346,23 +576,25 @@ void writeBookFile(GameState &state)
     }
 
     // A save happens at every wrong click; a crash or a full disk in the middle of it must
-    // not cost the user the book. QSaveFile writes a new file beside the old one and puts
-    // it in place only when it is complete. It is opened unbuffered because Qt 6.4's
-    // commit() does not notice when flushing its buffer fails part-way, and would put a
-    // cut-off file in place; unbuffered, a short write shows in write()'s result.
-    QSaveFile file(state.bookPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw BookError(Error::Kind::FileAccess, state.bookPath, NoPosition,
-                        QStringLiteral("the file cannot be written (%1); it was left as it was")
-                            .arg(file.errorString()));
-    }
-    if (file.write(content) != content.size() || !file.commit()) {
-        throw BookError(Error::Kind::FileAccess, state.bookPath, NoPosition,
-                        QStringLiteral("writing the file failed (%1); it was left as it was")
-                            .arg(file.errorString()));
-    }
+    // not cost the user the book. The new content goes into a file beside the old one that
+    // gets a name only when it is complete and on the disk, and then takes the old one's
+    // place (as QSaveFile does). A program other than ours (an editor) takes no lock and may
+    // write the book meanwhile: the file is looked at once more after everything slow, right
+    // before the rename, so that only a change landing between those two steps is undone.
+    // QSaveFile cannot do that: its commit syncs the disk again in between, for milliseconds.
+    const FileOwner owner(state.bookPath);
+    NewFile file(state.bookPath);
+    file.write(content);
+    const QByteArray onDisk =
+        readBeforeWriting(state, QStringLiteral("it was left as it was"),
+                          [&] { return BookReader::readFile(state.bookPath); });
+    if (onDisk != expectedOnDisk)
+        return false;
+    file.replace();
+    owner.restore();
     state.loadedBookPath = state.bookPath;
     state.loadedBookContent = content;
+    return true;
 }
 
 } // namespace plv

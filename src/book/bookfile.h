@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "book/bookerror.h"
 #include "common/gamestate.h"
 
 #include <QString>
@@ -39,27 +40,49 @@ void loadBook(GameState &state);
 // after the file is closed; the statuses of the records before the faulty one are set.
 void loadScoreTable(GameState &state);
 
+// Reads the file named by bookFile once and fills from those bytes both the current-book
+// table (as loadBook) and the whole-file table with the statuses (as loadScoreTable), so
+// that the puzzle shown next and the scores it is chosen by come from the file as it is now.
+// Raises the errors of both.
+void reloadBook(GameState &state);
+
+// Raised by saveScore when the book was changed since the puzzle in play was read from it
+// (replaced by an import, say) and that puzzle is no longer in it. Nothing was written: play
+// can go on, and the next puzzle comes from the file as it is now.
+class PuzzleGoneError : public BookError
+{
+public:
+    using BookError::BookError;
+};
+
 // Sets newScore to `score` trimmed (" " when nothing remains), composes bookPath again,
 // puts the first character of `score` into the score column of every record of the
 // whole-file table numbered bookNumber and puzzleNumber, and writes the file.
-// When the file is no longer what was loaded (changed, or written by someone else), it is
-// read again and the score goes to the records that held the same puzzle (every column
-// but the score alike); the table then holds the file as written. When that puzzle is no
-// longer in the file, raises FileAccess and writes nothing.
+// The read of the file and its replace are one step under the folder's BookWriteLock, so
+// that no writer of ours slips a change in between; the file is looked at once more right
+// before the replace, for the programs that take no lock (see writeBookFile).
+// When the file is no longer what the puzzle in play was read from (changed, or written by
+// someone else), the score goes to the records that held that puzzle there (every column
+// but the score alike) in the file as it is now; the table then holds the file as written.
+// When that puzzle is no longer in the file, raises PuzzleGoneError and writes nothing.
 // Raises TypeMismatch, before the file is touched, when the book or puzzle column of any
 // record is not a number; a file that cannot be read again raises its read error with
-// the note that the score was not saved.
+// the note that the score was not saved; FileAccess when another writer holds the lock for
+// seconds, or when another program keeps changing the file while it is written.
 void saveScore(GameState &state, const QString &score);
 
-// Sets the score character of every record to "x" and writes the file named by bookPath.
-// When the file is no longer what was loaded, it is read again first and all of its
-// records are reset. Raises the errors of a read and of writeBookFile.
+// Sets the score character of every record to "x" and writes the file named by bookPath,
+// under the folder's BookWriteLock as saveScore does. When the file is no longer what was
+// loaded, it is read again first and all of its records are reset. Raises the errors of a
+// read and of writeBookFile, and saveScore's FileAccess errors of the lock and the changes.
 void resetScoresInFile(GameState &state);
 
 // Replaces the file named by bookPath with targetScore and the whole-file table, each
 // record as its columns at full width followed by CR LF, after a byte-order mark when the
-// file began with one. The file is replaced whole or not at all: when a write fails the
-// old file stays as it was and FileAccess is raised. Remembers what it wrote as loaded.
-void writeBookFile(GameState &state);
+// file began with one, provided that the file still holds `expectedOnDisk` right before the
+// replace. False, with nothing written, when it does not: the caller builds on what is there
+// now. The file is replaced whole or not at all: when a write fails the old file stays as it
+// was and FileAccess is raised. On success remembers what it wrote as loaded.
+bool writeBookFile(GameState &state, const QByteArray &expectedOnDisk);
 
 } // namespace plv

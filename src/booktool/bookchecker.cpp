@@ -3,10 +3,10 @@
 
 #include "book/bookerror.h"
 #include "book/bookreader.h"
-#include "booktool/trainerboard.h"
 #include "chess/positionproblems.h"
 #include "common/gamestate.h"
 #include "common/numbers.h"
+#include "library/trainerboard.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "book/textposition.h"
-#include "booktool/trainerboard.h"
 #include "chess/position.h"
+#include "library/trainerboard.h"
 
 #include <QByteArray>
 #include <QList>

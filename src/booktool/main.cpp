@@ -1,25 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ploverly-book: checks, builds and summarises the trainer's book files.
 #include "book/bookerror.h"
+#include "book/bookinstaller.h"
 #include "book/playfolder.h"
 #include "booktool/bookchecker.h"
 #include "booktool/bookstats.h"
 #include "booktool/puzzleimporter.h"
+#include "booktool/reviewreplay.h"
 #include "chess/perft.h"
 #include "common/numbers.h"
+#include "common/plainfile.h"
+#include "library/bookdeal.h"
+#include "library/libraryimport.h"
+#include "library/puzzlelibrary.h"
+#include "library/solvedpuzzles.h"
+#include "review/reviewschedule.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <random>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +40,10 @@ namespace {
 constexpr int Clean = 0;
 constexpr int Problems = 1;
 constexpr int Failure = 2;
+
+// How long --install waits for a trainer that is writing a book in the play folder: that
+// takes milliseconds, so a lock held longer is stuck.
+constexpr std::chrono::seconds InstallWait{10};
 
 QTextStream &out()
 {
@@ -108,13 +124,66 @@ QString formatName(plv::PuzzleImporter::Format format)
     }
 }
 
-// Replacing a book in use must not leave half a file behind.
+// Whether a book may go to `path`; false, having said why, for what a book is never written
+// to: a folder, a block device, a socket, a link to nothing.
+bool acceptsOutput(const QString &path)
+{
+    if (plv::PlainFile::kindOf(path) != plv::PlainFile::Kind::Other)
+        return true;
+    err() << "ploverly-book: " << shown(path)
+          << " is not a regular file, a pipe or a character device; nothing was written\n";
+    return false;
+}
+
+// Replacing a book in use must not leave half a file behind, nor take it from its owner. A
+// named pipe or a character device (standard output, /dev/null) cannot be replaced: renaming
+// a file over /dev/null would break every program on the machine. It gets the book as a
+// stream.
 bool saveBook(const QString &path, const QByteArray &book)
 {
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        target.write(book) != book.size() || !target.commit()) {
-        err() << "ploverly-book: " << shown(path) << ": " << target.errorString() << '\n';
+    if (!acceptsOutput(path))
+        return false;
+    QString error;
+    const bool written = plv::PlainFile::write(path, book, &error);
+    if (!written)
+        err() << "ploverly-book: " << shown(path) << ": " << shown(error) << '\n';
+    return written;
+}
+
+// What an install says on the way, as the tool's own lines on standard error.
+void tellUser(const QString &note)
+{
+    err() << "ploverly-book: " << shown(note) << '\n';
+}
+
+// Writes `book` as book file `number` with `installer`, which holds the folder's lock;
+// `written` names the file.
+bool installBook(plv::BookInstaller &installer, int number, const QByteArray &book,
+                 QString *written)
+{
+    QString error;
+    if (!installer.install(number, book, &error)) {
+        err() << "ploverly-book: " << shown(error) << '\n';
+        return false;
+    }
+    *written = installer.bookPath(number);
+    return true;
+}
+
+void tellHowToPlay(int number)
+{
+    err() << "ploverly-book: to play it, start the trainer with \"ploverly --play-folder\" "
+             "and choose \""
+          << (number == 1 ? "Ploverly I" : "Ploverly II") << "\" in its menu\n";
+}
+
+bool writeStandardOutput(const QByteArray &book)
+{
+    out().flush();
+    QFile standardOutput;
+    if (!standardOutput.open(stdout, QIODevice::WriteOnly) ||
+        standardOutput.write(book) != book.size() || !standardOutput.flush()) {
+        err() << "ploverly-book: writing the book failed\n";
         return false;
     }
     return true;
@@ -174,6 +243,9 @@ std::optional<QString> readImportOptions(const QCommandLineParser &parser, Impor
 
 int runImport(const ImportRequest &request)
 {
+    // Before a large input is read in vain.
+    if (!request.output.isEmpty() && !acceptsOutput(request.output))
+        return Failure;
     QFile file(request.input);
     if (!file.open(QIODevice::ReadOnly)) {
         err() << "ploverly-book: " << shown(request.input) << ": " << file.errorString() << '\n';
@@ -218,35 +290,17 @@ int runImport(const ImportRequest &request)
     const QByteArray book = importer.bookText();
     QString written;
     if (request.install > 0) {
-        const QString folder = plv::PlayFolder::path();
-        const QString name = QStringLiteral("pieces%1.txt").arg(request.install);
-        const QString path = QDir(folder).filePath(name);
-        if (!QDir().mkpath(folder)) {
-            err() << "ploverly-book: the play folder " << shown(folder) << " cannot be made\n";
+        plv::BookInstaller installer(plv::PlayFolder::path(), tellUser);
+        QString error;
+        if (!installer.lock(InstallWait, &error)) {
+            err() << "ploverly-book: " << shown(error) << '\n';
             return Failure;
         }
-        // The old book keeps the user's progress; it stays beside the new one.
-        const QString backup = path + QStringLiteral(".bak");
-        if (QFile::exists(path)) {
-            QFile::remove(backup);
-            if (!QFile::copy(path, backup)) {
-                err() << "ploverly-book: " << shown(path) << " cannot be kept as " << shown(backup)
-                      << '\n';
-                return Failure;
-            }
-            err() << "ploverly-book: the old " << name << " is kept as " << shown(backup) << '\n';
-        }
-        if (!saveBook(path, book))
+        if (!installBook(installer, request.install, book, &written))
             return Failure;
-        written = path;
     } else if (request.output.isEmpty()) {
-        out().flush();
-        QFile standardOutput;
-        if (!standardOutput.open(stdout, QIODevice::WriteOnly) ||
-            standardOutput.write(book) != book.size() || !standardOutput.flush()) {
-            err() << "ploverly-book: writing the book failed\n";
+        if (!writeStandardOutput(book))
             return Failure;
-        }
     } else {
         if (!saveBook(request.output, book))
             return Failure;
@@ -256,11 +310,324 @@ int runImport(const ImportRequest &request)
           << (importer.puzzleCount() == 1 ? " puzzle from " : " puzzles from ")
           << formatName(importer.format()) << " written"
           << (written.isEmpty() ? QString() : QStringLiteral(" to ") + shown(written)) << '\n';
-    if (request.install > 0) {
-        err() << "ploverly-book: to play it, start the trainer with \"ploverly --play-folder\" "
-                 "and choose \""
-              << (request.install == 1 ? "Ploverly I" : "Ploverly II") << "\" in its menu\n";
+    if (request.install > 0)
+        tellHowToPlay(request.install);
+    return Clean;
+}
+
+// --- The puzzle library ---------------------------------------------------------------------
+
+std::atomic<bool> stopRequested{false};
+
+void onInterrupt(int)
+{
+    stopRequested.store(true);
+    // A second Ctrl+C ends the program at once; what was committed stays all the same.
+    std::signal(SIGINT, SIG_DFL);
+}
+
+QString duration(double seconds)
+{
+    const qint64 s = qint64(seconds + 0.5);
+    return s >= 3600 ? QStringLiteral("%1:%2:%3")
+                           .arg(s / 3600)
+                           .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                           .arg(s % 60, 2, 10, QLatin1Char('0'))
+                     : QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / 1e6, 'f', bytes < 10000000 ? 1 : 0) +
+           QStringLiteral(" MB");
+}
+
+// Shows how an import moves: on a terminal a bar redrawn a few times a second, elsewhere
+// (a log) one line a minute.
+class ImportProgress
+{
+public:
+    ImportProgress(const QString &file, bool terminal) : m_file(file), m_terminal(terminal)
+    {
+        m_clock.start();
     }
+
+    void show(const plv::LibraryImport::Progress &progress)
+    {
+        const qint64 now = m_clock.elapsed();
+        if (now - m_shown < (m_terminal ? 200 : 60000))
+            return;
+        m_shown = now;
+        const double seconds = std::max(now / 1000.0, 0.001);
+        const double done =
+            progress.totalBytes > 0 ? double(progress.bytesRead) / double(progress.totalBytes) : 0;
+        const QString rate = QStringLiteral("%1 rows/s").arg(qint64(progress.rows / seconds));
+        const QString left = done > 0.001
+                                 ? duration(seconds * (1 - done) / done) + QStringLiteral(" left")
+                                 : QStringLiteral("time left not known yet");
+        const int percent = int(done * 100);
+        if (m_terminal) {
+            constexpr int Width = 30;
+            const int filled = int(done * Width);
+            err() << "\r[" << QString(filled, u'#') << QString(Width - filled, u'-') << "] "
+                  << percent << "%  " << megabytes(progress.bytesRead) << " of "
+                  << megabytes(progress.totalBytes) << "  " << rate << "  " << left << "   ";
+            m_drawn = true;
+        } else {
+            err() << "ploverly-book: " << shown(m_file) << ": " << percent << "% read, "
+                  << progress.rows << " rows, " << rate << ", " << left << '\n';
+        }
+        err().flush();
+    }
+
+    void end()
+    {
+        if (m_drawn)
+            err() << '\n';
+        err().flush();
+        m_drawn = false;
+    }
+
+private:
+    QString m_file;
+    bool m_terminal;
+    QElapsedTimer m_clock;
+    qint64 m_shown = 0;
+    bool m_drawn = false;
+};
+
+void printSummary(const QString &file, const plv::LibraryImport::Summary &summary)
+{
+    out() << shown(file) << ": " << summary.format;
+    if (summary.resumedAfter > 0)
+        out() << ", going on after line " << summary.resumedAfter;
+    out() << '\n'
+          << "  rows read: " << summary.rows << '\n'
+          << "  puzzles added: " << summary.added << '\n'
+          << "  puzzles updated: " << summary.updated << '\n'
+          << "  puzzles already there as they are: " << summary.unchanged << '\n';
+    qint64 leftOut = 0;
+    for (const auto &group : summary.leftOut)
+        leftOut += group.count;
+    out() << "  left out: " << leftOut << '\n';
+    for (const auto &group : summary.leftOut) {
+        out() << "    " << group.count << ' ' << group.reason << '\n';
+        for (const QString &example : group.examples)
+            out() << "      " << example << '\n';
+    }
+    if (summary.stopped) {
+        out() << "  stopped before the end; what was read is kept, and importing the same file "
+                 "again goes on from there\n";
+    }
+}
+
+int runLibraryImport(const QStringList &files)
+{
+    const QString folder = plv::PlayFolder::path();
+    if (!QDir().mkpath(folder)) {
+        err() << "ploverly-book: the play folder " << shown(folder) << " cannot be made\n";
+        return Failure;
+    }
+    plv::PuzzleLibrary library(folder);
+    int status = Clean;
+    try {
+        library.open(plv::PuzzleLibrary::Mode::Write);
+        plv::LibraryImport reading(library);
+        reading.setStopFlag(&stopRequested);
+        std::signal(SIGINT, onInterrupt);
+        const bool terminal = isatty(STDERR_FILENO);
+        bool stopped = false;
+        for (const QString &file : files) {
+            ImportProgress progress(file, terminal);
+            reading.setProgress([&](const plv::LibraryImport::Progress &p) { progress.show(p); });
+            try {
+                const auto summary = reading.importFile(file);
+                progress.end();
+                printSummary(file, summary);
+                out().flush();
+                stopped = summary.stopped;
+            } catch (const plv::Error &error) {
+                progress.end();
+                err() << "ploverly-book: " << shown(error.text()) << '\n';
+                status = Problems;
+            }
+            if (stopped)
+                break;
+        }
+        if (!stopped) {
+            err() << "ploverly-book: counting the puzzles by theme and rating\n";
+            err().flush();
+            reading.finish();
+        }
+        out() << library.filePath() << ": " << library.puzzleCount() << " puzzles\n";
+    } catch (const plv::Error &error) {
+        err() << "ploverly-book: " << shown(error.text()) << '\n';
+        return Failure;
+    }
+    return status;
+}
+
+// Where the public puzzles come from, for a user without a library.
+const char *const LibraryHint =
+    "make one with \"ploverly-book library import lichess_db_puzzle.csv.zst\"; the file is "
+    "the Lichess puzzle database, free to download from https://database.lichess.org/#puzzles";
+
+int runLibraryStats()
+{
+    plv::PuzzleLibrary library(plv::PlayFolder::path());
+    try {
+        library.open(plv::PuzzleLibrary::Mode::Read);
+        const plv::LibraryCriteria all;
+        out() << library.filePath() << ": " << library.puzzleCount() << " puzzles\n\n";
+        out() << "by rating:\n";
+        QList<QPair<int, qint64>> bands;
+        for (const auto &[rating, count] : library.ratingCounts(all)) {
+            const int band = rating / 100 * 100;
+            if (bands.isEmpty() || bands.constLast().first != band)
+                bands.append({band, 0});
+            bands.last().second += count;
+        }
+        for (const auto &[band, count] : bands) {
+            out() << QStringLiteral("  %1-%2").arg(band, 4).arg(band + 99, 4) << "  "
+                  << QStringLiteral("%1").arg(count, 9) << '\n';
+        }
+        out() << "\nby theme:\n";
+        const auto themes = library.themeCounts();
+        qsizetype width = 0;
+        for (const auto &[theme, count] : themes)
+            width = std::max(width, theme.size());
+        for (const auto &[theme, count] : themes)
+            out() << "  " << theme.leftJustified(width) << "  "
+                  << QStringLiteral("%1").arg(count, 9) << '\n';
+    } catch (const plv::Error &error) {
+        err() << "ploverly-book: " << shown(error.text()) << '\n';
+        if (error.kind() == plv::Error::Kind::FileNotFound)
+            err() << "ploverly-book: " << LibraryHint << '\n';
+        return Failure;
+    }
+    return Clean;
+}
+
+struct DealOptions
+{
+    plv::LibraryCriteria criteria;
+    quint64 seed = 0;
+    bool seedGiven = false;
+    int into = 0;
+    bool seen = false;
+};
+
+std::optional<QString> readDealOptions(const QCommandLineParser &parser, DealOptions *options)
+{
+    const auto isSet = [&](const char *name) { return parser.isSet(QLatin1String(name)); };
+    const auto value = [&](const char *name) { return parser.value(QLatin1String(name)); };
+    if (isSet("rating")) {
+        static const QRegularExpression range(QStringLiteral("^(\\d{1,5})-(\\d{1,5})$"));
+        const auto match = range.match(value("rating"));
+        if (!match.hasMatch() || match.captured(1).toInt() > match.captured(2).toInt())
+            return QStringLiteral("--rating is a range such as 1200-1800");
+        options->criteria.minRating = match.captured(1).toInt();
+        options->criteria.maxRating = match.captured(2).toInt();
+    }
+    if (isSet("themes")) {
+        for (const QString &theme : value("themes").split(u',', Qt::SkipEmptyParts))
+            options->criteria.themes.append(theme.trimmed());
+        if (options->criteria.themes.isEmpty())
+            return QStringLiteral("--themes names at least one theme");
+    }
+    options->criteria.allThemes = isSet("all-themes");
+    if (options->criteria.allThemes && options->criteria.themes.isEmpty())
+        return QStringLiteral("--all-themes needs --themes");
+    options->criteria.opening = value("opening").trimmed();
+    if (isSet("seed")) {
+        bool ok = false;
+        options->seed = value("seed").toULongLong(&ok);
+        if (!ok)
+            return QStringLiteral("--seed is a whole number of 0 or more");
+        options->seedGiven = true;
+    }
+    if (isSet("into")) {
+        options->into = value("into").toInt();
+        if (value("into") != QLatin1String("1") && value("into") != QLatin1String("2"))
+            return QStringLiteral("--into is 1 or 2, for pieces1.txt or pieces2.txt");
+    }
+    options->seen = isSet("seen");
+    return std::nullopt;
+}
+
+int runDeal(const DealOptions &options)
+{
+    const QString folder = plv::PlayFolder::path();
+    plv::PuzzleLibrary library(folder);
+    try {
+        library.open(plv::PuzzleLibrary::Mode::Read);
+    } catch (const plv::Error &error) {
+        err() << "ploverly-book: " << shown(error.text()) << '\n';
+        if (error.kind() == plv::Error::Kind::FileNotFound)
+            err() << "ploverly-book: " << LibraryHint << '\n';
+        return Failure;
+    }
+    plv::BookInstaller installer(folder, tellUser);
+    QString problem;
+    if (options.into > 0 && !installer.lock(InstallWait, &problem)) {
+        err() << "ploverly-book: " << problem << '\n';
+        return Failure;
+    }
+    // Read under the lock, so that what is kept apart is what the folder holds now. Without
+    // a target, neither book file's puzzles are dealt.
+    QSet<quint64> kept;
+    for (int number = 1; number <= 2; ++number) {
+        if (number != options.into)
+            kept.unite(plv::bookFileKeys(installer.bookPath(number)));
+    }
+    std::optional<plv::SolvedPuzzles> solved;
+    if (!options.seen) {
+        solved.emplace(folder, &problem);
+        if (!problem.isEmpty())
+            err() << "ploverly-book: " << problem << '\n';
+    }
+    plv::DealRequest request;
+    request.criteria = options.criteria;
+    request.seed = options.seedGiven ? options.seed : std::random_device()();
+    request.excluded = [&](const plv::LibraryPuzzle &puzzle) {
+        return kept.contains(puzzle.playable.key) || (solved && solved->contains(puzzle.playable));
+    };
+    plv::BookDeal deal(library);
+    QList<plv::LibraryPuzzle> puzzles;
+    try {
+        puzzles = deal.deal(request);
+    } catch (const plv::Error &error) {
+        err() << "ploverly-book: " << shown(error.text()) << '\n';
+        return Failure;
+    }
+    if (puzzles.isEmpty()) {
+        err() << "ploverly-book: "
+              << (deal.matching() == 0
+                      ? QStringLiteral("no puzzle of the library matches")
+                      : QStringLiteral("all %1 puzzles that match are in a book file or solved "
+                                       "(--seen deals solved ones again)")
+                            .arg(deal.matching()))
+              << "; nothing written\n";
+        return Problems;
+    }
+    const QByteArray book = plv::BookDeal::bookText(puzzles);
+    QString written;
+    if (options.into > 0) {
+        if (!installBook(installer, options.into, book, &written))
+            return Failure;
+    } else if (!writeStandardOutput(book)) {
+        return Failure;
+    }
+    err() << "ploverly-book: " << puzzles.size() << " puzzles dealt from the " << deal.matching()
+          << " that match"
+          << (written.isEmpty() ? QString() : QStringLiteral(", written to ") + written) << '\n';
+    if (puzzles.size() < plv::BookDeal::Books * plv::BookDeal::PuzzlesPerBook) {
+        err() << "ploverly-book: book " << (puzzles.size() - 1) / 10 + 1 << " holds "
+              << (puzzles.size() - 1) % 10 + 1
+              << " of ten puzzles; the trainer plays those and skips the missing ones\n";
+    }
+    if (options.into > 0 && !installer.runningTrainer())
+        tellHowToPlay(options.into);
     return Clean;
 }
 
@@ -306,6 +673,28 @@ int runPerft(QStringList arguments, bool divide)
     return Clean;
 }
 
+// `review replay` and `rating replay`: FILE, or standard input for "-".
+int runReplay(const QString &command, const QString &path, double retention)
+{
+    QFile file;
+    const bool opened = path == QLatin1String("-")
+                            ? file.open(stdin, QIODevice::ReadOnly)
+                            : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        err() << "ploverly-book: " << path << ": " << file.errorString() << '\n';
+        return Failure;
+    }
+    const auto problem = command == QLatin1String("review")
+                             ? plv::ReviewReplay::replaySchedule(file, out(), retention)
+                             : plv::ReviewReplay::replayRating(file, out());
+    if (problem) {
+        out().flush();
+        err() << "ploverly-book: " << path << ':' << problem->line << ": " << problem->text << '\n';
+        return Problems;
+    }
+    return Clean;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -326,11 +715,30 @@ int main(int argc, char **argv)
         "  stats FILE                    solved, missed and open puzzles per book\n"
         "  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the\n"
         "                                count is the last line; --divide splits it by the\n"
-        "                                first move)"));
+        "                                first move)\n"
+        "  library import FILE...        read puzzles into the puzzle library in the play\n"
+        "                                folder: a Lichess puzzle CSV (also .zst), FEN lines\n"
+        "                                or EPD; Ctrl+C stops it, and the next run of the\n"
+        "                                same file goes on from there\n"
+        "  library stats                 the library's puzzles by rating band and by theme\n"
+        "  library path                  where the library file is\n"
+        "  deal [OPTIONS]                fill a book file from the library: five books of\n"
+        "                                ten, from easy to hard, none from the other book\n"
+        "                                file nor solved before (to standard output without\n"
+        "                                --into)\n"
+        "  review replay [--retention R] FILE\n"
+        "                                the review schedule over CSV lines\n"
+        "                                key,unix_seconds,pass|fail (\"-\" reads standard\n"
+        "                                input); prints key,stability,difficulty,\n"
+        "                                retrievability,due_unix_seconds after each\n"
+        "  rating replay FILE            the rating over CSV lines\n"
+        "                                puzzle_rating,puzzle_rd,win|loss; prints\n"
+        "                                rating,rd,volatility after each"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("check, import, stats or perft"));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QStringLiteral("check, import, stats, perft, library, deal, review or rating"));
     const QCommandLineOption outputOption(
         {QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("Write the book file to <file> (import only)."), QStringLiteral("file"));
@@ -342,11 +750,12 @@ int main(int argc, char **argv)
         QStringLiteral("format"));
     const QCommandLineOption ratingOption(
         QStringLiteral("rating"),
-        QStringLiteral("Keep Lichess puzzles rated <min-max>, both included (import only)."),
+        QStringLiteral("Keep Lichess puzzles rated <min-max>, both included (import and deal)."),
         QStringLiteral("min-max"));
     const QCommandLineOption themesOption(
         QStringLiteral("themes"),
-        QStringLiteral("Keep Lichess puzzles with one of the themes <a,b,...> (import only)."),
+        QStringLiteral("Keep Lichess puzzles with one of the themes <a,b,...> (import and "
+                       "deal)."),
         QStringLiteral("a,b"));
     const QCommandLineOption countOption(
         QStringLiteral("count"),
@@ -355,7 +764,8 @@ int main(int argc, char **argv)
     const QCommandLineOption seedOption(
         QStringLiteral("seed"),
         QStringLiteral("Pick the puzzles at random from the whole input, the same for the same "
-                       "<n> (import only; the first ones without it)."),
+                       "<n> (import: the first ones without it; deal: a new pick each time "
+                       "without it)."),
         QStringLiteral("n"));
     const QCommandLineOption installOption(
         QStringLiteral("install"),
@@ -364,10 +774,33 @@ int main(int argc, char **argv)
         QStringLiteral("n"));
     parser.addOptions(
         {formatOption, ratingOption, themesOption, countOption, seedOption, installOption});
+    const QCommandLineOption allThemesOption(
+        QStringLiteral("all-themes"),
+        QStringLiteral("Keep puzzles with every one of the --themes, not any (deal only)."));
+    const QCommandLineOption openingOption(
+        QStringLiteral("opening"),
+        QStringLiteral(
+            "Keep puzzles with the opening tag <tag>, e.g. Sicilian_Defense (deal only)."),
+        QStringLiteral("tag"));
+    const QCommandLineOption intoOption(
+        QStringLiteral("into"),
+        QStringLiteral("Write the books as pieces<n>.txt, n 1 or 2, into the trainer's play "
+                       "folder, keeping the old one as a backup (deal only)."),
+        QStringLiteral("n"));
+    const QCommandLineOption seenOption(
+        QStringLiteral("seen"),
+        QStringLiteral("Deal puzzles the practice history shows solved, too (deal only)."));
+    parser.addOptions({allThemesOption, openingOption, intoOption, seenOption});
     const QCommandLineOption divideOption(
         QStringLiteral("divide"),
         QStringLiteral("Print the count below each first move (perft only)."));
     parser.addOption(divideOption);
+    const QCommandLineOption retentionOption(
+        QStringLiteral("retention"),
+        QStringLiteral("The desired retention <r>, 0.70 to 0.97 (review replay only; 0.9 "
+                       "without it)."),
+        QStringLiteral("r"));
+    parser.addOption(retentionOption);
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser, parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -377,14 +810,43 @@ int main(int argc, char **argv)
 
     QStringList arguments = parser.positionalArguments();
     const QString command = arguments.isEmpty() ? QString() : arguments.takeFirst();
-    for (const QCommandLineOption &option : {outputOption, formatOption, ratingOption, themesOption,
-                                             countOption, seedOption, installOption}) {
-        if (command != QLatin1String("import") && parser.isSet(option))
+    const bool importing = command == QLatin1String("import");
+    const bool dealing = command == QLatin1String("deal");
+    for (const QCommandLineOption &option :
+         {outputOption, formatOption, countOption, installOption}) {
+        if (!importing && parser.isSet(option))
             return usageError(
                 parser, QStringLiteral("--%1 belongs to import").arg(option.names().constLast()));
     }
+    for (const QCommandLineOption &option : {ratingOption, themesOption, seedOption}) {
+        if (!importing && !dealing && parser.isSet(option))
+            return usageError(
+                parser,
+                QStringLiteral("--%1 belongs to import and deal").arg(option.names().constLast()));
+    }
+    for (const QCommandLineOption &option :
+         {allThemesOption, openingOption, intoOption, seenOption}) {
+        if (!dealing && parser.isSet(option))
+            return usageError(
+                parser, QStringLiteral("--%1 belongs to deal").arg(option.names().constLast()));
+    }
     if (command != QLatin1String("perft") && parser.isSet(divideOption))
         return usageError(parser, QStringLiteral("--divide belongs to perft"));
+    if (command != QLatin1String("review") && parser.isSet(retentionOption))
+        return usageError(parser, QStringLiteral("--retention belongs to review replay"));
+    if (command == QLatin1String("review") || command == QLatin1String("rating")) {
+        if (arguments.size() != 2 || arguments.first() != QLatin1String("replay"))
+            return usageError(parser, QStringLiteral("%1 replay needs one file").arg(command));
+        double retention = plv::ReviewSchedule::DefaultRetention;
+        if (parser.isSet(retentionOption)) {
+            bool ok = false;
+            retention = parser.value(retentionOption).toDouble(&ok);
+            if (!ok || retention < plv::ReviewSchedule::LeastRetention ||
+                retention > plv::ReviewSchedule::MostRetention)
+                return usageError(parser, QStringLiteral("--retention is 0.70 to 0.97"));
+        }
+        return finished(runReplay(command, arguments.last(), retention));
+    }
     if (command == QLatin1String("perft")) {
         if (arguments.size() < 2)
             return usageError(parser, QStringLiteral("perft needs a FEN and a depth"));
@@ -406,6 +868,32 @@ int main(int argc, char **argv)
         if (parser.isSet(installOption) && parser.isSet(outputOption))
             return usageError(parser, QStringLiteral("--install and --output exclude each other"));
         return finished(runImport(request));
+    }
+    if (command == QLatin1String("library")) {
+        const QString action = arguments.isEmpty() ? QString() : arguments.takeFirst();
+        if (action == QLatin1String("import")) {
+            if (arguments.isEmpty())
+                return usageError(parser, QStringLiteral("library import needs at least one file"));
+            return finished(runLibraryImport(arguments));
+        }
+        if (!arguments.isEmpty() &&
+            (action == QLatin1String("stats") || action == QLatin1String("path")))
+            return usageError(parser, QStringLiteral("library %1 takes no file").arg(action));
+        if (action == QLatin1String("stats"))
+            return finished(runLibraryStats());
+        if (action == QLatin1String("path")) {
+            out() << plv::PuzzleLibrary(plv::PlayFolder::path()).filePath() << '\n';
+            return finished(Clean);
+        }
+        return usageError(parser, QStringLiteral("library is followed by import, stats or path"));
+    }
+    if (dealing) {
+        if (!arguments.isEmpty())
+            return usageError(parser, QStringLiteral("deal takes no file"));
+        DealOptions options;
+        if (const auto error = readDealOptions(parser, &options))
+            return usageError(parser, *error);
+        return finished(runDeal(options));
     }
     if (command == QLatin1String("stats")) {
         if (arguments.size() != 1)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "booktool/trainerboard.h"
+#include "library/playablepuzzle.h"
+#include "library/puzzlelines.h"
+#include "library/puzzlereader.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -55,8 +58,7 @@ public:
 
     // What one book file holds: five books of ten puzzles.
     static constexpr int MostPuzzles = 50;
-    // A longer line is left out unread; no puzzle needs a hundredth of it.
-    static constexpr qsizetype LongestLine = 65536;
+    static constexpr qsizetype LongestLine = PuzzleLines::LongestLine;
 
     struct Options
     {
@@ -87,11 +89,13 @@ public:
 
     PuzzleImporter();
     explicit PuzzleImporter(Options options);
+    PuzzleImporter(PuzzleImporter &&) noexcept;
+    ~PuzzleImporter();
 
-    // Reads `input` to its end (or until the puzzles wanted are found, without a seed).
-    // `progress`, when given, hears the bytes read so far now and then. Afterwards
-    // errors() says what made the import fail as a whole, leftOut() and notes() what was
-    // left out and why.
+    // Reads `input` to its end (or until the puzzles wanted are found, without a seed); a
+    // zstd-compressed input is read through ZstdDevice. `progress`, when given, hears the
+    // bytes read so far now and then. Afterwards errors() says what made the import fail as
+    // a whole, leftOut() and notes() what was left out and why.
     void read(QIODevice &input, const std::function<void(qint64)> &progress = {});
     void read(const QByteArray &input);
 
@@ -108,70 +112,30 @@ public:
 private:
     struct Puzzle
     {
-        QString position;
-        QString moves;
+        PlayablePuzzle playable;
         int rating = 0;
         qint64 line = 0;
         quint64 key = 0;
-        // What reading it dropped, such as a castling right without its rook.
-        QStringList notes;
-    };
-    // A move in coordinate notation: squares as file and rank 1..8, promotion letter or 0.
-    struct Step
-    {
-        int fromFile = 0;
-        int fromRank = 0;
-        int toFile = 0;
-        int toRank = 0;
-        char16_t promotion = 0;
-        QString text;
-    };
-    // Why one puzzle is left out: the reason it is counted under, and the details.
-    struct Refusal
-    {
-        QString reason;
-        QString text;
-    };
-    struct Candidate
-    {
-        QString id;
-        QString fen;
-        QStringList moves;
-        bool setUpMove = false;
-        int rating = 0;
     };
 
-    void readLine(qint64 line, QByteArrayView text);
-    void detectFormat(QByteArrayView text);
-    bool readHeader(QByteArrayView text);
-    std::optional<Candidate> lichessRow(qint64 line, QByteArrayView text);
-    std::optional<Candidate> fenLine(qint64 line, QByteArrayView text);
+    bool readLine(qint64 line, QByteArrayView text);
     // Whether the next row that passed the filters could be kept, and its key.
-    bool draw(quint64 *key);
-    void keep(qint64 line, const std::optional<Candidate> &candidate, int rating, quint64 key);
-    void leaveOutLongLine(qint64 line, qint64 length, const QString &start);
+    bool draw();
+    void keep(qint64 line, const SourcePuzzle &candidate);
     void leaveOut(qint64 line, const QString &reason, const QString &text);
     void finish();
 
-    std::optional<Refusal> importPuzzle(const Candidate &candidate, Puzzle *puzzle) const;
-    static std::optional<Step> parseStep(const QString &text);
-    static std::optional<Refusal> playStep(TrainerBoard &board, const Step &step, bool white,
-                                           QStringList *entries);
-
     Options m_options;
     Format m_format = Format::Detect;
-    // Columns of the Lichess CSV by name, or -1.
-    int m_idColumn = 0;
-    int m_fenColumn = 1;
-    int m_movesColumn = 2;
-    int m_ratingColumn = 3;
-    int m_themesColumn = 7;
+    std::unique_ptr<PuzzleReader> m_reader;
     QList<Puzzle> m_puzzles;
     QList<Message> m_errors;
     QList<Message> m_notes;
     QList<LeftOut> m_leftOut;
     qint64 m_matching = 0;
     bool m_enough = false;
+    // The key drawn for the row being read, with a seed.
+    quint64 m_drawnKey = 0;
     // With a seed and all puzzles found: the largest key among them.
     quint64 m_largestKey = 0;
     std::mt19937_64 m_random;

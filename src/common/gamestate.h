@@ -53,6 +53,9 @@ struct GameState
     // name: a write compares the file with it to notice a change made by someone else.
     QString loadedBookPath;
     QByteArray loadedBookContent;
+    // The book file as the current-book table was read from it: the puzzle in play comes from
+    // these bytes, and its score goes to the record it came from.
+    QByteArray puzzleTableContent;
     // The file began with a UTF-8 byte-order mark; the writer puts it back.
     bool bookHasByteOrderMark = false;
     bool resetBusy = false;

@@ -3,6 +3,7 @@
 
 #include "board/boarddescription.h"
 #include "book/bookfile.h"
+#include "book/puzzlekey.h"
 #include "common/error.h"
 #include "common/gamestate.h"
 #include "common/numbers.h"
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QScopedValueRollback>
+#include <utility>
 
 namespace plv {
 
@@ -44,6 +46,8 @@ PracticeAttempt attemptAt(const GameState &state, GridSquare square, qint64 mill
     attempt.millis = millis;
     attempt.speed = state.pauseTime;
     attempt.pieceSet = state.chessSet;
+    attempt.puzzleKey = puzzleKey(state.puzzlePositions[size_t(state.puzzleNumber)],
+                                  state.puzzleMoves[size_t(state.puzzleNumber)]);
     return attempt;
 }
 
@@ -124,6 +128,10 @@ void Game::activate()
         calibrateSpeed();
     m_screen.showBoard();
     updateScoreBar();
+    // The position set up at start-up can be played from the first activation on, when the
+    // window shows.
+    if (!std::exchange(m_activatedOnce, true))
+        positionShown();
 }
 
 void Game::positionShown()
@@ -159,6 +167,28 @@ void Game::playBookFile(const QString &bookFile)
     if (m_busy)
         return;
     BusyScope busy(*this);
+    keepPlayingOnError([&] {
+        saveFinishedPuzzle();
+        m_state.bookFile = bookFile;
+        changeBook();
+        if (m_log)
+            m_log->bookChanged(m_state.bookFile, m_state.bookNumber);
+    });
+    m_platform.processPendingEvents();
+    updateScoreBar();
+}
+
+void Game::playNewBook(const QString &bookFile, const std::function<bool(QString *error)> &install)
+{
+    if (m_busy)
+        return;
+    BusyScope busy(*this);
+    saveFinishedPuzzle();
+    QString error;
+    if (!install(&error)) {
+        m_platform.showMessage(error);
+        return;
+    }
     keepPlayingOnError([&] {
         m_state.bookFile = bookFile;
         changeBook();
@@ -312,34 +342,31 @@ void Game::handleBoardClick(double x, double y)
     const auto square = BoardGeometry::squareAt(x, y);
     if (!square)
         return;
-    PracticeAttempt attempt = attemptAt(
-        m_state, *square, qRound64((m_platform.clockSeconds() - m_positionShownAt) * 1000.0));
+    m_attempt = attemptAt(m_state, *square,
+                          qRound64((m_platform.clockSeconds() - m_positionShownAt) * 1000.0));
     m_state.moveMark.clear();
     m_state.clickColumn = square->col;
     m_state.clickRow = square->row;
     // The rules are asked only where the stored line alone would judge a miss.
     if (m_state.acceptOtherWins && m_player.clickMissesLine()) {
-        const FairJudge::Judgement judgement = FairJudge::judge(m_state, *square);
+        const FairJudge::Judgement judgement = m_otherWinsJudge(m_state, *square);
         if (judgement.verdict == FairJudge::Verdict::MatesNow) {
-            playOtherMate(judgement, attempt);
+            playOtherMate(judgement);
             return;
         }
         if (judgement.verdict == FairJudge::Verdict::AlsoWins) {
+            m_attempt->alternative = judgement.notation;
+            reportAttempt(true, false);
             showNote(QStringLiteral("That also wins. Find the book's move."), LightBlue);
-            attempt.hit = true;
-            attempt.alternative = judgement.notation;
-            if (m_log)
-                m_log->attemptJudged(attempt);
             return;
         }
+        m_attempt->undecided = judgement.undecided;
     }
     countAttempt();
-    for (bool judged = false;; judged = true) {
+    for (;;) {
         m_player.judgeClick();
-        if (!judged && m_log) {
-            attempt.hit = m_state.moveMark != u"X";
-            m_log->attemptJudged(attempt);
-        }
+        // A line with no move left to judge ends without a verdict: the click counts as right.
+        reportAttempt(true, m_state.puzzleOver);
         m_screen.showBoard();
         if (m_state.puzzleOver)
             drawBox();
@@ -357,14 +384,12 @@ void Game::handleBoardClick(double x, double y)
     positionShown();
 }
 
-void Game::playOtherMate(const FairJudge::Judgement &judgement, PracticeAttempt &attempt)
+void Game::playOtherMate(const FairJudge::Judgement &judgement)
 {
     countAttempt();
+    m_attempt->alternative = judgement.notation;
+    reportAttempt(true, true);
     m_player.playOtherMate(judgement.move, judgement.promotedTo);
-    attempt.hit = true;
-    attempt.alternative = judgement.notation;
-    if (m_log)
-        m_log->attemptJudged(attempt);
     m_screen.showBoard();
     drawBox();
     showNote(QStringLiteral("Also mate: solved."), LightGreen);
@@ -386,18 +411,16 @@ void Game::giveHint()
     const QChar piece = m_state.board[move->from.file][move->from.rank];
     switch (m_state.hintLevel) {
     case 0: {
-        PracticeAttempt attempt = attemptAt(
-            m_state, from, qRound64((m_platform.clockSeconds() - m_positionShownAt) * 1000.0));
-        attempt.hintLevel = 1;
-        // A puzzle solved with help is not solved: the hint is counted and written as a miss,
-        // before anything is shown.
+        m_attempt = attemptAt(m_state, from,
+                              qRound64((m_platform.clockSeconds() - m_positionShownAt) * 1000.0));
+        m_attempt->hintLevel = 1;
+        // A puzzle solved with help is not solved: the hint is counted, written to the book
+        // and reported as a miss before anything is shown.
         countAttempt();
         countMiss();
         recordMiss();
         m_state.moveMark.clear();
         m_state.hintLevel = 1;
-        if (m_log)
-            m_log->attemptJudged(attempt);
         m_screen.drawBox(from.col, from.row);
         showNote(BoardDescription::hint(piece, from), LightBlue);
         break;
@@ -449,8 +472,12 @@ void Game::moveOnToNextPuzzle()
 {
     m_state.puzzleOver = false;
     if (!m_state.answerShown)
-        saveScore(m_state, Solved);
+        saveScoreOfPuzzle(Solved);
     setNextPuzzle();
+    // The book may have been replaced or edited since the puzzle in play was read (an import
+    // while the trainer plays): the next puzzle is chosen in the file as it is now, and shown
+    // as it is there.
+    reloadBook(m_state);
     if (!isOpen(m_state.puzzleStatus[m_state.puzzleNumber][m_state.bookNumber])) {
         checkForBookDone();
         checkForOpenPuzzle();
@@ -471,6 +498,39 @@ void Game::moveOnToNextPuzzle()
 void Game::drawBox()
 {
     m_screen.drawBox(m_state.lastToColumn, m_state.lastToRow);
+}
+
+void Game::saveFinishedPuzzle()
+{
+    if (m_state.puzzleOver && !m_state.answerShown)
+        saveScoreOfPuzzle(Solved);
+}
+
+void Game::saveScoreOfPuzzle(const QString &score)
+{
+    try {
+        saveScore(m_state, score);
+    } catch (const PuzzleGoneError &error) {
+        const int slot = m_state.puzzleNumber;
+        const QString puzzle =
+            QStringLiteral("%1 %2 %3 ").arg(m_state.bookFile).arg(m_state.bookNumber).arg(slot) +
+            m_state.puzzlePositions[slot] + m_state.puzzleMoves[slot];
+        if (std::exchange(m_goneSaidFor, puzzle) != puzzle)
+            m_platform.showMessage(error.text() +
+                                   QStringLiteral(". The next puzzle comes from the book as it "
+                                                  "is now."));
+    }
+}
+
+void Game::reportAttempt(bool hit, bool lineEnded)
+{
+    if (!m_attempt)
+        return;
+    m_attempt->hit = hit;
+    m_attempt->lineEnded = lineEnded;
+    if (m_log)
+        m_log->attemptJudged(*m_attempt);
+    m_attempt.reset();
 }
 
 void Game::countAttempt()
@@ -495,9 +555,17 @@ void Game::showStatus()
 void Game::recordMiss()
 {
     m_state.answerShown = true;
-    saveScore(m_state, QStringLiteral("X"));
+    saveScoreOfPuzzle(QStringLiteral("X"));
+    // With the book written, so that history and book agree even when the program ends
+    // during the moves that follow.
+    reportAttempt(false, false);
     m_platform.processPendingEvents();
     showStatus();
+}
+
+void Game::recordHit(bool endsLine)
+{
+    reportAttempt(true, endsLine);
 }
 
 void Game::showHits()
@@ -515,7 +583,7 @@ void Game::showGo()
 void Game::checkForGoodScore()
 {
     if (m_panel.noAttemptCounted())
-        saveScore(m_state, Solved);
+        saveScoreOfPuzzle(Solved);
     m_panel.clearCounters(m_state);
     m_screen.showScores();
 }
@@ -540,6 +608,7 @@ void Game::handleGridPress(int row)
         return;
     BusyScope busy(*this);
     keepPlayingOnError([&] {
+        saveFinishedPuzzle();
         m_state.bookNumber = qint16(row);
         m_state.puzzleNumber = 0;
         loadBook(m_state);
@@ -568,10 +637,7 @@ void Game::playPuzzle(int book, int puzzle)
         return;
     BusyScope busy(*this);
     keepPlayingOnError([&] {
-        // A finished puzzle is only written as solved by the click after it; leaving it
-        // from here must not lose that.
-        if (m_state.puzzleOver && !m_state.answerShown)
-            saveScore(m_state, Solved);
+        saveFinishedPuzzle();
         m_state.puzzleOver = false;
         m_state.bookNumber = qint16(book);
         loadBook(m_state);
@@ -646,6 +712,8 @@ void Game::calibrateSpeed()
         m_platform.processPendingEvents();
         return took;
     });
+    // The test moves took the board for a while: the user's time starts again.
+    positionShown();
     if (!pause) {
         m_state.pauseTime = 0.001f;
         return;

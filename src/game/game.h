@@ -48,6 +48,11 @@ public:
     // must outlive the game or be unset first.
     void setPracticeLog(PracticeLog *log) { m_log = log; }
 
+    // What judges by the rules a click the stored line calls a miss; FairJudge::judge by
+    // default. Tests put another in its place to see when it is asked.
+    using OtherWinsJudge = std::function<FairJudge::Judgement(const GameState &, GridSquare)>;
+    void setOtherWinsJudge(OtherWinsJudge judge) { m_otherWinsJudge = std::move(judge); }
+
     // Start-up and activation
     void setUpGame();
     void selectCurrentGridCell();
@@ -63,6 +68,11 @@ public:
     // read, shows the error and keeps playing what was in play, state unchanged. Does
     // nothing while the game is busy.
     void playBookFile(const QString &bookFile);
+    // A new book written over `bookFile` (a deal from the library), then played from book 1.
+    // A finished line is written first, into the book it was played from; then `install`
+    // replaces the file (false with a text for the user when it could not: play goes on
+    // as it was). Does nothing while the game is busy.
+    void playNewBook(const QString &bookFile, const std::function<bool(QString *error)> &install);
     void changeBook();
     void setNextPuzzle();
     void checkForBookDone();
@@ -85,12 +95,17 @@ public:
     // line is over, and when the line has no move for white.
     void giveHint();
     void drawBox();
+    // Writes a finished puzzle as solved, as the next board click would, before play leaves
+    // it another way: a grid press, a book file chosen, a puzzle from the Progress window,
+    // the end of the program. Nothing for a puzzle not finished or missed.
+    void saveFinishedPuzzle();
 
     // Scoring
     void countAttempt();
     void countMiss() override;
     void showStatus() override;
     void recordMiss() override;
+    void recordHit(bool endsLine) override;
     void showHits() override;
     void showGo();
     void checkForGoodScore();
@@ -148,12 +163,20 @@ private:
     void keepPlayingOnError(const std::function<void()> &change);
     // The position awaiting the user's click is on the board from now on.
     void positionShown();
-    // Plays another mate found by the rules for the click in `attempt`, ends the line.
-    void playOtherMate(const FairJudge::Judgement &judgement, PracticeAttempt &attempt);
+    // Plays another mate found by the rules for the click being judged and ends the line.
+    void playOtherMate(const FairJudge::Judgement &judgement);
     // Shows `text` in place of the status word and says it to screen readers; clearNote puts
     // the status word back.
     void showNote(const QString &text, int color);
     void clearNote();
+    // saveScore for the puzzle in play. When the book was changed so that the puzzle is no
+    // longer in it, says so (once for that puzzle) and goes on: the next puzzle comes from
+    // the book as it is now. Other book-file errors propagate.
+    void saveScoreOfPuzzle(const QString &score);
+    // Reports the click being judged to the practice log, once: when its verdict is known
+    // and, for a miss, written to the book. `lineEnded`: the click played the line's last
+    // white move.
+    void reportAttempt(bool hit, bool lineEnded);
 
     GameState &m_state;
     ScorePanel &m_panel;
@@ -164,10 +187,19 @@ private:
     std::function<void(bool)> m_busyChanged;
     bool m_busy = false;
     PracticeLog *m_log = nullptr;
+    OtherWinsJudge m_otherWinsJudge = [](const GameState &state, GridSquare square) {
+        return FairJudge::judge(state, square);
+    };
     double m_positionShownAt = 0.0;
     // The status word a note took the place of.
     std::optional<LabelText> m_statusBeforeNote;
     bool m_calibrating = false;
+    bool m_activatedOnce = false;
+    // The user's click being judged, until it is reported.
+    std::optional<PracticeAttempt> m_attempt;
+    // The puzzle (book file, numbers, position and moves) whose score could not be saved
+    // because it is gone from its book, once that was said.
+    QString m_goneSaidFor;
 };
 
 } // namespace plv

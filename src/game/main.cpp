@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/folderlock.h"
 #include "book/playfolder.h"
 #include "desktop/designfont.h"
 #include "game/desktopplatform.h"
 #include "game/displayprobe.h"
-#include "game/folderlock.h"
 #include "game/mainwindow.h"
 
 #include <QApplication>
@@ -82,12 +82,18 @@ int main(int argc, char *argv[])
     // The window hides to the tray and comes back; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     DesktopPlatform platform;
-    FolderLock lock(QDir::currentPath());
+    plv::FolderLock lock(QDir::currentPath());
     QString lockMessage;
-    if (!lock.tryLock(&lockMessage)) {
-        platform.showMessage(lockMessage);
-        return 1;
+    auto locked = lock.tryLock(&lockMessage);
+    if (locked == plv::FolderLock::Outcome::HeldElsewhere) {
+        if (!platform.confirm(lockMessage))
+            return 1;
+        locked = lock.takeOver(&lockMessage);
     }
+    if (!lockMessage.isEmpty())
+        platform.showMessage(lockMessage);
+    if (locked == plv::FolderLock::Outcome::HeldHere)
+        return 1;
     MainWindow window(platform);
     platform.setWindow(&window);
     if (!window.startUp())

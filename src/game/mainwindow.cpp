@@ -2,6 +2,8 @@
 #include "game/mainwindow.h"
 
 #include "board/boarddescription.h"
+#include "book/bookinstaller.h"
+#include "book/puzzleplaces.h"
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/platform.h"
@@ -12,6 +14,7 @@
 #include "game/progressmodule.h"
 #include "history/practicehistory.h"
 #include "history/ui/progresswindow.h"
+#include "library/ui/librarydialog.h"
 #include "render/boardrenderer.h"
 #include "render/boardwidget.h"
 #include "render/raster.h"
@@ -35,6 +38,8 @@
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -69,6 +74,17 @@ void showLabel(QLabel *label, const plv::LabelText &text)
     }
 }
 
+// The puzzles of the book file `bookFile` (a base name) as it is now; none when it cannot
+// be read, which the game says when it comes to read it.
+QList<plv::PuzzlePlace> placesOf(const QString &bookFile)
+{
+    try {
+        return plv::puzzlePlaces(bookFile.trimmed() + u".txt");
+    } catch (const plv::Error &) {
+        return {};
+    }
+}
+
 QLabel *picture(QWidget *parent, const QString &resource, const QRect &place)
 {
     auto *label = new QLabel(parent);
@@ -82,7 +98,8 @@ QLabel *picture(QWidget *parent, const QString &resource, const QRect &place)
 MainWindow::MainWindow(plv::Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_platform(platform),
       m_renderer(std::make_unique<plv::BoardRenderer>(m_state, platform)),
-      m_store(std::make_unique<plv::SettingsStore>()),
+      m_store(std::make_unique<plv::SettingsStore>(
+          [&platform](const QString &text) { platform.showMessage(text); })),
       m_preferences(std::make_unique<plv::Preferences>(m_state, *m_store, *this, platform)),
       // Beside the book files, which are found in the working directory.
       m_history(std::make_unique<plv::PracticeHistory>(
@@ -91,6 +108,13 @@ MainWindow::MainWindow(plv::Platform &platform, QWidget *parent)
       m_tray(std::make_unique<TrayIcon>())
 {
     m_game->setPracticeLog(m_history.get());
+    // The review schedule's desired retention, "retention" in the settings (0.70 to 0.97,
+    // held to that range; 0.9 when missing or not a number).
+    bool retentionRead = false;
+    const double retention =
+        m_store->read(QStringLiteral("retention"), QString()).toDouble(&retentionRead);
+    if (retentionRead)
+        m_history->setDesiredRetention(retention);
     m_game->setSpeedSaver([this](float pause) { m_preferences->saveDragSpeed(pause); });
     m_game->setBusyListener([this](bool busy) { onGameBusyChanged(busy); });
     setWindowTitle(Caption);
@@ -212,6 +236,8 @@ void MainWindow::buildMenu()
                                              [this] { playBookFile(QStringLiteral("pieces1")); }));
     m_gameCommands.push_back(file->addAction(QStringLiteral("Ploverly II"), this,
                                              [this] { playBookFile(QStringLiteral("pieces2")); }));
+    m_gameCommands.push_back(file->addAction(QStringLiteral("New Books from Library…"), this,
+                                             &MainWindow::dealFromLibrary));
     file->addAction(QStringLiteral("Progress…"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
                     &MainWindow::showProgress);
     // The keys are named, not taken from the platform's standard ones: on some platforms
@@ -387,6 +413,7 @@ void MainWindow::onGameBusyChanged(bool busy)
 void MainWindow::fail(const plv::Error &error)
 {
     m_platform.showMessage(error.text());
+    m_closing = true;
     close();
     QCoreApplication::exit(1);
 }
@@ -527,14 +554,14 @@ void MainWindow::showProgress()
         m_progress = ProgressModule::makeWindow(
             *m_history,
             [this] {
-                return ProgressWindow::Scope{m_state.bookFile,
-                                             plv::parseLeadingNumber(m_state.targetScore),
-                                             m_state.boardColor, m_state.chessSet};
+                ProgressWindow::Scope scope{m_state.bookFile,
+                                            plv::parseLeadingNumber(m_state.targetScore),
+                                            m_state.boardColor, m_state.chessSet};
+                for (const plv::PuzzlePlace &place : placesOf(m_state.bookFile))
+                    scope.keys[size_t(place.book - 1)][size_t(place.puzzle - 1)] = place.key;
+                return scope;
             },
-            [this](const QString &bookFile, int book, int puzzle) {
-                playPuzzle(bookFile, book, puzzle);
-            },
-            &error);
+            [this](const QString &bookFile, quint64 key) { playPuzzle(bookFile, key); }, &error);
         if (!m_progress) {
             m_platform.showMessage(error);
             return;
@@ -545,13 +572,50 @@ void MainWindow::showProgress()
     m_progress->activateWindow();
 }
 
-void MainWindow::playPuzzle(const QString &bookFile, int book, int puzzle)
+void MainWindow::dealFromLibrary()
 {
+    if (m_game->isBusy())
+        return;
+    const QString folder = QDir::currentPath();
+    LibraryDialog dialog(LibraryDialog::libraryFolderFor(folder), folder,
+                         m_state.bookFile == QLatin1String("pieces2") ? 2 : 1, this);
+    if (dialog.exec() == QDialog::Accepted)
+        playDealtBook(dialog.targetFile(), dialog.book());
+}
+
+void MainWindow::playDealtBook(int file, const QByteArray &book)
+{
+    const auto install = [&](QString *error) {
+        // This trainer's own saves hold the lock for milliseconds; one held longer belongs
+        // to a stuck writer, and the deal is refused rather than waited on.
+        plv::BookInstaller installer(QDir::currentPath());
+        return installer.lock(std::chrono::seconds(2), error) &&
+               installer.install(file, book, error);
+    };
+    guarded([&] {
+        m_game->playNewBook(file == 2 ? QStringLiteral("pieces2") : QStringLiteral("pieces1"),
+                            install);
+    });
+}
+
+void MainWindow::playPuzzle(const QString &bookFile, quint64 key)
+{
+    // The numbers the puzzle was played under may name another puzzle since the book file
+    // was replaced; its key finds it wherever it stands now.
+    const QList<plv::PuzzlePlace> places = placesOf(bookFile);
+    const auto place = std::find_if(places.cbegin(), places.cend(),
+                                    [key](const plv::PuzzlePlace &p) { return p.key == key; });
+    if (place == places.cend()) {
+        m_platform.showMessage(tr("The puzzle pictured is no longer in %1, so it cannot be "
+                                  "played.")
+                                   .arg(bookFile.trimmed() + u".txt"));
+        return;
+    }
     guarded([&] {
         if (bookFile != m_state.bookFile)
             m_game->playBookFile(bookFile);
         if (bookFile == m_state.bookFile)
-            m_game->playPuzzle(book, puzzle);
+            m_game->playPuzzle(place->book, place->puzzle);
     });
     show();
     raise();
@@ -574,7 +638,15 @@ void MainWindow::restoreFromTray()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_closing = true;
+    // A line played to its end is written as the next board click would write it; closing
+    // after a book error that ends the program writes nothing more.
+    if (!std::exchange(m_closing, true)) {
+        try {
+            m_game->saveFinishedPuzzle();
+        } catch (const plv::Error &error) {
+            m_platform.showMessage(error.text());
+        }
+    }
     if (m_progress)
         m_progress->close();
     m_tray->removeIcons(m_state.trayIconId);

@@ -87,8 +87,14 @@ public:
     void setZoom(int percent);
     int zoom() const { return m_zoom; }
     void showProgress();
-    // Plays a puzzle chosen in the Progress window, switching book file first if needed.
-    void playPuzzle(const QString &bookFile, int book, int puzzle);
+    // "New Books from Library…": the library's dialog, then the book it dealt is played.
+    void dealFromLibrary();
+    // Writes `book` as book file `file` (1 or 2), the old one kept as a backup, and plays it
+    // from its first puzzle.
+    void playDealtBook(int file, const QByteArray &book);
+    // Plays the puzzle with `key` chosen in the Progress window, found in `bookFile` as it
+    // is now (switching book file first if needed); says so when it is no longer there.
+    void playPuzzle(const QString &bookFile, quint64 key);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

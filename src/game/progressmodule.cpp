@@ -42,7 +42,7 @@ Maker loadMaker(QString *error)
 
 std::unique_ptr<ProgressWindow> ProgressModule::makeWindow(
     plv::PracticeHistory &history, const std::function<ProgressWindow::Scope()> &scope,
-    const std::function<void(const QString &, int, int)> &chosen, QString *error)
+    const std::function<void(const QString &, quint64)> &chosen, QString *error)
 {
     static Maker make = nullptr;
     if (!make)

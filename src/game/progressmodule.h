@@ -23,5 +23,5 @@ public:
     // for the user when the module cannot be loaded.
     static std::unique_ptr<ProgressWindow>
     makeWindow(plv::PracticeHistory &history, const std::function<ProgressWindow::Scope()> &scope,
-               const std::function<void(const QString &, int, int)> &chosen, QString *error);
+               const std::function<void(const QString &, quint64)> &chosen, QString *error);
 };

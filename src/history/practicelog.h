@@ -19,10 +19,16 @@ struct PracticeAttempt
     qint64 millis = 0;  // from the position being shown to the click, on the game's clock
     double speed = 0.0; // the animation pause per frame in use, in seconds
     QString pieceSet;   // the piece set in use, e.g. "Standard"
+    // The book and puzzle numbers above may name another puzzle once the book file is
+    // replaced; the key is what the puzzle is.
+    quint64 puzzleKey = 0;  // the puzzle's stable key (puzzleKey()); 0 when not known
+    bool lineEnded = false; // the click played the line's last white move
     // A click the stored line judges a miss that the rules found as good: the move it meant
     // ("d5f3", "e7e8n"), which mates at once or as fast as the line. Empty for any other
     // click. Such a click counts as a hit.
-    QString alternative;
+    QString alternative = {};
+    // A miss the rules could not judge within their search budget: the stored line judged it.
+    bool undecided = false;
     // A hint instead of a click: 1 the piece was shown (counted as a miss, `square` is the
     // piece's), raised to 2 (the target square shown) and 3 (the move played) by
     // hintRaised(). 0 for a click.

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/practicestats.h"
 
+#include "common/plainfile.h"
+
+#include <QHash>
 #include <QIODevice>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 namespace plv {
 
@@ -34,15 +40,54 @@ bool run(QSqlQuery &query, const QString &sql, const QString &bookFile, const QS
     return false;
 }
 
-QString csvField(const QString &text)
+// A text cell of the CSV. One that begins with =, +, - or @ (or a tab or carriage return,
+// which spreadsheets skip before looking) would run as a formula when the file is opened in
+// a spreadsheet, so it begins with an apostrophe, the usual guard; then it is quoted where
+// RFC 4180 needs it.
+QByteArray csvText(const QString &value)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    QString text = value;
+    if (!text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front()))
+        text.prepend(u'\'');
+    if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n') ||
+        text.contains(u'\r')) {
+        text.replace(u'"', QStringLiteral("\"\""));
+        text = u'"' + text + u'"';
+    }
+    return text.toUtf8();
 }
+
+// Instants as ISO 8601 local times of a zone, with their offset. The offset is looked up
+// again only when an instant leaves the stretch between the two transitions last found:
+// the attempts come in order, and a look-up per line would cost more than the rest.
+class ZoneTimes
+{
+public:
+    explicit ZoneTimes(const QTimeZone &zone) : m_zone(zone) {}
+
+    QByteArray text(qint64 ms)
+    {
+        if (ms < m_from || ms >= m_until) {
+            const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+            m_offset = m_zone.offsetFromUtc(at);
+            const auto before = m_zone.previousTransition(at.addMSecs(1));
+            const auto after = m_zone.nextTransition(at);
+            m_from = before.atUtc.isValid() ? before.atUtc.toMSecsSinceEpoch()
+                                            : std::numeric_limits<qint64>::min();
+            m_until = after.atUtc.isValid() ? after.atUtc.toMSecsSinceEpoch()
+                                            : std::numeric_limits<qint64>::max();
+        }
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, m_offset)
+            .toString(Qt::ISODateWithMs)
+            .toLatin1();
+    }
+
+private:
+    QTimeZone m_zone;
+    qint64 m_from = 0;
+    qint64 m_until = 0;
+    int m_offset = 0;
+};
 
 } // namespace
 
@@ -60,12 +105,18 @@ QDate PracticeStats::firstDay(PracticePeriod period, QDate today)
 }
 
 PracticeFigures PracticeStats::figures(const QSqlDatabase &db, const QString &bookFile,
-                                       PracticePeriod period, QDate today, QString *error)
+                                       const BookKeys &keys, PracticePeriod period, QDate today,
+                                       QString *error)
 {
     PracticeFigures figures;
+    QHash<quint64, std::pair<int, int>> places; // the puzzles in the book now, by key
     for (int book = 0; book < 5; ++book) {
-        for (int puzzle = 0; puzzle < 10; ++puzzle)
-            figures.grid[book][puzzle] = {book + 1, puzzle + 1, 0, 0, {}};
+        for (int puzzle = 0; puzzle < 10; ++puzzle) {
+            const quint64 key = keys[book][puzzle];
+            figures.grid[book][puzzle] = {book + 1, puzzle + 1, 0, 0, {}, key, key != 0};
+            if (key != 0 && !places.contains(key))
+                places.insert(key, {book, puzzle});
+        }
     }
     const QString from = fromDay(period, today);
     QSqlQuery query(db);
@@ -100,27 +151,36 @@ PracticeFigures PracticeStats::figures(const QSqlDatabase &db, const QString &bo
     }
 
     // Over all days the puzzles' own totals serve; a period sums its days, and then looks
-    // up the positions once a puzzle.
-    const QString grid =
+    // up the positions and numbers once a puzzle.
+    const QString totals =
         period == PracticePeriod::All
-            ? QStringLiteral("SELECT book, puzzle, attempts, misses, position FROM puzzles"
-                             " WHERE book_file = :file")
-            : QStringLiteral("SELECT t.book, t.puzzle, t.attempts, t.misses, p.position FROM ("
-                             " SELECT book_file, book, puzzle, SUM(attempts) AS attempts,"
+            ? QStringLiteral("SELECT puzzle_key, book, puzzle, attempts, misses, position"
+                             " FROM puzzles WHERE book_file = :file")
+            : QStringLiteral("SELECT t.puzzle_key, p.book, p.puzzle, t.attempts, t.misses,"
+                             " p.position FROM ("
+                             " SELECT book_file, puzzle_key, SUM(attempts) AS attempts,"
                              " SUM(misses) AS misses FROM puzzle_totals"
                              " WHERE book_file = :file AND day >= :from"
-                             " GROUP BY book_file, book, puzzle) AS t"
+                             " GROUP BY book_file, puzzle_key) AS t"
                              " LEFT JOIN puzzles AS p ON p.book_file = t.book_file"
-                             " AND p.book = t.book AND p.puzzle = t.puzzle");
-    if (!run(query, grid, bookFile, from, error))
+                             " AND p.puzzle_key = t.puzzle_key");
+    if (!run(query, totals, bookFile, from, error))
         return figures;
     QList<PuzzleMisses> missed;
     while (query.next()) {
-        const PuzzleMisses counts{query.value(0).toInt(), query.value(1).toInt(),
-                                  query.value(2).toInt(), query.value(3).toInt(),
-                                  query.value(4).toString()};
-        if (counts.book >= 1 && counts.book <= 5 && counts.puzzle >= 1 && counts.puzzle <= 10)
-            figures.grid[counts.book - 1][counts.puzzle - 1] = counts;
+        PuzzleMisses counts{query.value(1).toInt(),
+                            query.value(2).toInt(),
+                            query.value(3).toInt(),
+                            query.value(4).toInt(),
+                            query.value(5).toString(),
+                            quint64(query.value(0).toLongLong()),
+                            false};
+        if (const auto place = places.constFind(counts.key); place != places.cend()) {
+            counts.book = place->first + 1;
+            counts.puzzle = place->second + 1;
+            counts.inBook = true;
+            figures.grid[place->first][place->second] = counts;
+        }
         if (counts.misses > 0)
             missed.append(counts);
     }
@@ -129,53 +189,115 @@ PracticeFigures PracticeStats::figures(const QSqlDatabase &db, const QString &bo
             return a.misses > b.misses;
         if (a.attempts != b.attempts)
             return a.attempts < b.attempts;
-        return std::pair(a.book, a.puzzle) < std::pair(b.book, b.puzzle);
+        if (a.inBook != b.inBook)
+            return a.inBook;
+        return std::tuple(a.book, a.puzzle, a.key) < std::tuple(b.book, b.puzzle, b.key);
     });
     figures.mostMissed = missed.mid(0, MostMissedCount);
     return figures;
 }
 
 bool PracticeStats::writeAttemptsCsv(const QSqlDatabase &db, const QString &bookFile,
-                                     PracticePeriod period, QDate today, QIODevice &out,
-                                     QString *error)
+                                     PracticePeriod period, QDate today, const QTimeZone &zone,
+                                     QIODevice &out, QString *error, const Progress &progress)
 {
+    const QString from = fromDay(period, today);
     QSqlQuery query(db);
-    if (!run(query,
-             QStringLiteral(
-                 "SELECT at_ms, session, book_file, book, puzzle, move, position, hit,"
-                 " square, millis, speed, piece_set, alternative, hint_level FROM attempts"
-                 " WHERE book_file = :file AND day >= :from ORDER BY id"),
-             bookFile, fromDay(period, today), error))
-        return false;
-    QByteArray text = "time,session,book file,book,puzzle,move,position,result,square,"
-                      "milliseconds,speed,piece set,alternative,hint level\r\n";
-    while (query.next()) {
-        const auto time = [](const QVariant &ms) {
-            return QDateTime::fromMSecsSinceEpoch(ms.toLongLong()).toString(Qt::ISODateWithMs);
-        };
-        const QStringList fields{time(query.value(0)),
-                                 time(query.value(1)),
-                                 csvField(query.value(2).toString()),
-                                 query.value(3).toString(),
-                                 query.value(4).toString(),
-                                 query.value(5).toString(),
-                                 csvField(query.value(6).toString()),
-                                 query.value(7).toInt() != 0 ? QStringLiteral("hit")
-                                                             : QStringLiteral("miss"),
-                                 csvField(query.value(8).toString()),
-                                 query.value(9).toString(),
-                                 query.value(10).toString(),
-                                 csvField(query.value(11).toString()),
-                                 csvField(query.value(12).toString()),
-                                 query.value(13).toString()};
-        text += fields.join(u',').toUtf8() + "\r\n";
+    qint64 total = 0;
+    if (progress) {
+        if (!run(query,
+                 QStringLiteral("SELECT COUNT(*) FROM attempts"
+                                " WHERE book_file = :file AND day >= :from"),
+                 bookFile, from, error))
+            return false;
+        total = query.next() ? query.value(0).toLongLong() : 0;
     }
-    if (out.write(text) != text.size()) {
+    if (!run(query,
+             QStringLiteral("SELECT at_ms, session, book_file, book, puzzle, move, position, hit,"
+                            " square, millis, speed, piece_set, puzzle_key, alternative, undecided,"
+                            " hint_level FROM attempts"
+                            " WHERE book_file = :file AND day >= :from ORDER BY id"),
+             bookFile, from, error))
+        return false;
+    const auto send = [&](QByteArray &text) {
+        if (out.write(text) == text.size()) {
+            text.clear();
+            return true;
+        }
         if (error)
             *error = out.errorString();
         return false;
+    };
+    // Written a piece at a time, so that the whole file is never held in memory.
+    constexpr qsizetype PieceSize = 64 * 1024;
+    QByteArray text =
+        "time,session,book file,book,puzzle,move,position,result,square,"
+        "milliseconds,speed,piece set,puzzle key,alternative,undecided,hint level\r\n";
+    ZoneTimes times(zone);
+    qint64 written = 0;
+    const auto number = [&query](int column) { return query.value(column).toString().toLatin1(); };
+    while (query.next()) {
+        // The key as puzzleKeyText writes it.
+        const QByteArray key =
+            QByteArray::number(quint64(query.value(12).toLongLong()), 16).rightJustified(16, '0');
+        text += times.text(query.value(0).toLongLong()) + ',' +
+                times.text(query.value(1).toLongLong()) + ',' + csvText(query.value(2).toString()) +
+                ',' + number(3) + ',' + number(4) + ',' + number(5) + ',' +
+                csvText(query.value(6).toString()) + ',' +
+                (query.value(7).toInt() != 0 ? "hit" : "miss") + ',' +
+                csvText(query.value(8).toString()) + ',' + number(9) + ',' + number(10) + ',' +
+                csvText(query.value(11).toString()) + ',' + key + ',' +
+                csvText(query.value(13).toString()) + ',' + number(14) + ',' + number(15) + "\r\n";
+        ++written;
+        if (text.size() >= PieceSize) {
+            if (!send(text))
+                return false;
+            if (progress && !progress(written, total)) {
+                if (error)
+                    *error = QStringLiteral("stopped");
+                return false;
+            }
+        }
     }
+    if (query.lastError().isValid()) {
+        if (error)
+            *error = query.lastError().text();
+        return false;
+    }
+    if (!send(text))
+        return false;
+    if (progress)
+        progress(written, std::max(total, written));
     return true;
+}
+
+bool PracticeStats::exportAttempts(const QString &database, const QString &bookFile,
+                                   PracticePeriod period, QDate today, const QTimeZone &zone,
+                                   const QString &path, QString *error, const Progress &progress)
+{
+    // A connection belongs to the thread that made it.
+    const QString connection =
+        QStringLiteral("ploverly-export-%1").arg(quintptr(QThread::currentThreadId()));
+    bool written = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(database);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            *error = db.lastError().text();
+        } else {
+            written = PlainFile::write(
+                path,
+                [&](QIODevice &out, QString *problem) {
+                    return writeAttemptsCsv(db, bookFile, period, today, zone, out, problem,
+                                            progress);
+                },
+                error);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return written;
 }
 
 } // namespace plv

@@ -17,6 +17,11 @@ struct LoggingHost : PlayHost
     void showStatus() override {}
     void countMiss() override { log << QStringLiteral("CountMiss"); }
     void recordMiss() override { log << QStringLiteral("SetXStatus"); }
+    void recordHit(bool endsLine) override
+    {
+        log << (endsLine ? QStringLiteral("RecordHit, the line ends")
+                         : QStringLiteral("RecordHit"));
+    }
     void showHits() override { log << QStringLiteral("ShowHits"); }
     QStringList log;
 };
@@ -62,7 +67,9 @@ TEST(JudgeClick, TargetAndPieceClicksPlayTheSameMoveAndReply)
         EXPECT_FALSE(t.state.puzzleOver);
         EXPECT_EQ(t.screen.moves(), (QStringList{QStringLiteral("movePiece 5,7 5,5 p"),
                                                  QStringLiteral("movePiece 5,2 5,4 P")}));
-        EXPECT_EQ(t.host.log, QStringList{QStringLiteral("ShowHits")});
+        // The hit is recorded before its move is played; the hits show after it.
+        EXPECT_EQ(t.host.log,
+                  (QStringList{QStringLiteral("RecordHit"), QStringLiteral("ShowHits")}));
         EXPECT_EQ(t.state.lastToColumn, 5);
         EXPECT_EQ(t.state.lastToRow, 4);
         EXPECT_FALSE(t.state.pieceMoving);
@@ -87,6 +94,7 @@ TEST(JudgeClick, TheZeroEntryAfterWhitesMoveFinishesThePuzzle)
         t.click("a8");
         EXPECT_TRUE(t.state.puzzleOver) << end;
         EXPECT_EQ(t.state.moveNumber, 2) << end;
+        EXPECT_EQ(t.host.log.value(0), QStringLiteral("RecordHit, the line ends")) << end;
         EXPECT_EQ(t.state.lastToColumn, 1) << end;
         EXPECT_EQ(t.state.lastToRow, 1) << end;
         EXPECT_EQ(t.screen.moves().size(), 1) << end;

@@ -17,6 +17,7 @@ struct NullHost : PlayHost
     void showStatus() override { ++statusCalls; }
     void countMiss() override {}
     void recordMiss() override {}
+    void recordHit(bool) override {}
     void showHits() override {}
     int statusCalls = 0;
 };

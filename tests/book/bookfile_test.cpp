@@ -598,6 +598,58 @@ TEST_F(BookFileTest, ASaveKeepsChangesMadeByOthers)
     }
 }
 
+// The scores are read again after every puzzle, the puzzle in play only when it is chosen.
+// When the book was replaced in between, a score goes to the puzzle on the board as it was
+// read, never to what its numbers name in the new book.
+TEST_F(BookFileTest, AScoreGoesToThePuzzleInPlayNotToItsNumbers)
+{
+    const RecordText inPlay{.puzzle = "2", .moves = "2545 7555 0"};
+    const struct
+    {
+        const char *name;
+        QByteArray replaced;
+        QByteArray expected; // after a miss of the puzzle in play
+    } cases[] = {
+        {"another puzzle under its numbers", bookText("75", {{}, {.puzzle = "2"}}),
+         bookText("75", {{}, {.puzzle = "2"}})},
+        {"the same puzzle, moved", bookText("75", {{.book = "2"}, {}, inPlay}),
+         bookText("75",
+                  {{.book = "2"}, {}, {.puzzle = "2", .score = 'X', .moves = "2545 7555 0"}})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        write(bookText("80", {{}, inPlay}));
+        m_state->puzzleNumber = 2;
+        load();
+        write(c.replaced);
+        loadScoreTable(*m_state);
+        const auto error = raised([&] { saveScore(*m_state, QStringLiteral("X")); });
+        EXPECT_EQ(read(), c.expected);
+        EXPECT_EQ(error.has_value(), c.expected == c.replaced);
+    }
+}
+
+// A program other than ours takes no lock: the file is looked at once more right before
+// the replace, and a change found then is built on rather than written over.
+TEST_F(BookFileTest, AReplaceLandsOnlyOnTheFileItWasBuiltOn)
+{
+    const QByteArray loaded = bookText("80", {{}});
+    write(loaded);
+    load();
+    const QByteArray edited = bookText("80", {{.score = 'X'}});
+    write(edited);
+    m_state->fileScores[0] = QStringLiteral(" ");
+    EXPECT_FALSE(writeBookFile(*m_state, loaded));
+    EXPECT_EQ(read(), edited);
+    EXPECT_EQ(m_state->loadedBookContent, loaded);
+    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("pieces1.txt")})
+        << "no new file left beside it";
+    EXPECT_TRUE(writeBookFile(*m_state, edited));
+    EXPECT_EQ(read(), bookText("80", {{.score = ' '}}));
+}
+
 TEST_F(BookFileTest, ASaveWhosePuzzleIsGoneWritesNothing)
 {
     const struct
@@ -634,10 +686,15 @@ TEST_F(BookFileTest, ASaveWhosePuzzleIsGoneWritesNothing)
     write(bookText("80", {{}, {.puzzle = "2"}}));
     load();
     write(bookText("80", {{.puzzle = "2"}}));
-    EXPECT_EQ(raised([&] { saveScore(*m_state, QStringLiteral(" ")); })->text(),
-              QStringLiteral("pieces1.txt: the file was changed by another program after it was "
-                             "read, and puzzle 1 of book 1 is no longer in it; the score was not "
-                             "saved and the file was left as it was"));
+    try {
+        saveScore(*m_state, QStringLiteral(" "));
+        ADD_FAILURE() << "saved";
+    } catch (const PuzzleGoneError &error) {
+        EXPECT_EQ(error.text(),
+                  QStringLiteral("pieces1.txt: the book was changed while puzzle 1 of book 1 was "
+                                 "played, and that puzzle is no longer in it; its score was not "
+                                 "saved and the file was left as it was"));
+    }
     EXPECT_TRUE(raised([&] { saveScore(*m_state, QStringLiteral(" ")); }).has_value());
     m_state->puzzleNumber = 2;
     saveScore(*m_state, QStringLiteral("X"));

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool as a user runs it: arguments, exit status and what it prints.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -87,15 +91,15 @@ TEST(BookTool, ImportWritesABookThatChecksClean)
 {
     QTemporaryDir dir;
     const QString book = dir.filePath(QStringLiteral("pieces1.txt"));
-    const ToolRun import = runTool({"import", "--output", book, data("import-lichess.csv")});
-    ASSERT_EQ(import.status, 0) << import.err.constData();
+    const ToolRun imported = runTool({"import", "--output", book, data("import-lichess.csv")});
+    ASSERT_EQ(imported.status, 0) << imported.err.constData();
     const QByteArray input = data("import-lichess.csv").toUtf8();
-    EXPECT_TRUE(import.err.startsWith(QByteArray(
+    EXPECT_TRUE(imported.err.startsWith(QByteArray(
         input + ": 1 puzzle left out: a promotion to another piece than a queen\n  " + input +
         ":6: puzzle un001: move 2 (e7e8n): a promotion to a knight cannot be stored: the trainer "
         "always makes a queen\n")))
-        << import.err.constData();
-    EXPECT_TRUE(import.err.endsWith(
+        << imported.err.constData();
+    EXPECT_TRUE(imported.err.endsWith(
         QByteArray("5 puzzles from a Lichess puzzle CSV written to " + book.toUtf8() + "\n")));
 
     const ToolRun check = runTool({"check", book});
@@ -106,6 +110,10 @@ TEST(BookTool, ImportWritesABookThatChecksClean)
     QFile written(book);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(toStdout.out, written.readAll());
+    // So does --output /dev/stdout, written as the stream it is (here a pipe).
+    const ToolRun named = runTool({"import", "-o", "/dev/stdout", data("import-lichess.csv")});
+    EXPECT_EQ(named.status, 0) << named.err.constData();
+    EXPECT_EQ(named.out, toStdout.out);
 }
 
 TEST(BookTool, InstallIntoThePlayFolderKeepsTheOldBook)
@@ -141,6 +149,99 @@ TEST(BookTool, InstallIntoThePlayFolderKeepsTheOldBook)
           QStringList{"check", "--seed", "1", data("book-canonical.txt")}})
         EXPECT_EQ(runTool(bad, QString(), home.path()).status, 2) << bad.join(u' ').toStdString();
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/pieces1.txt")));
+}
+
+// The play folder's book and its backup are the user's files: what stands there that is no
+// regular file (or a link to one in the folder) is neither written through nor removed.
+TEST(BookTool, InstallLeavesWhatIsNoRegularFileAlone)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Ploverly"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString book = folder + QStringLiteral("/pieces1.txt");
+    const QString backup = book + QStringLiteral(".bak");
+    const QStringList install = {"import", "--install", "1", data("import-fen.txt")};
+    for (const auto &[name, linkAt, target] :
+         {std::tuple("a book linked to a device", book, QStringLiteral("/dev/null")),
+          std::tuple("a book linked to nothing", book,
+                     QString(folder + QStringLiteral("/gone.txt"))),
+          std::tuple("a backup linked to a file", backup, home.filePath(QStringLiteral("mine")))}) {
+        SCOPED_TRACE(name);
+        QFile::remove(book);
+        QFile::remove(backup);
+        if (linkAt == backup) {
+            QFile mine(target);
+            ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+            mine.write("mine");
+            mine.close();
+            QFile(data("import-fen.txt")).copy(book);
+        }
+        ASSERT_TRUE(QFile::link(target, linkAt));
+        const ToolRun run = runTool(install, QString(), home.path());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains(QByteArray(linkAt.toUtf8() + " is left alone")))
+            << run.err.constData();
+        EXPECT_TRUE(QFileInfo(linkAt).isSymLink());
+        EXPECT_EQ(QFileInfo(linkAt).symLinkTarget(), target);
+    }
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/null")).exists());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/gone.txt")));
+    QFile mine(home.filePath(QStringLiteral("mine")));
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), "mine");
+}
+
+// The way the README shows: import into the library, then deal a book into the play folder,
+// which the checker finds clean; without a library, deal says how to make one.
+TEST(BookTool, LibraryImportThenDeal)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Ploverly"));
+    const ToolRun none = runTool({"deal", "--into", "1"}, QString(), home.path());
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(none.err.contains("ploverly-book library import lichess_db_puzzle.csv.zst"))
+        << none.err.constData();
+
+    const ToolRun imported =
+        runTool({"library", "import", data("import-lichess.csv"), data("import-fen.txt")},
+                QString(), home.path());
+    EXPECT_EQ(imported.status, 0) << imported.err.constData();
+    EXPECT_TRUE(imported.out.contains("  rows read: 8\n  puzzles added: 5\n"))
+        << imported.out.constData();
+    EXPECT_TRUE(imported.out.contains("    1 a promotion to another piece than a queen\n"));
+    // The FEN lines hold the back-rank mate twice, once for black to solve: one puzzle.
+    EXPECT_TRUE(imported.out.contains("  puzzles updated: 1\n"));
+    EXPECT_TRUE(imported.out.contains(": 9 puzzles\n")) << imported.out.constData();
+
+    const ToolRun path = runTool({"library", "path"}, QString(), home.path());
+    EXPECT_EQ(path.out, (folder + QStringLiteral("/ploverly-library.sqlite\n")).toUtf8());
+    const ToolRun stats = runTool({"library", "stats"}, QString(), home.path());
+    EXPECT_TRUE(stats.out.contains("  1200-1299          1\n")) << stats.out.constData();
+    EXPECT_TRUE(
+        QString::fromUtf8(stats.out).contains(QRegularExpression(QStringLiteral("\n  mate +2\n"))))
+        << stats.out.constData();
+
+    const ToolRun deal = runTool({"deal", "--rating", "1200-1800", "--themes", "mate,castling",
+                                  "--seed", "1", "--into", "1"},
+                                 QString(), home.path());
+    ASSERT_EQ(deal.status, 0) << deal.err.constData();
+    EXPECT_TRUE(deal.err.contains("3 puzzles dealt from the 3 that match")) << deal.err.constData();
+    const ToolRun check = runTool({"check", folder + QStringLiteral("/pieces1.txt")});
+    EXPECT_FALSE(check.out.contains(": ") && !check.out.contains("note:")) << check.out.constData();
+    EXPECT_NE(check.status, 2);
+
+    // Nothing of the other book file is dealt again: all three are in pieces1.txt now.
+    const ToolRun again =
+        runTool({"deal", "--rating", "1200-1800", "--themes", "mate,castling", "--into", "2"},
+                QString(), home.path());
+    EXPECT_EQ(again.status, 1) << again.err.constData();
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/pieces2.txt")));
+    for (const QStringList &bad :
+         {QStringList{"deal", "--all-themes"}, QStringList{"deal", "--into", "3"},
+          QStringList{"library", "stats", "extra"}, QStringList{"library"},
+          QStringList{"stats", "--into", "1", "x"}})
+        EXPECT_EQ(runTool(bad, QString(), home.path()).status, 2) << bad.join(u' ').toStdString();
 }
 
 TEST(BookTool, StatsCountsPerBook)
@@ -235,14 +336,14 @@ TEST(BookTool, FileNamesAndFailedOutput)
     input.write("k7/8/8/8/8/8/8/K7 w - - 0 1 \x1b]0;owned\x07\n"
                 "k6\x1b/8/8/8/8/8/8/K7 w a1b1\n");
     input.close();
-    const ToolRun import = runTool({"import", "--output", dir.filePath("out.txt"), hostile});
-    EXPECT_EQ(import.status, 1);
+    const ToolRun imported = runTool({"import", "--output", dir.filePath("out.txt"), hostile});
+    EXPECT_EQ(imported.status, 1);
     for (const char control : {'\x1b', '\x07'})
-        EXPECT_FALSE(import.err.contains(control)) << import.err.constData();
-    EXPECT_TRUE(import.err.contains("\\x1b[2Jpuzzles\\x07.txt:1: move 1 (\\x1b]0;owned\\x07)"))
-        << import.err.constData();
-    EXPECT_TRUE(import.err.contains("\"\\x1b\" in the piece placement is no piece"))
-        << import.err.constData();
+        EXPECT_FALSE(imported.err.contains(control)) << imported.err.constData();
+    EXPECT_TRUE(imported.err.contains("\\x1b[2Jpuzzles\\x07.txt:1: move 1 (\\x1b]0;owned\\x07)"))
+        << imported.err.constData();
+    EXPECT_TRUE(imported.err.contains("\"\\x1b\" in the piece placement is no piece"))
+        << imported.err.constData();
 
     // Output that cannot be written is a failure, never a quiet success.
     for (const QStringList &arguments :
@@ -257,3 +358,84 @@ TEST(BookTool, FileNamesAndFailedOutput)
 }
 
 } // namespace
+
+// Every field of `printed` equals the one of `expected` to within `tolerance`.
+void expectSameNumbers(const QByteArray &printed, const QString &expectedFile, double tolerance)
+{
+    QFile file(expectedFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> want = file.readAll().trimmed().split('\n');
+    const QList<QByteArray> got = printed.trimmed().split('\n');
+    ASSERT_EQ(got.size(), want.size()) << printed.constData();
+    for (qsizetype line = 0; line < want.size(); ++line) {
+        const QList<QByteArray> wantFields = want[line].split(',');
+        const QList<QByteArray> gotFields = got[line].split(',');
+        ASSERT_EQ(gotFields.size(), wantFields.size()) << got[line].constData();
+        for (qsizetype i = 0; i < wantFields.size(); ++i) {
+            bool isNumber = false;
+            const double value = wantFields[i].toDouble(&isNumber);
+            if (isNumber)
+                EXPECT_NEAR(gotFields[i].toDouble(), value, tolerance) << got[line].constData();
+            else
+                EXPECT_EQ(gotFields[i], wantFields[i]);
+        }
+    }
+}
+
+TEST(BookTool, ReplaysPrintWhatTheReferencePackagesPrint)
+{
+    const ToolRun review = runTool({"review", "replay", data("review/fail-after-gap.csv")});
+    EXPECT_EQ(review.status, 0) << review.err.constData();
+    expectSameNumbers(review.out, data("review/fail-after-gap.expected.csv"), 1e-6);
+
+    const ToolRun lower =
+        runTool({"review", "replay", "--retention", "0.8", data("review/retention-0.8.csv")});
+    EXPECT_EQ(lower.status, 0) << lower.err.constData();
+    expectSameNumbers(lower.out, data("review/retention-0.8.expected.csv"), 1e-6);
+
+    const ToolRun rating = runTool({"rating", "replay", data("review/rating-streaks.csv")});
+    EXPECT_EQ(rating.status, 0) << rating.err.constData();
+    expectSameNumbers(rating.out, data("review/rating-streaks.expected.csv"), 1e-6);
+}
+
+TEST(BookTool, ReplayNamesTheBadLine)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *command;
+        QByteArray input;
+        QByteArray message; // after "FILE:"
+        int printed;        // lines printed before the bad one
+    } cases[] = {
+        {"review", "a,100,pass\n\nb,100,passed\n",
+         "3: the result \"passed\" is neither pass nor fail", 1},
+        {"review", "a,10.5,pass\n", "1: the time \"10.5\" is not a whole number of seconds", 0},
+        {"review", "a,100\n", "1: 2 fields where key,unix_seconds,pass|fail has 3", 0},
+        {"review", " ,100,fail\n", "1: the key is empty", 0},
+        {"review", "a,200000,pass\nb,1,pass\na,100000,fail\n",
+         "3: the time 100000 is before this puzzle's review on line 1", 2},
+        {"rating", "1500,80,win\n1500,0,win\n",
+         "2: the puzzle deviation \"0\" is not a number above 0", 1},
+        {"rating", "strong,80,win\n", "1: the puzzle rating \"strong\" is not a number", 0},
+        {"rating", "1500,80,draw\n", "1: the result \"draw\" is neither win nor loss", 0},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("trace.csv"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.input);
+        file.close();
+        const ToolRun run = runTool({QLatin1String(c.command), "replay", path});
+        EXPECT_EQ(run.status, 1) << c.message.constData();
+        EXPECT_EQ(run.err, "ploverly-book: " + path.toUtf8() + ':' + c.message + '\n');
+        EXPECT_EQ(run.out.count('\n'), c.printed) << c.message.constData();
+    }
+
+    for (const QStringList &bad :
+         {QStringList{"review", data("review/same-day.csv")},
+          QStringList{"rating", "replay", "--retention", "0.9", data("review/rating-streaks.csv")},
+          QStringList{"review", "replay", "--retention", "0.99", data("review/same-day.csv")},
+          QStringList{"review", "replay", dir.filePath(QStringLiteral("missing.csv"))}})
+        EXPECT_EQ(runTool(bad).status, 2) << bad.join(u' ').toStdString();
+}

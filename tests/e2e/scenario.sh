@@ -3,22 +3,25 @@
 #
 # One user's session with the real trainer, on a private X server with a system tray:
 # start-up, a right and a wrong move, a double click, the tray and its menu, reset, the
-# score bar option, exit, a puzzle played from the keyboard alone, exit in the middle of the
-# speed calibration, a start without a tray, and a start outside a book folder. The program
-# is driven from outside with xdotool and read back from screenshots and from its book and
+# score bar option, exit after a solved line, a puzzle played from the keyboard alone, exit
+# in the middle of the speed calibration, a start without a tray, a start outside a book
+# folder, and a book installed by the book tool while the trainer plays. The program is
+# driven from outside with xdotool and read back from screenshots and from its book and
 # settings files, as a user would see them.
 #
-# Usage: scenario.sh PATH-TO-PLOVERLY
+# Usage: scenario.sh PATH-TO-PLOVERLY PATH-TO-PLOVERLY-BOOK
 # Needs: Xvfb, trayer, xdotool, xwininfo, ImageMagick (scripts/install-deps.sh).
 # Prints one "ok - ..." line per check and stops at the first "not ok - ...".
 
 set -eEuo pipefail
 
-if [[ $# -ne 1 || ! -x $1 ]]; then
-    echo "usage: $0 PATH-TO-PLOVERLY" >&2
+if [[ $# -ne 2 || ! -x $1 || ! -x $2 ]]; then
+    echo "usage: $0 PATH-TO-PLOVERLY PATH-TO-PLOVERLY-BOOK" >&2
     exit 2
 fi
 PLOVERLY=$(realpath "$1")
+BOOK_TOOL=$(realpath "$2")
+TEST_DATA=$(realpath "$(dirname "$0")/../data")
 
 for tool in Xvfb trayer xdotool xwininfo import convert; do
     if ! command -v "$tool" > /dev/null; then
@@ -613,7 +616,13 @@ expect "the score bar stays hidden" 5 no_score_bar
 expect "the board is drawn again as it was" 5 screen_shows "$P1_START"
 
 # ---------------------------------------------------------------------------------------
-# Exit
+# Exit after a solved line: the solve is written as the next board click would write it
+
+click_square 8 4
+expect "a right click plays white's move and black's reply" 10 screen_shows "$P1_REPLIED"
+click_square 8 2
+expect "and the last one ends the line" 10 screen_shows_finished "$P1_END" 8 2
+expect "the solved line waits for the next click to be written" 0 book_is x x x x x x
 
 focus_main
 xdotool key alt+f
@@ -626,6 +635,7 @@ PLOVERLY_PID=''
 ((status == 0)) || fail "the program ended with status $status"
 ok "with status 0"
 expect "and leaves no icon in the tray" 5 no_tray_icon
+expect "the solved line was written on the way out" 0 book_is ' ' x x x x x
 
 # ---------------------------------------------------------------------------------------
 # The keyboard alone: a puzzle solved and left with keys only
@@ -751,6 +761,59 @@ focus_main
 xdotool key ctrl+q
 expect "Ctrl+Q ends it" 5 process_ended "$PLOVERLY_PID"
 wait "$PLOVERLY_PID" || true
+PLOVERLY_PID=''
+
+# ---------------------------------------------------------------------------------------
+# The book tool installs a book while the trainer plays in its folder
+
+BOOK=$XDG_DATA_HOME/Ploverly/pieces1.txt
+book_bytes x x X ' ' ' ' x > "$BOOK"
+(cd "$WORK/elsewhere" && exec "$PLOVERLY" --play-folder >> "$WORK/ploverly.log" 2>&1) &
+PLOVERLY_PID=$!
+expect "started with --play-folder, the main window maps" 10 main_window
+expect "and shows the first open puzzle" 5 find_board
+expect "with its pieces" 5 screen_shows "$P1_START"
+click_square 1 1 # a8: the queen should go to h5
+missed_first() { [[ $(score_char 0) == X ]]; }
+expect "a miss writes \"X\" to the book in the play folder" 5 missed_first
+expect "and the expected move and the reply are played" 10 screen_shows "$P1_REPLIED"
+
+"$BOOK_TOOL" import "$TEST_DATA/import-lichess.csv" --install 1 2> "$WORK/install.log" ||
+    fail "the book tool could not install: $(cat "$WORK/install.log")"
+grep -qF "a trainer plays in $XDG_DATA_HOME/Ploverly (process $PLOVERLY_PID on this computer); it shows the new book from its next puzzle" \
+    "$WORK/install.log" || fail "the book tool says: $(cat "$WORK/install.log")"
+ok "the book tool installs a new book and says that a trainer plays there"
+cp "$BOOK" "$WORK/installed.txt"
+
+click_square 8 2 # h7
+expect "the old puzzle's line is played to its end" 10 screen_shows_finished "$P1_END" 8 2
+# The new book's puzzle 2: its position, and the squares of white's first move.
+NEW_P2=$(dd if="$BOOK" bs=1 skip=$((4 + 650 + 22)) count=64 2> /dev/null)
+first_move=$(dd if="$BOOK" bs=1 skip=$((4 + 650 + 86)) count=4 2> /dev/null)
+click_square 4 4
+expect "the next click shows puzzle 2 of the book as it is now" 10 screen_shows "$NEW_P2"
+# A square that is neither the piece that should move nor its target.
+for corner in '1 1' '8 8' '1 8' '8 1'; do
+    read -r col row <<< "$corner"
+    if ! ((col == ${first_move:1:1} && row == 9 - ${first_move:0:1})) &&
+        ! ((col == ${first_move:3:1} && row == 9 - ${first_move:2:1})); then
+        break
+    fi
+done
+click_square "$col" "$row"
+missed_new() { [[ $(score_char 1) == X ]]; }
+expect "a miss of it writes \"X\" to that puzzle of the new book" 5 missed_new
+cp "$WORK/installed.txt" "$WORK/expected.txt"
+printf 'X' | dd of="$WORK/expected.txt" bs=1 seek=$((4 + 650 + 598)) conv=notrunc 2> /dev/null
+cmp -s "$WORK/expected.txt" "$BOOK" || fail "the new book changed elsewhere: $(cmp "$WORK/expected.txt" "$BOOK")"
+ok "and nowhere else"
+[[ $(dd if="$BOOK.bak" bs=1 skip=$((4 + 598)) count=1 2> /dev/null) == X ]] ||
+    fail "the old book was not kept with its \"X\""
+ok "the old book is kept beside it with its \"X\""
+focus_main
+xdotool key ctrl+q
+expect "Ctrl+Q ends the trainer" 5 process_ended "$PLOVERLY_PID"
+wait "$PLOVERLY_PID" || fail "the program ended with status $?"
 PLOVERLY_PID=''
 
 PASSED=true

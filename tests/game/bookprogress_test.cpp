@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Progress kept right when the book file is short, unreadable, changed by someone else or
-// odd in form, and when a second trainer starts on the same folder.
+// odd in form.
 #include "common/error.h"
 #include "common/palette.h"
-#include "game/folderlock.h"
 #include "game/mainwindow.h"
 #include "gametable.h"
 #include "render/boardrenderer.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -89,57 +86,22 @@ TEST(ChangedBook, AMissGoesToItsPuzzleAfterAnImport)
     expected[2].score = QStringLiteral("X");
     EXPECT_EQ(t.book(), bookBytes(QStringLiteral("80"), expected));
 
-    // The next puzzle, taken out by hand meanwhile: its miss is not saved, the file stays
-    // as the user left it, and the error says why.
+    // The next puzzle, taken out by hand meanwhile: its misses are not saved, the file
+    // stays as the user left it, a message says why once, and the line is played on.
     t.click("h5");
     t.game.handleBoardClick(300, 300);
     ASSERT_EQ(t.state.puzzleNumber, 2);
     const QByteArray edited = bookBytes(QStringLiteral("80"), {imported[0], imported[2]});
     t.dir.write(QStringLiteral("pieces1.txt"), edited);
-    try {
-        t.click("a3");
-        ADD_FAILURE() << "the miss was saved";
-    } catch (const Error &error) {
-        EXPECT_TRUE(error.text().contains(u"puzzle 2 of book 1 is no longer in it"))
-            << error.text().toStdString();
-    }
+    t.click("a3");
+    t.click("a3");
+    ASSERT_EQ(t.platform.messages.size(), 1);
+    EXPECT_TRUE(t.platform.messages[0].contains(
+        u"puzzle 2 of book 1 was played, and that puzzle is no longer in it"))
+        << t.platform.messages[0].toStdString();
     EXPECT_EQ(t.book(), edited);
-}
-
-TEST(FolderLock, OneTrainerPlaysAFolderAtATime)
-{
-    QTemporaryDir dir;
-    FolderLock first(dir.path());
-    QString message;
-    ASSERT_TRUE(first.tryLock(&message));
-    {
-        FolderLock second(dir.path());
-        EXPECT_FALSE(second.tryLock(&message));
-        EXPECT_EQ(message, QStringLiteral("Ploverly is already running in the folder %1. Only one "
-                                          "Ploverly can play its books at a time.")
-                               .arg(dir.path()));
-    }
-    QTemporaryDir other;
-    FolderLock elsewhere(other.path());
-    EXPECT_TRUE(elsewhere.tryLock(&message));
-}
-
-TEST(FolderLock, ALockLeftByATrainerThatEndedIsTakenOver)
-{
-    QTemporaryDir dir;
-    QProcess ended;
-    ended.start(QStringLiteral("true"), {});
-    ASSERT_TRUE(ended.waitForStarted());
-    const qint64 pid = ended.processId();
-    ASSERT_TRUE(ended.waitForFinished());
-    QFile lock(QDir(dir.path()).filePath(FolderLock::fileName()));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(pid) + "\nploverly\n" + QSysInfo::machineHostName().toUtf8() +
-               "\n");
-    lock.close();
-    FolderLock next(dir.path());
-    QString message;
-    EXPECT_TRUE(next.tryLock(&message)) << message.toStdString();
+    EXPECT_EQ(t.state.moveNumber, 4) << "the expected moves were played";
+    EXPECT_TRUE(t.state.puzzleOver);
 }
 
 // The real window over a temporary book folder, with a settings store of its own, so that

@@ -158,6 +158,29 @@ TEST(FairJudge, AfterAnotherWinTheBookMoveStillSolvesThePuzzle)
     EXPECT_EQ(t.scoreOnDisk(0), ' ');
 }
 
+TEST(FairJudge, IsAskedOnlyOfAClickTheLineCallsAMiss)
+{
+    // Castling: the king's entry and then the rook's, so that the rook's square is no
+    // square of the king's move and a miss.
+    const test::BookRecord castles{1, 1,
+                                   test::positionText({{"e1", 'c'}, {"h1", 'r'}, {"e8", 'C'}}),
+                                   test::moveText({"1517", "1816", "8584", "0"})};
+    for (const char *click : {"e1", "g1", "h1", "a8"}) {
+        SCOPED_TRACE(click);
+        GameTable t;
+        t.start({castles});
+        int asked = 0;
+        t.game.setOtherWinsJudge([&](const GameState &state, GridSquare square) {
+            ++asked;
+            return FairJudge::judge(state, square);
+        });
+        t.click(click);
+        const bool right = QByteArrayView("e1 g1").contains(click);
+        EXPECT_EQ(asked, right ? 0 : 1);
+        EXPECT_EQ(t.state.missCount, right ? 0 : 1);
+    }
+}
+
 TEST(FairJudge, ASearchThatCannotTellLeavesTheClickAMiss)
 {
     GameTable t;

@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,11 +43,36 @@ TEST(MainWindow, MenuBarAsDesigned)
     for (QAction *action : w.window->menuBar()->actions().front()->menu()->actions())
         file << action->text();
     EXPECT_EQ(file, (QStringList{QStringLiteral("Ploverly I"), QStringLiteral("Ploverly II"),
+                                 QStringLiteral("New Books from Library…"),
                                  QStringLiteral("Progress…"), QStringLiteral("E&xit")}));
     EXPECT_EQ(w.window->windowTitle(), u"Ploverly");
     w.window->show();
     EXPECT_EQ(w.window->centralWidget()->size(), QSize(220, 265));
     EXPECT_FALSE(w.window->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// A book dealt from the library replaces the chosen file, keeps the old one beside it, and
+// is played from its first puzzle even when another file was being played.
+TEST(MainWindow, ADealtBookIsPlayedFromItsFirstPuzzle)
+{
+    Window w;
+    w.dir.write(QStringLiteral("pieces2.txt"),
+                test::bookBytes(QStringLiteral("80"), test::tenPuzzleBook()));
+    w.start();
+    w.window->playBookFile(QStringLiteral("pieces1"));
+    const std::vector<test::BookRecord> dealt = {
+        {1, 1, test::positionText({{"g1", 'c'}, {"d1", 'r'}, {"g8", 'C'}, {"f7", 'P'}}),
+         test::moveText({"1484", "0"})}};
+    w.window->playDealtBook(2, test::bookBytes(QStringLiteral("80"), dealt));
+    EXPECT_TRUE(w.platform.messages.isEmpty()) << w.platform.messages.join(u'\n').toStdString();
+    EXPECT_EQ(w.window->state().bookFile, u"pieces2");
+    EXPECT_EQ(w.window->state().bookNumber, 1);
+    EXPECT_EQ(w.window->state().puzzleNumber, 1);
+    EXPECT_EQ(w.window->state().board[4][1], u'r');
+    EXPECT_TRUE(QFile::exists(QDir(w.dir.path()).filePath(QStringLiteral("pieces2.txt.bak"))));
+    // The dealt puzzle plays: the rook's move ends it.
+    w.clickSquare(4, 8);
+    EXPECT_EQ(w.window->state().board[4][8], u'r');
 }
 
 TEST(MainWindow, WithoutATrayPlaysAndItsTrayButtonsMinimize)

@@ -3,55 +3,24 @@
 // given while a move is played or a wait runs, "E&xit" in the middle of a wait, and the
 // stored choice to hide the score bar. Progress must never be recorded wrong.
 #include "score/ui/scorebarwidget.h"
-#include "score/ui/scoregridwidget.h"
 #include "windowtable.h"
 
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace plv;
+using test::command;
+using test::pressGridRow;
+using test::twoBooks;
 using test::WindowTable;
 
 namespace {
 
 const QString Book1 = QStringLiteral("pieces1.txt");
 
-// Book 1 as tenPuzzleBook, and a book 2 of the same puzzles to switch to.
-std::vector<test::BookRecord> twoBooks()
-{
-    std::vector<test::BookRecord> records = test::tenPuzzleBook();
-    for (test::BookRecord record : test::tenPuzzleBook()) {
-        record.book = 2;
-        records.push_back(record);
-    }
-    return records;
-}
-
-// A menu command by its text, on the menu bar or in the "&File" menu.
-QAction *command(const MainWindow &window, const QString &text)
-{
-    QList<QAction *> actions = window.menuBar()->actions();
-    actions += actions.front()->menu()->actions();
-    for (QAction *action : actions) {
-        if (action->text() == text)
-            return action;
-    }
-    ADD_FAILURE() << "no command " << text.toStdString();
-    return nullptr;
-}
-
 const QStringList GameCommands = {QStringLiteral("Ploverly I"), QStringLiteral("Ploverly II"),
                                   QStringLiteral("&Options"), QStringLiteral("&Reset")};
-
-void pressGridRow(const MainWindow &window, int row)
-{
-    ScoreGridWidget *grid = window.scoreGrid();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualItemRect(grid->item(row, 3)).center());
-}
 
 // A stored speed, or none when the first activation is to calibrate.
 std::vector<std::pair<QString, QString>> speedSetting(bool calibrates)

@@ -3,10 +3,13 @@
 
 #include "game/mainwindow.h"
 #include "render/boardwidget.h"
+#include "score/ui/scoregridwidget.h"
 #include "support/bookfixture.h"
 #include "support/fakeplatform.h"
 #include "support/puzzletext.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +29,38 @@ inline std::vector<BookRecord> tenPuzzleBook()
                            positionText({{"e1", 'c'}, {"e2", 'p'}, {"e8", 'C'}, {"e7", 'P'}}),
                            moveText({"2545", "7555", "1112", "0"})});
     return records;
+}
+
+// Book 1 as tenPuzzleBook, and a book 2 of the same puzzles to switch to.
+inline std::vector<BookRecord> twoBooks()
+{
+    std::vector<BookRecord> records = tenPuzzleBook();
+    for (BookRecord record : tenPuzzleBook()) {
+        record.book = 2;
+        records.push_back(record);
+    }
+    return records;
+}
+
+// A menu command by its text, on the menu bar or in the "&File" menu.
+inline QAction *command(const MainWindow &window, const QString &text)
+{
+    QList<QAction *> actions = window.menuBar()->actions();
+    actions += actions.front()->menu()->actions();
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    ADD_FAILURE() << "no command " << text.toStdString();
+    return nullptr;
+}
+
+// A press on book `row`'s row of the score grid.
+inline void pressGridRow(const MainWindow &window, int row)
+{
+    ScoreGridWidget *grid = window.scoreGrid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(row, 3)).center());
 }
 
 // The real main window over a temporary book folder and a virtual clock. The settings

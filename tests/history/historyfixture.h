@@ -2,6 +2,7 @@
 #pragma once
 
 #include "history/practicehistory.h"
+#include "history/practicestats.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -35,7 +36,25 @@ struct Click
     bool hit;
     qint64 millis;
     QString bookFile = QStringLiteral("pieces1");
+    quint64 key = 0; // the puzzle's key; by default that of the puzzle at its place (keyAt)
 };
+
+// The key of the puzzle at `book` and `puzzle` in the book file that the known histories are
+// looked at with.
+inline quint64 keyAt(int book, int puzzle)
+{
+    return quint64(1000 + 100 * book + puzzle);
+}
+
+// The keys of that book file: a puzzle at every place.
+inline BookKeys placeKeys()
+{
+    BookKeys keys{};
+    for (int book = 1; book <= 5; ++book)
+        for (int puzzle = 1; puzzle <= 10; ++puzzle)
+            keys[size_t(book - 1)][size_t(puzzle - 1)] = keyAt(book, puzzle);
+    return keys;
+}
 
 inline QString positionOf(const Click &click)
 {
@@ -54,18 +73,10 @@ inline void recordRun(const QString &folder, const std::vector<Click> &clicks)
     history.setWallClock([&now] { return now; });
     for (const Click &click : clicks) {
         now = click.at;
-        history.attemptJudged({click.bookFile,
-                               click.book,
-                               click.puzzle,
-                               click.move,
-                               positionOf(click),
-                               click.hit,
-                               QStringLiteral("e4"),
-                               click.millis,
-                               0.01,
-                               QStringLiteral("Standard"),
-                               {},
-                               0});
+        history.attemptJudged({click.bookFile, click.book, click.puzzle, click.move,
+                               positionOf(click), click.hit, QStringLiteral("e4"), click.millis,
+                               0.01, QStringLiteral("Standard"),
+                               click.key != 0 ? click.key : keyAt(click.book, click.puzzle)});
     }
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/puzzlekey.h"
 #include "game/gametable.h"
 #include "game/mainwindow.h"
 #include "history/ui/progresswindow.h"
@@ -8,15 +9,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts/QLineSeries>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace plv;
 using namespace plv::test;
@@ -60,7 +64,8 @@ struct Progress
         history = std::make_unique<PracticeHistory>(dir.path(), PracticeHistory::Reporter{});
         history->setWallClock([] { return knownToday(); });
         window = std::make_unique<ProgressWindow>(*history, [] {
-            return ProgressWindow::Scope{u"pieces1"_qs, 80.0, DefaultBoardColor, u"Standard"_qs};
+            return ProgressWindow::Scope{u"pieces1"_qs, 80.0, DefaultBoardColor, u"Standard"_qs,
+                                         placeKeys()};
         });
     }
 };
@@ -144,7 +149,7 @@ TEST(ProgressWindow, FollowsTheHistoryWhileShown)
     EXPECT_EQ(ys(p.window->hitSeries()), (QList<qreal>{25.0, 100.0}));
 
     p.history->attemptJudged(
-        {u"pieces1"_qs, 3, 1, 2, QString(), false, u"a1"_qs, 10, 0.0, u"Standard"_qs, {}, 0});
+        {u"pieces1"_qs, 3, 1, 2, QString(), false, u"a1"_qs, 10, 0.0, u"Standard"_qs, keyAt(3, 1)});
     QApplication::processEvents();
     EXPECT_EQ(ys(p.window->hitSeries()), (QList<qreal>{25.0, 50.0}));
     EXPECT_EQ(p.window->missGrid()->item(2, 0)->text(), u"1");
@@ -175,12 +180,54 @@ TEST(ProgressWindow, ExportsThePlotsAndTheAttempts)
     EXPECT_FALSE(error.isEmpty());
 }
 
+// The export runs off the window's thread: here it writes into a named pipe that nobody
+// reads yet, and the window is free all the same.
+TEST(ProgressWindow, ExportsTheAttemptsOffTheWindowsThread)
+{
+    Progress p;
+    p.window->setPeriod(PracticePeriod::All);
+    p.window->show();
+    QTemporaryDir out;
+    const QString pipe = out.filePath(u"attempts.pipe"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QSignalSpy done(p.window.get(), &ProgressWindow::attemptsExported);
+    ASSERT_TRUE(p.window->startExportingAttempts(pipe));
+    EXPECT_FALSE(p.window->startExportingAttempts(pipe)) << "one export at a time";
+    QApplication::processEvents();
+    EXPECT_TRUE(done.isEmpty());
+
+    QFile reader(pipe);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = reader.readAll().split('\n');
+    ASSERT_TRUE(done.wait(10000));
+    EXPECT_EQ(done.first().at(1).toString(), QString());
+    EXPECT_EQ(lines.size(), 1 + 9 + 1) << "header, the nine attempts of pieces1, final line end";
+    EXPECT_EQ(QFileInfo(pipe).isFile(), false) << "the pipe is still a pipe";
+}
+
+// Two books of ten puzzles, each puzzle its own: the short line from a position with a
+// black pawn on a square of its own.
+std::vector<BookRecord> distinctBooks()
+{
+    std::vector<BookRecord> records = scoredBook(1, "xxxxxxxxxx") + scoredBook(2, "xxxxxxxxxx");
+    for (size_t i = 0; i < records.size(); ++i)
+        records[i].position[int(16 + 2 * i)] = u'P';
+    return records;
+}
+
+quint64 keyOf(const BookRecord &record)
+{
+    return puzzleKey(record.position.leftJustified(PositionWidth),
+                     record.moves.leftJustified(MovesWidth));
+}
+
 // The real main window over two books; the history beside them already holds misses.
 struct MainWithProgress
 {
     WorkingDirectory dir;
     FakePlatform platform;
     std::unique_ptr<MainWindow> window;
+    std::vector<BookRecord> records = distinctBooks();
 
     MainWithProgress()
     {
@@ -188,16 +235,24 @@ struct MainWithProgress
         settings.clear();
         settings.setValue(u"Startup/speed"_qs, u"0.001"_qs);
         settings.sync();
-        dir.write(u"pieces1.txt"_qs,
-                  bookBytes(u"80"_qs, scoredBook(1, "xxxxxxxxxx") + scoredBook(2, "xxxxxxxxxx")));
-        recordRun(dir.path(), {{utc(3, 9, 10), 2, 6, 0, false, 900},
-                               {utc(3, 9, 10, 5), 2, 6, 0, false, 900},
-                               {utc(3, 9, 11), 1, 4, 0, false, 900}});
+        dir.write(u"pieces1.txt"_qs, bookBytes(u"80"_qs, records));
+        const quint64 at2x6 = keyOf(records[15]), at1x4 = keyOf(records[3]);
+        recordRun(dir.path(), {{utc(3, 9, 10), 2, 6, 0, false, 900, u"pieces1"_qs, at2x6},
+                               {utc(3, 9, 10, 5), 2, 6, 0, false, 900, u"pieces1"_qs, at2x6},
+                               {utc(3, 9, 11), 1, 4, 0, false, 900, u"pieces1"_qs, at1x4}});
         window = std::make_unique<MainWindow>(platform);
         window->history().setWallClock([] { return knownToday(); });
     }
     ~MainWithProgress() { QSettings(u"Ploverly"_qs, u"Ploverly"_qs).clear(); }
 };
+
+void doubleClick(QListWidget *list, int row)
+{
+    const QRect place = list->visualItemRect(list->item(row));
+    // A double click as the desktop delivers it: a click, then the second press.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+}
 
 TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
 {
@@ -222,10 +277,7 @@ TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
     QListWidget *list = window->mostMissedList();
     ASSERT_EQ(items(list), (QStringList{u"Book 2, puzzle 6 | 2 misses in 2 attempts"_qs,
                                         u"Book 1, puzzle 4 | 1 miss in 1 attempt"_qs}));
-    const QRect place = list->visualItemRect(list->item(0));
-    // A double click as the desktop delivers it: a click, then the second press.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    doubleClick(list, 0);
 
     const GameState &state = m.window->state();
     EXPECT_EQ(std::tuple(state.bookNumber, state.puzzleNumber, state.moveNumber),
@@ -236,6 +288,38 @@ TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
     QTest::mouseClick(m.window->board(), Qt::LeftButton, {}, QPoint(13, 24 * 5 + 13)); // a3: wrong
     QApplication::processEvents();
     EXPECT_EQ(items(list).first(), u"Book 2, puzzle 6 | 3 misses in 3 attempts"_qs);
+}
+
+// After the book file is replaced, a puzzle is found where it stands now, and one that is
+// gone is said to be so rather than another played in its place.
+TEST(ProgressWindow, ADoubleClickFindsThePuzzleByWhatItIs)
+{
+    MainWithProgress m;
+    ASSERT_TRUE(m.window->startUp());
+    m.window->show();
+    m.window->activate();
+    // The new book: what was 2.6 is now 1.1, and 1.4 is gone.
+    std::vector<BookRecord> replaced = m.records;
+    std::swap(replaced[0].position, replaced[15].position);
+    replaced[3].position[60] = u'P';
+    m.dir.write(u"pieces1.txt"_qs, bookBytes(u"80"_qs, replaced));
+    m.window->showProgress();
+    QListWidget *list = m.window->progressWindow()->mostMissedList();
+    ASSERT_EQ(items(list),
+              (QStringList{u"Book 1, puzzle 1 | 2 misses in 2 attempts"_qs,
+                           u"Book 1, puzzle 4 (no longer in the book) | 1 miss in 1 attempt"_qs}));
+
+    doubleClick(list, 1);
+    ASSERT_EQ(m.platform.messages.size(), 1);
+    EXPECT_TRUE(m.platform.messages[0].contains(u"no longer in pieces1.txt"_qs))
+        << m.platform.messages[0].toStdString();
+    const GameState &state = m.window->state();
+    EXPECT_EQ(std::pair(state.bookNumber, state.puzzleNumber), std::pair(qint16(1), qint16(1)));
+
+    doubleClick(list, 0);
+    EXPECT_EQ(std::pair(state.bookNumber, state.puzzleNumber), std::pair(qint16(1), qint16(1)));
+    EXPECT_EQ(state.board[7][6], u'P') << "the pawn of the puzzle pictured, on g6";
+    EXPECT_EQ(m.platform.messages.size(), 1);
 }
 
 } // namespace

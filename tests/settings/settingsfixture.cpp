@@ -3,15 +3,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace plv::test {
 
 namespace {
 
-QString savedFile(const QString &settingsFile)
+// Where the settings folder waits while a file stands in its place.
+QString savedFolder(const QString &settingsFile)
 {
-    return settingsFile + QStringLiteral(".saved");
+    return QFileInfo(settingsFile).absolutePath() + QStringLiteral(".saved");
 }
 
 } // namespace
@@ -49,17 +51,21 @@ std::optional<QString> SettingsFixture::storedText(const QString &key) const
 
 void SettingsFixture::breakStore()
 {
-    if (QFile::exists(settingsFile())) {
-        ASSERT_TRUE(QFile::rename(settingsFile(), savedFile(settingsFile())));
+    // A file where the settings folder should be: nothing can be made inside it.
+    const QString folder = QFileInfo(settingsFile()).absolutePath();
+    if (QFileInfo::exists(folder)) {
+        ASSERT_TRUE(QDir().rename(folder, savedFolder(settingsFile())));
     }
-    ASSERT_TRUE(QDir().mkpath(settingsFile()));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
 }
 
 void SettingsFixture::repairStore()
 {
-    ASSERT_TRUE(QDir(settingsFile()).removeRecursively());
-    if (QFile::exists(savedFile(settingsFile()))) {
-        ASSERT_TRUE(QFile::rename(savedFile(settingsFile()), settingsFile()));
+    const QString folder = QFileInfo(settingsFile()).absolutePath();
+    ASSERT_TRUE(QFile::remove(folder));
+    if (QFileInfo::exists(savedFolder(settingsFile()))) {
+        ASSERT_TRUE(QDir().rename(savedFolder(settingsFile()), folder));
     }
 }
 

@@ -34,8 +34,8 @@ protected:
     // The text of `key` in section "Startup" as it stands in the file on disk; nothing
     // when the file or the key does not exist.
     std::optional<QString> storedText(const QString &key) const;
-    // Makes the file impossible to write, even for root: a folder takes its place until
-    // repairStore() puts the file back.
+    // Makes the file impossible to write, even for root: a file takes the place of its
+    // folder until repairStore() puts the folder back.
     void breakStore();
     void repairStore();
 

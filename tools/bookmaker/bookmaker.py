@@ -83,7 +83,7 @@ def write_sources(puzzles, path):
            "  composer, first source and date. \"pychess NAME\" names the collection",
            "  in Debian's pychess package (/usr/share/pychess/learn/puzzles/NAME)",
            "  the position was taken from. Positions and solutions are facts; all",
-           "  games are from before 1950 and all composers died long ago.",
+           "  games are from 1950 or before and all composers died long ago.",
            "- \"own composition\" marks positions made for these books.",
            "- Every source position has white to move; none had to be mirrored.",
            "- The line is the one stored in the book, in coordinate notation, with",

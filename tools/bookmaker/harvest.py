@@ -47,7 +47,8 @@ def olv_candidates():
     for olv in sorted(PUZZLES.glob("*.olv")):
         for block in olv.read_text(encoding="utf-8").split("\n---"):
             authors = re.findall(r"^\s+- (.+)$", block.split("source:")[0], re.M)
-            src = re.search(r"^source: (.+)$", block, re.M)
+            # A source may stand on its line or, as a block ("source: |"), on the next.
+            src = re.search(r"^source: (?:\|\n\s+)?(.+)$", block, re.M)
             date = re.search(r"^date: (\S+)", block, re.M)
             stip = re.search(r'^stipulation: "?#(\d)"?\s*$', block, re.M)
             white = re.search(r"white: \[(.*)\]", block)

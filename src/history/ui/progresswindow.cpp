@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/ui/progresswindow.h"
 
+#include "common/plainfile.h"
 #include "history/practicehistory.h"
 #include "history/ui/boardthumbnail.h"
+#include "history/ui/reviewpanel.h"
+#include "history/ui/workthread.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,10 +19,13 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QThread>
+#include <QTimeZone>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -37,8 +43,7 @@ namespace {
 constexpr qint64 HalfDayMs = 12 * 3600 * 1000;
 constexpr int ThumbnailSize = 72;
 constexpr int MarkedPoints = 60;
-constexpr int BookRole = Qt::UserRole;
-constexpr int PuzzleRole = Qt::UserRole + 1;
+constexpr int KeyRole = Qt::UserRole;
 
 qint64 midnight(QDate day)
 {
@@ -118,7 +123,14 @@ ProgressWindow::ProgressWindow(plv::PracticeHistory &history, std::function<Scop
     resize(960, 700);
 }
 
-ProgressWindow::~ProgressWindow() = default;
+ProgressWindow::~ProgressWindow()
+{
+    // The export stops at its next piece; its file is left as it was.
+    if (m_exportThread) {
+        *m_stopExport = true;
+        m_exportThread->wait();
+    }
+}
 
 void ProgressWindow::buildControls()
 {
@@ -136,8 +148,8 @@ void ProgressWindow::buildControls()
             [this](int index) { setPerSession(index == 1); });
     auto *exportPlots = new QPushButton(tr("Export plots…"), this);
     connect(exportPlots, &QPushButton::clicked, this, &ProgressWindow::onExportPlots);
-    auto *exportAttempts = new QPushButton(tr("Export attempts…"), this);
-    connect(exportAttempts, &QPushButton::clicked, this, &ProgressWindow::onExportAttempts);
+    m_exportAttemptsButton = new QPushButton(tr("Export attempts…"), this);
+    connect(m_exportAttemptsButton, &QPushButton::clicked, this, &ProgressWindow::onExportAttempts);
     auto *periodLabel = new QLabel(tr("&Period:"), this);
     periodLabel->setBuddy(m_periodChoice);
     auto *perLabel = new QLabel(tr("&Hits:"), this);
@@ -149,7 +161,7 @@ void ProgressWindow::buildControls()
     bar->addWidget(m_perChoice);
     bar->addStretch();
     bar->addWidget(exportPlots);
-    bar->addWidget(exportAttempts);
+    bar->addWidget(m_exportAttemptsButton);
     layout->addLayout(bar);
 
     m_notice = new QLabel(this);
@@ -157,10 +169,15 @@ void ProgressWindow::buildControls()
     m_notice->hide();
     layout->addWidget(m_notice);
 
-    m_plots = new QWidget(this);
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    m_plots = new QWidget(pages);
     auto *plots = new QGridLayout(m_plots);
-    plots->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_plots, 1);
+    plots->setContentsMargins(4, 4, 4, 4);
+    m_reviews = new ReviewPanel(m_history, pages);
+    pages->addTab(m_plots, tr("&Practice"));
+    pages->addTab(m_reviews, tr("&Reviews and rating"));
+    layout->addWidget(pages, 1);
 
     m_hitChart = makeChart();
     m_hitSeries = new QLineSeries;
@@ -285,8 +302,8 @@ void ProgressWindow::refresh()
         notice = tr("The practice history is not available, so there is nothing to show.");
     } else {
         QString error;
-        m_figures = PracticeStats::figures(m_history.database(), m_shown.bookFile, m_period,
-                                           m_history.now().date(), &error);
+        m_figures = PracticeStats::figures(m_history.database(), m_shown.bookFile, m_shown.keys,
+                                           m_period, m_history.now().date(), &error);
         if (!error.isEmpty())
             notice = tr("The practice history could not be read: %1").arg(error);
         else if (m_figures.perDay.isEmpty())
@@ -298,6 +315,7 @@ void ProgressWindow::refresh()
     showFirstClicks();
     showGrid();
     showMostMissed();
+    m_reviews->refresh();
 }
 
 namespace {
@@ -412,13 +430,14 @@ void ProgressWindow::showMostMissed()
             picture = m_pictures.insert(puzzle.position,
                                         m_thumbnails->picture(puzzle.position, ThumbnailSize));
         }
+        const QString place = puzzle.inBook
+                                  ? tr("Book %1, puzzle %2").arg(puzzle.book).arg(puzzle.puzzle)
+                                  : tr("Book %1, puzzle %2 (no longer in the book)")
+                                        .arg(puzzle.book)
+                                        .arg(puzzle.puzzle);
         auto *item = new QListWidgetItem(QIcon(*picture),
-                                         tr("Book %1, puzzle %2\n%3")
-                                             .arg(puzzle.book)
-                                             .arg(puzzle.puzzle)
-                                             .arg(missText(puzzle.misses, puzzle.attempts)));
-        item->setData(BookRole, puzzle.book);
-        item->setData(PuzzleRole, puzzle.puzzle);
+                                         place + u'\n' + missText(puzzle.misses, puzzle.attempts));
+        item->setData(KeyRole, QVariant::fromValue(puzzle.key));
         m_mostMissed->addItem(item);
     }
 }
@@ -449,39 +468,102 @@ void ProgressWindow::applyPalette()
 
 void ProgressWindow::onItemActivated(QListWidgetItem *item)
 {
-    Q_EMIT puzzleChosen(m_shown.bookFile, item->data(BookRole).toInt(),
-                        item->data(PuzzleRole).toInt());
+    Q_EMIT puzzleChosen(m_shown.bookFile, item->data(KeyRole).value<quint64>());
 }
 
 bool ProgressWindow::exportPlots(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !m_plots->grab().save(&file, "PNG") || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    const QPixmap picture = m_plots->grab();
+    return plv::PlainFile::write(
+        path,
+        [&picture](QIODevice &out, QString *problem) {
+            if (picture.save(&out, "PNG"))
+                return true;
+            *problem = out.errorString();
+            return false;
+        },
+        error);
 }
 
-bool ProgressWindow::exportAttempts(const QString &path, QString *error) const
+bool ProgressWindow::exportAttempts(const QString &path, QString *error,
+                                    const PracticeStats::Progress &progress) const
 {
     if (!m_history.open()) {
         *error = tr("the practice history is not available");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
+    return PracticeStats::exportAttempts(m_history.filePath(), m_shown.bookFile, m_period,
+                                         m_history.now().date(), QTimeZone::systemTimeZone(), path,
+                                         error, progress);
+}
+
+bool ProgressWindow::startExportingAttempts(const QString &path)
+{
+    if (m_exportThread)
         return false;
+    if (!m_history.open()) {
+        finishExport(path, tr("the practice history is not available"));
+        return true;
     }
-    if (!PracticeStats::writeAttemptsCsv(m_history.database(), m_shown.bookFile, m_period,
-                                         m_history.now().date(), file, error))
-        return false;
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
+    // Everything the export needs, taken here: the thread reads nothing of the window's.
+    const QString database = m_history.filePath();
+    const QString bookFile = m_shown.bookFile;
+    const PracticePeriod period = m_period;
+    const QDate today = m_history.now().date();
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    m_stopExport = stop;
+    // Not modal: the window stays free while the export runs, which is the point of it.
+    m_exportProgress = new QProgressDialog(tr("Exporting the attempts…"), tr("Cancel"), 0, 0, this);
+    m_exportProgress->setWindowModality(Qt::NonModal);
+    m_exportProgress->setMinimumDuration(500);
+    m_exportAttemptsButton->setEnabled(false);
+    connect(m_exportProgress, &QProgressDialog::canceled, this, [stop] { *stop = true; });
+    m_exportThread = std::make_unique<WorkThread>([=, this] {
+        QString error;
+        const auto progress = [&](qint64 written, qint64 total) {
+            QMetaObject::invokeMethod(
+                this, [this, written, total] { showExportProgress(written, total); },
+                Qt::QueuedConnection);
+            return !*stop;
+        };
+        if (!PracticeStats::exportAttempts(database, bookFile, period, today, zone, path, &error,
+                                           progress) &&
+            error.isEmpty())
+            error = tr("the export failed");
+        QMetaObject::invokeMethod(
+            this, [this, path, error] { finishExport(path, error); }, Qt::QueuedConnection);
+    });
+    m_exportThread->start();
     return true;
+}
+
+void ProgressWindow::showExportProgress(qint64 written, qint64 total)
+{
+    if (!m_exportProgress)
+        return;
+    // The dialog counts in int; a share of a thousand is fine enough.
+    m_exportProgress->setMaximum(1000);
+    m_exportProgress->setValue(total > 0 ? int(std::min<qint64>(written * 1000 / total, 999)) : 0);
+}
+
+void ProgressWindow::finishExport(const QString &path, const QString &error)
+{
+    if (m_exportThread) {
+        m_exportThread->wait();
+        m_exportThread.reset();
+    }
+    if (m_exportProgress) {
+        m_exportProgress->deleteLater();
+        m_exportProgress = nullptr;
+    }
+    m_exportAttemptsButton->setEnabled(true);
+    // An export the user stopped needs no word; its file was left as it was.
+    const bool stopped = m_stopExport && *m_stopExport;
+    if (!error.isEmpty() && !stopped && isVisible())
+        QMessageBox::warning(this, QStringLiteral("Ploverly"),
+                             tr("The attempts could not be saved to %1: %2").arg(path, error));
+    Q_EMIT attemptsExported(path, error);
 }
 
 void ProgressWindow::onExportPlots()
@@ -500,16 +582,14 @@ void ProgressWindow::onExportAttempts()
     const QString path = QFileDialog::getSaveFileName(this, tr("Export attempts"),
                                                       QStringLiteral("ploverly-attempts.csv"),
                                                       tr("CSV files (*.csv)"));
-    QString error;
-    if (!path.isEmpty() && !exportAttempts(path, &error))
-        QMessageBox::warning(this, QStringLiteral("Ploverly"),
-                             tr("The attempts could not be saved to %1: %2").arg(path, error));
+    if (!path.isEmpty())
+        startExportingAttempts(path);
 }
 
 ProgressWindow *
 ploverlyMakeProgressWindow(plv::PracticeHistory &history,
                            const std::function<ProgressWindow::Scope()> &scope,
-                           const std::function<void(const QString &, int, int)> &chosen)
+                           const std::function<void(const QString &, quint64)> &chosen)
 {
     auto *window = new ProgressWindow(history, scope);
     QObject::connect(window, &ProgressWindow::puzzleChosen, window, chosen);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "booktool/trainerboard.h"
+#include "library/trainerboard.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "booktool/trainerboard.h"
+#include "library/trainerboard.h"
 
 #include "board/moveentry.h"
 #include "chess/trainerline.h"
@@ -37,7 +37,10 @@ std::optional<TrainerBoard::Move> TrainerBoard::Move::parse(QStringView entry)
 
 QString TrainerBoard::Move::entry() const
 {
-    return QStringLiteral("%1%2%3%4").arg(fromRank).arg(fromFile).arg(toRank).arg(toFile);
+    // Built by hand: an import makes millions of these.
+    const char16_t digits[] = {char16_t(u'0' + fromRank), char16_t(u'0' + fromFile),
+                               char16_t(u'0' + toRank), char16_t(u'0' + toFile)};
+    return QString(reinterpret_cast<const QChar *>(digits), 4);
 }
 
 bool TrainerBoard::isPieceLetter(QChar c)

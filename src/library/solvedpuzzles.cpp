@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "library/solvedpuzzles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace plv {
+
+namespace {
+
+QString hitKey(int move, const QString &position)
+{
+    return QString::number(move) + u':' + position;
+}
+
+} // namespace
+
+SolvedPuzzles::SolvedPuzzles(const QString &folder, QString *problem)
+{
+    // The history's own file name; its class lives with the trainer, which the tool does
+    // not link.
+    const QString path = QDir(folder).filePath(QStringLiteral("ploverly-history.sqlite"));
+    if (!QFileInfo(path).isFile())
+        return;
+    const QString connection = QStringLiteral("ploverly-solved-%1").arg(quintptr(this));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (db.open() && query.exec(QStringLiteral(
+                             "SELECT DISTINCT move, position FROM attempts WHERE hit = 1"))) {
+            while (query.next())
+                m_finalMoves.insert(hitKey(query.value(0).toInt(), query.value(1).toString()));
+        } else if (problem) {
+            *problem = QStringLiteral("the practice history %1 cannot be read (%2); every puzzle "
+                                      "counts as unsolved")
+                           .arg(QDir::toNativeSeparators(path),
+                                db.isOpen() ? query.lastError().text() : db.lastError().text());
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+bool SolvedPuzzles::contains(const PlayablePuzzle &puzzle) const
+{
+    if (m_finalMoves.isEmpty())
+        return false;
+    const PlayablePuzzle::FinalMove last = puzzle.finalMove();
+    return m_finalMoves.contains(hitKey(last.entriesBefore, last.position));
+}
+
+} // namespace plv

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "library/playablepuzzle.h"
+
+#include <QSet>
+#include <QString>
+
+namespace plv {
+
+// The puzzles the practice history shows solved: those whose last move the user found.
+// The history is read once, read-only; a folder without one (or with one that cannot be
+// read) has nothing solved, since the deal must never fail for want of a history.
+class SolvedPuzzles
+{
+public:
+    // Reads the history of `folder` (PracticeHistory's file). `problem` hears why it could
+    // not be read, when it exists and cannot.
+    explicit SolvedPuzzles(const QString &folder, QString *problem = nullptr);
+
+    bool contains(const PlayablePuzzle &puzzle) const;
+    qsizetype size() const { return m_finalMoves.size(); }
+
+private:
+    // The hits of the history as "move index:position".
+    QSet<QString> m_finalMoves;
+};
+
+} // namespace plv

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Dealing books from the library: the filters hold, the books go from easy to hard, nothing
+// of the other book file and nothing solved is dealt, and the book is one the trainer plays.
+#include "booktool/bookchecker.h"
+#include "history/practicehistory.h"
+#include "library/bookdeal.h"
+#include "library/libraryimport.h"
+#include "library/solvedpuzzles.h"
+#include "support/lichessrows.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace plv;
+
+namespace {
+
+struct Row
+{
+    int rating;
+    QStringList themes;
+    QStringList openings;
+};
+
+class BookDealTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new QTemporaryDir;
+        const test::LichessRows rows(3, 400);
+        QByteArray input = test::LichessRows::header();
+        s_rows = new QHash<QString, Row>;
+        for (int i = 0; i < 4000; ++i) {
+            const QByteArray row = rows.row(i);
+            input += row;
+            const QList<QByteArray> fields = row.trimmed().split(',');
+            s_rows->insert(QString::fromLatin1(fields[0]),
+                           {fields[3].toInt(), QString::fromLatin1(fields[7]).split(u' '),
+                            QString::fromLatin1(fields[9]).split(u' ', Qt::SkipEmptyParts)});
+        }
+        QFile file(s_dir->filePath(QStringLiteral("rows.csv")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(input);
+        file.close();
+        s_library = new PuzzleLibrary(s_dir->path());
+        s_library->open(PuzzleLibrary::Mode::Write);
+        LibraryImport reading(*s_library);
+        reading.importFile(file.fileName());
+        reading.finish();
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_library;
+        delete s_rows;
+        delete s_dir;
+    }
+
+    static QList<LibraryPuzzle> deal(const LibraryCriteria &criteria, quint64 seed = 1,
+                                     std::function<bool(const LibraryPuzzle &)> excluded = {})
+    {
+        BookDeal dealer(*s_library);
+        return dealer.deal({criteria, seed, std::move(excluded)});
+    }
+
+    static inline QTemporaryDir *s_dir = nullptr;
+    static inline QHash<QString, Row> *s_rows = nullptr;
+    static inline PuzzleLibrary *s_library = nullptr;
+};
+
+TEST_F(BookDealTest, FiltersHoldAndBooksGoFromEasyToHard)
+{
+    const QList<LibraryCriteria> cases = {
+        {1500, 1800, {QStringLiteral("fork"), QStringLiteral("pin")}, false, {}},
+        {0, 5000, {QStringLiteral("middlegame"), QStringLiteral("advantage")}, true, {}},
+        {1000, 2000, {}, false, QStringLiteral("Sicilian_Defense")},
+        {0, 5000, {}, false, {}},
+        {2900, 3200, {QStringLiteral("mate")}, false, {}},
+    };
+    for (const LibraryCriteria &criteria : cases) {
+        SCOPED_TRACE(QStringLiteral("%1-%2 %3 %4")
+                         .arg(criteria.minRating)
+                         .arg(criteria.maxRating)
+                         .arg(criteria.themes.join(u','), criteria.opening)
+                         .toStdString());
+        const qint64 matching = s_library->count(criteria);
+        const QList<LibraryPuzzle> dealt = deal(criteria);
+        EXPECT_EQ(dealt.size(), std::min<qint64>(matching, 50));
+        QSet<quint64> keys;
+        int previous = 0;
+        for (const LibraryPuzzle &puzzle : dealt) {
+            const Row row = s_rows->value(puzzle.sourceId);
+            EXPECT_EQ(row.rating, puzzle.rating);
+            EXPECT_GE(puzzle.rating, criteria.minRating);
+            EXPECT_LE(puzzle.rating, criteria.maxRating);
+            EXPECT_GE(puzzle.rating, previous) << "books from easy to hard";
+            previous = puzzle.rating;
+            const auto has = [&](const QString &theme) { return row.themes.contains(theme); };
+            if (!criteria.themes.isEmpty()) {
+                EXPECT_TRUE(
+                    criteria.allThemes
+                        ? std::all_of(criteria.themes.cbegin(), criteria.themes.cend(), has)
+                        : std::any_of(criteria.themes.cbegin(), criteria.themes.cend(), has))
+                    << row.themes.join(u' ').toStdString();
+            }
+            if (!criteria.opening.isEmpty()) {
+                EXPECT_TRUE(row.openings.contains(criteria.opening));
+            }
+            keys.insert(puzzle.playable.key);
+        }
+        EXPECT_EQ(keys.size(), dealt.size()) << "a puzzle dealt twice";
+        // The book reads and replays as the trainer does; a line may end without mate.
+        for (const BookProblem &problem :
+             BookChecker::check(BookDeal::bookText(dealt), QStringLiteral("dealt.txt"))) {
+            if (!problem.note)
+                ADD_FAILURE() << problem.at.line << ": " << problem.message.toStdString();
+        }
+    }
+    // The same seed deals the same books; another seed others.
+    const LibraryCriteria wide{0, 5000, {}, false, {}};
+    EXPECT_EQ(BookDeal::bookText(deal(wide, 9)), BookDeal::bookText(deal(wide, 9)));
+    EXPECT_NE(BookDeal::bookText(deal(wide, 9)), BookDeal::bookText(deal(wide, 10)));
+}
+
+TEST_F(BookDealTest, NeitherTheOtherBookFileNorSolvedPuzzlesAreDealt)
+{
+    QTemporaryDir folder;
+    // A band with a few more than fifty puzzles, so that a deal takes most of them and
+    // leaving some out shows.
+    LibraryCriteria criteria{1500, 1500, {QStringLiteral("short")}, false, {}};
+    while (s_library->count(criteria) < 55)
+        criteria.maxRating += 5;
+    const qint64 matching = s_library->count(criteria);
+    const QList<LibraryPuzzle> first = deal(criteria, 1);
+    ASSERT_EQ(first.size(), 50);
+
+    // Ten of them in the other book file, ten solved in the history.
+    QFile other(folder.filePath(QStringLiteral("pieces2.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(BookDeal::bookText(first.mid(0, 10)));
+    other.close();
+    {
+        PracticeHistory history(folder.path(), {});
+        for (const LibraryPuzzle &puzzle : first.mid(10, 10)) {
+            const auto last = puzzle.playable.finalMove();
+            PracticeAttempt attempt;
+            attempt.bookFile = QStringLiteral("pieces1");
+            attempt.book = 1;
+            attempt.puzzle = 1;
+            attempt.move = last.entriesBefore;
+            attempt.position = last.position;
+            attempt.hit = true;
+            history.attemptJudged(attempt);
+        }
+    }
+    const QSet<quint64> kept = bookFileKeys(other.fileName());
+    const SolvedPuzzles solved(folder.path());
+    EXPECT_EQ(kept.size(), 10);
+    for (const LibraryPuzzle &puzzle : first.mid(10, 10))
+        EXPECT_TRUE(solved.contains(puzzle.playable));
+    for (const LibraryPuzzle &puzzle : first.mid(20))
+        EXPECT_FALSE(solved.contains(puzzle.playable));
+
+    const QList<LibraryPuzzle> second = deal(criteria, 1, [&](const LibraryPuzzle &puzzle) {
+        return kept.contains(puzzle.playable.key) || solved.contains(puzzle.playable);
+    });
+    EXPECT_EQ(second.size(), std::min<qint64>(50, matching - 20));
+    for (const LibraryPuzzle &puzzle : second) {
+        for (const LibraryPuzzle &excluded : first.mid(0, 20))
+            EXPECT_NE(puzzle.playable.key, excluded.playable.key);
+    }
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The library's dialog over a small known library: its counts as the choice changes, and
+// what it says without a library or with a damaged one.
+#include "library/libraryimport.h"
+#include "library/ui/librarydialog.h"
+#include "library/ui/ratingrangeslider.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace plv;
+
+namespace {
+
+// The five puzzles of the importer's Lichess fixture that the trainer can play.
+void makeLibrary(const QString &folder)
+{
+    PuzzleLibrary library(folder);
+    library.open(PuzzleLibrary::Mode::Write);
+    LibraryImport reading(library);
+    reading.importFile(QStringLiteral(PLOVERLY_TEST_DATA "/import-lichess.csv"));
+    reading.finish();
+}
+
+QListWidgetItem *theme(LibraryDialog &dialog, const QString &name)
+{
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("themeList"));
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toString() == name)
+            return list->item(row);
+    }
+    return nullptr;
+}
+
+TEST(LibraryDialog, CountsFollowEveryChoice)
+{
+    QTemporaryDir folder;
+    makeLibrary(folder.path());
+    LibraryDialog dialog(folder.path(), folder.path(), 2);
+    ASSERT_TRUE(dialog.hasLibrary());
+    auto *count = dialog.findChild<QLabel *>(QStringLiteral("countLabel"));
+    auto *slider = dialog.findChild<RatingRangeSlider *>(QStringLiteral("ratingSlider"));
+    EXPECT_EQ(count->text(), u"5 puzzles match");
+    EXPECT_EQ(dialog.targetFile(), 2);
+    EXPECT_EQ(slider->lowest(), 1200);
+    EXPECT_EQ(slider->highest(), 1775);
+
+    ASSERT_NE(theme(dialog, QStringLiteral("mate")), nullptr);
+    EXPECT_EQ(theme(dialog, QStringLiteral("mate"))->text(), u"mate (2)");
+    theme(dialog, QStringLiteral("mate"))->setCheckState(Qt::Checked);
+    EXPECT_EQ(count->text(), u"2 puzzles match");
+    theme(dialog, QStringLiteral("castling"))->setCheckState(Qt::Checked);
+    EXPECT_EQ(count->text(), u"3 puzzles match");
+    dialog.findChild<QCheckBox *>(QStringLiteral("allThemesCheck"))->setChecked(true);
+    EXPECT_EQ(count->text(), u"0 puzzles match");
+    EXPECT_FALSE(dialog.findChild<QPushButton *>(QStringLiteral("dealButton"))->isEnabled());
+    dialog.findChild<QCheckBox *>(QStringLiteral("allThemesCheck"))->setChecked(false);
+
+    slider->setRange(1250, 1500);
+    EXPECT_EQ(count->text(), u"1 puzzle matches");
+    slider->setRange(1200, 1800);
+    auto *opening = dialog.findChild<QComboBox *>(QStringLiteral("openingBox"));
+    opening->setCurrentIndex(opening->findData(QStringLiteral("Italian_Game")));
+    EXPECT_EQ(count->text(), u"1 puzzle matches");
+    opening->setEditText(QStringLiteral("No_Such_Opening"));
+    EXPECT_EQ(count->text(), u"0 puzzles match");
+
+    // Searching hides the themes that do not hold the text.
+    dialog.findChild<QLineEdit *>(QStringLiteral("themeSearch"))->setText(QStringLiteral("MATE"));
+    EXPECT_FALSE(theme(dialog, QStringLiteral("mateIn2"))->isHidden());
+    EXPECT_TRUE(theme(dialog, QStringLiteral("castling"))->isHidden());
+}
+
+TEST(LibraryDialog, DealFillsTheChosenFile)
+{
+    QTemporaryDir folder;
+    makeLibrary(folder.path());
+    LibraryDialog dialog(folder.path(), folder.path(), 1);
+    dialog.findChild<QRadioButton *>(QStringLiteral("secondFileButton"))->setChecked(true);
+    dialog.findChild<QPushButton *>(QStringLiteral("dealButton"))->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.targetFile(), 2);
+    // Five records after the target line.
+    EXPECT_EQ(dialog.book().count("\r\n"), 6);
+}
+
+TEST(LibraryDialog, WithoutASoundLibraryItSaysHowToMakeOne)
+{
+    QTemporaryDir folder;
+    for (const bool damaged : {false, true}) {
+        if (damaged) {
+            QFile file(folder.filePath(PuzzleLibrary::fileName()));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8192, '\x5a'));
+        }
+        LibraryDialog dialog(folder.path(), folder.path(), 1);
+        EXPECT_FALSE(dialog.hasLibrary());
+        const QString text = dialog.findChild<QLabel *>(QStringLiteral("hintLabel"))->text();
+        EXPECT_TRUE(text.contains(u"ploverly-book library import lichess_db_puzzle.csv.zst"));
+        EXPECT_TRUE(text.contains(u"https://database.lichess.org/#puzzles"));
+        EXPECT_EQ(text.contains(PuzzleLibrary::fileName()), damaged) << text.toStdString();
+    }
+}
+
+} // namespace
