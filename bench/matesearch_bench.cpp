@@ -416,7 +416,7 @@ void missClicks(bool acceptOtherWins, std::vector<double> &seconds)
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    for (const QString bookFile : {QStringLiteral("pieces1"), QStringLiteral("pieces2")}) {
+    for (const QString &bookFile : {QStringLiteral("pieces1"), QStringLiteral("pieces2")}) {
         const QString copy = folder.filePath(bookFile + QStringLiteral(".txt"));
         QFile::copy(QStringLiteral(PLOVERLY_BOOKS_DIR "/") + bookFile + QStringLiteral(".txt"),
                     copy);
