@@ -37,6 +37,8 @@ void PuzzlePlayer::loadPuzzle()
 {
     m_state.answerShown = false;
     m_state.hintLevel = 0;
+    m_state.missColumn = 0;
+    m_state.missRow = 0;
     m_state.moveNumber = 0;
     m_state.puzzleOver = false;
     m_host.showStatus();

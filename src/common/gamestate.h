@@ -81,6 +81,10 @@ struct GameState
     // book's move."), shown in place of the status word until the next click or command;
     // empty when nothing was said.
     QString note;
+    // The square of the wrong click that showed the answer in the line being played, in
+    // the coordinates of clickColumn and clickRow; 0 while the line has had none. Set with
+    // answerShown, cleared when a puzzle is loaded.
+    qint16 missColumn = 0, missRow = 0;
     // The score written during the click being handled ("X" after a miss): the click
     // handler then plays the expected move itself.
     QString moveMark;

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QScopedValueRollback>
+#include <tuple>
 #include <utility>
 
 namespace plv {
@@ -262,6 +263,9 @@ void Game::checkForAllDone()
         m_platform.showMessage(QStringLiteral("No puzzles. Load a different book"));
         return;
     }
+    // Said only where the reset below runs: one already running refuses another.
+    if (!m_state.resetBusy)
+        m_screen.bookFileFinished();
     try {
         resetAllScores();
     } catch (const Error &error) {
@@ -390,9 +394,10 @@ void Game::playOtherMate(const FairJudge::Judgement &judgement)
     m_attempt->alternative = judgement.notation;
     reportAttempt(true, true);
     m_player.playOtherMate(judgement.move, judgement.promotedTo);
+    // Said before the board shows the line over, which would say the plain "Solved" first.
+    showNote(QStringLiteral("Also mate: solved."), LightGreen);
     m_screen.showBoard();
     drawBox();
-    showNote(QStringLiteral("Also mate: solved."), LightGreen);
     updateScoreBar();
     positionShown();
 }
@@ -418,7 +423,10 @@ void Game::giveHint()
         // and reported as a miss before anything is shown.
         countAttempt();
         countMiss();
+        const std::pair missedBefore(m_state.missColumn, m_state.missRow);
         recordMiss();
+        // No square was clicked wrong: the board marks none for the hint.
+        std::tie(m_state.missColumn, m_state.missRow) = missedBefore;
         m_state.moveMark.clear();
         m_state.hintLevel = 1;
         m_screen.drawBox(from.col, from.row);
@@ -555,6 +563,8 @@ void Game::showStatus()
 void Game::recordMiss()
 {
     m_state.answerShown = true;
+    m_state.missColumn = m_state.clickColumn;
+    m_state.missRow = m_state.clickRow;
     saveScoreOfPuzzle(QStringLiteral("X"));
     // With the book written, so that history and book agree even when the program ends
     // during the moves that follow.

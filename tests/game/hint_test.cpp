@@ -47,6 +47,8 @@ TEST(Hint, EachLevelShowsMoreAndOnlyTheFirstCosts)
         EXPECT_EQ(t.screen.calls.filter(QStringLiteral("drawBox")), step.boxes);
         EXPECT_EQ(t.screen.moves(), step.moves);
         EXPECT_EQ(t.panel.countLabel.caption, QString::fromLatin1(step.counters));
+        EXPECT_EQ(std::pair(t.state.missColumn, t.state.missRow), (std::pair<qint16, qint16>(0, 0)))
+            << "a hint is no wrong click to mark";
         if (!said.isEmpty()) {
             EXPECT_EQ(t.panel.statusLabel.caption, said);
             EXPECT_EQ(t.state.note, said);

@@ -25,6 +25,7 @@ public:
     void drawBox(qint16 col, qint16 row) override;
     void showBanner(const QString &text) override { record(QStringLiteral("showBanner ") + text); }
     void announce(const QString &words) override { record(QStringLiteral("announce ") + words); }
+    void bookFileFinished() override { record(QStringLiteral("bookFileFinished")); }
     void showScores() override { ++scoreRefreshes; }
     void setScoreBarVisible(bool visible) override;
 
