@@ -28,6 +28,10 @@ bench="stockfish"
 # The end-to-end test: a private X server, a tray host, and tools to drive and read it.
 e2e="xvfb trayer xdotool x11-utils imagemagick"
 
+# The screen-reader test: a private session bus (dbus-run-session is in dbus-daemon), the
+# accessibility bus and its registry, and the client library a screen reader reads with.
+screen_reader="dbus-daemon at-spi2-core python3-pyatspi"
+
 # The install test: validators of the AppStream metainfo and the desktop entry.
 install_check="appstream desktop-file-utils"
 
@@ -41,7 +45,7 @@ dev="librsvg2-bin"
 packages="$build $runtime"
 case "${1:-}" in
 "") ;;
-test) packages="$packages $unit $bench $e2e $install_check" ;;
+test) packages="$packages $unit $bench $e2e $screen_reader $install_check" ;;
 fuzz) packages="$packages $fuzz" ;;
 dev) packages="$packages $dev" ;;
 *)

@@ -17,6 +17,7 @@
 #include "game/progressmodule.h"
 #include "history/practicehistory.h"
 #include "history/ui/progresswindow.h"
+#include "library/puzzlelibrary.h"
 #include "library/ui/librarydialog.h"
 #include "render/boardrenderer.h"
 #include "render/boardwidget.h"
@@ -68,6 +69,7 @@ Trainer::Trainer(plv::Platform &platform, std::optional<Face> face)
       m_applicationFont(QApplication::font())
 {
     m_game->setPracticeLog(m_history.get());
+    m_history->setPuzzleRatings([this](quint64 key) { return libraryRating(key); });
     // The review schedule's desired retention, "retention" in the settings (0.70 to 0.97,
     // held to that range; 0.9 when missing or not a number).
     bool retentionRead = false;
@@ -468,6 +470,26 @@ void Trainer::dealFromLibrary()
                          m_state.bookFile == QLatin1String("pieces2") ? 2 : 1, m_window.get());
     if (dialog.exec() == QDialog::Accepted)
         playDealtBook(dialog.targetFile(), dialog.book());
+}
+
+std::optional<plv::PuzzleRating> Trainer::libraryRating(quint64 key)
+{
+    // Opened when first asked, and again while it cannot be: a library may be made, or
+    // its first import finished, while the trainer runs. One that cannot be read rates
+    // nothing, and play goes on.
+    try {
+        if (!m_ratingLibrary) {
+            auto library = std::make_unique<plv::PuzzleLibrary>(
+                LibraryDialog::libraryFolderFor(QDir::currentPath()));
+            library->open(plv::PuzzleLibrary::Mode::Read);
+            m_ratingLibrary = std::move(library);
+        }
+        if (const auto rating = m_ratingLibrary->ratingOf(key))
+            return plv::PuzzleRating{double(rating->rating), double(rating->deviation)};
+    } catch (const plv::Error &) {
+        m_ratingLibrary.reset();
+    }
+    return std::nullopt;
 }
 
 void Trainer::playDealtBook(int file, const QByteArray &book)

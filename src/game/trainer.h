@@ -28,6 +28,8 @@ class Game;
 class Platform;
 class PracticeHistory;
 class Preferences;
+class PuzzleLibrary;
+struct PuzzleRating;
 class SettingsStore;
 } // namespace plv
 
@@ -149,6 +151,8 @@ private:
     // Shows the commands that would change the game as disabled while it is busy.
     void onGameBusyChanged(bool busy);
     void fail(const plv::Error &error);
+    // The library's rating of a puzzle, for the history's rating of the user.
+    std::optional<plv::PuzzleRating> libraryRating(quint64 key);
 
     plv::Platform &m_platform;
     plv::GameState m_state;
@@ -158,6 +162,8 @@ private:
     std::unique_ptr<plv::Preferences> m_preferences;
     // Before the game, which reports to it, and the Progress window, which reads it.
     std::unique_ptr<plv::PracticeHistory> m_history;
+    // Opened when a rating is first asked for.
+    std::unique_ptr<plv::PuzzleLibrary> m_ratingLibrary;
     std::unique_ptr<plv::Game> m_game;
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<Commands> m_commands;

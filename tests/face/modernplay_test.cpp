@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -56,14 +57,16 @@ struct Announcements
         if (heard.isEmpty() || heard.last() != name)
             heard << name;
     }
-    // The status lines among them, in order.
+    // The status lines among them, in order; a status may follow the move that brought it.
     QStringList statuses() const
     {
         QStringList result;
         for (const QString &name : heard) {
             const QString said = name.section(QStringLiteral(": "), 1);
-            if (said == ToMove || said == Miss || said == Solved || said == LineOver)
-                result << said;
+            for (const QString &status : {ToMove, Miss, Solved, LineOver}) {
+                if (said == status || said.endsWith(u". " + status))
+                    result << status;
+            }
         }
         return result;
     }
@@ -123,6 +126,12 @@ TEST(ModernPlay, TheStatusAndTheMarksOfAHitAMissAndALinesEnd)
     EXPECT_EQ(w.trainer->state().puzzleNumber, 3);
     // Each status was said as it was shown.
     EXPECT_EQ(announcements.statuses(), statuses);
+    // A line's last move and its end are said together: a screen reader reads the name
+    // when it gets to the change, and by then the status would have replaced the move.
+    EXPECT_TRUE(announcements.heard.contains(
+        QRegularExpression(QStringLiteral("^Chess board: \\w+ played .+ to b1\\. ") +
+                           QRegularExpression::escape(Solved) + u'$')))
+        << announcements.heard.join(u'\n').toStdString();
 }
 
 TEST(ModernPlay, WhatTheRulesAndTheHintsSayIsInTheStatusLineAndSaid)
@@ -138,10 +147,10 @@ TEST(ModernPlay, WhatTheRulesAndTheHintsSayIsInTheStatusLineAndSaid)
         EXPECT_EQ(window->panel()->statusLabel()->text(),
                   QStringLiteral("Also mate: solved.") + next);
         EXPECT_EQ(window->board()->marks(), (QList<BoardWidget::Mark>{{{6, 6}, Green}}));
-        EXPECT_FALSE(announcements.heard.contains(QStringLiteral("Chess board: ") + Solved))
-            << "the plain word is not said before what the rules said";
-        EXPECT_TRUE(
-            announcements.heard.contains(QStringLiteral("Chess board: Also mate: solved.") + next))
+        // Said after the move that mated, as any status a move brings.
+        EXPECT_EQ(
+            announcements.heard.filter(QRegularExpression(u"Solved\\.|solved\\."_qs)),
+            QStringList{u"Chess board: White played queen d5 to f3. Also mate: solved."_qs + next})
             << announcements.heard.join(u'\n').toStdString();
     }
     {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The library's dialog over a small known library: its counts as the choice changes, and
 // what it says without a library or with a damaged one.
+#include "history/practicehistory.h"
+#include "library/bookdeal.h"
 #include "library/libraryimport.h"
 #include "library/ui/librarydialog.h"
 #include "library/ui/ratingrangeslider.h"
@@ -90,6 +92,43 @@ TEST(LibraryDialog, DealFillsTheChosenFile)
     EXPECT_EQ(dialog.targetFile(), 2);
     // Five records after the target line.
     EXPECT_EQ(dialog.book().count("\r\n"), 6);
+}
+
+// A puzzle the user solved in the trainer is not dealt again; the history knows it by its
+// key, the same key the library has.
+TEST(LibraryDialog, DealLeavesOutWhatTheHistoryShowsSolved)
+{
+    QTemporaryDir folder;
+    makeLibrary(folder.path());
+    QList<LibraryPuzzle> all;
+    {
+        PuzzleLibrary library(folder.path());
+        library.open(PuzzleLibrary::Mode::Read);
+        all = BookDeal(library).deal({});
+    }
+    ASSERT_EQ(all.size(), 5);
+    const LibraryPuzzle &solved = all[2];
+    {
+        PracticeHistory history(folder.path(), {});
+        PracticeAttempt attempt;
+        attempt.bookFile = QStringLiteral("pieces1");
+        attempt.move = solved.playable.finalMove().entriesBefore;
+        attempt.position = solved.playable.finalMove().position;
+        attempt.hit = true;
+        attempt.lineEnded = true;
+        attempt.puzzleKey = solved.playable.key;
+        history.attemptJudged(attempt);
+    }
+    LibraryDialog dialog(folder.path(), folder.path(), 1);
+    dialog.findChild<QPushButton *>(QStringLiteral("dealButton"))->click();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    QFile dealt(folder.filePath(QStringLiteral("dealt.txt")));
+    ASSERT_TRUE(dealt.open(QIODevice::WriteOnly));
+    dealt.write(dialog.book());
+    dealt.close();
+    const QSet<quint64> keys = bookFileKeys(dealt.fileName());
+    EXPECT_EQ(keys.size(), 4);
+    EXPECT_FALSE(keys.contains(solved.playable.key));
 }
 
 TEST(LibraryDialog, WithoutASoundLibraryItSaysHowToMakeOne)

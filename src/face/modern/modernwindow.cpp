@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -234,7 +235,8 @@ void ModernWindow::showPlay()
     const QString status = PlaySummary::status(m_state);
     if (status != m_announcedStatus) {
         m_announcedStatus = status;
-        m_board->announce(status);
+        const QString move = std::exchange(m_moveJustSaid, QString());
+        m_board->announce(move.isEmpty() ? status : move + u' ' + status);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -110,6 +111,10 @@ ProgressWindow::ProgressWindow(plv::PracticeHistory &history, std::function<Scop
     : QWidget(parent, Qt::Window), m_history(history), m_scope(std::move(scope))
 {
     setWindowTitle(tr("Progress"));
+    // A window of its own, not a dialog, so Escape does not close it by itself; a user
+    // without a mouse leaves it the way they leave every other window of the trainer.
+    auto *leave = new QShortcut(QKeySequence::Cancel, this);
+    connect(leave, &QShortcut::activated, this, &QWidget::close);
     buildControls();
     applyPalette();
     // Several records in one go (a click, then a book change) make one refresh.
@@ -219,6 +224,8 @@ void ProgressWindow::buildControls()
     auto *gridBox = new QGroupBox(tr("Misses by book and puzzle"), m_plots);
     auto *gridLayout = new QVBoxLayout(gridBox);
     m_grid = new QTableWidget(5, 10, gridBox);
+    // A screen reader names a control by itself, not by the box around it.
+    m_grid->setAccessibleName(gridBox->title());
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     m_grid->setItemDelegate(new ShadeDelegate(m_grid));
@@ -243,6 +250,7 @@ void ProgressWindow::buildControls()
     auto *missedBox = new QGroupBox(tr("Most missed (double-click one to play it)"), m_plots);
     auto *missedLayout = new QVBoxLayout(missedBox);
     m_mostMissed = new QListWidget(missedBox);
+    m_mostMissed->setAccessibleName(tr("Most missed puzzles"));
     m_mostMissed->setIconSize(QSize(ThumbnailSize, ThumbnailSize));
     m_mostMissed->setSpacing(2);
     connect(m_mostMissed, &QListWidget::itemActivated, this, &ProgressWindow::onItemActivated);
