@@ -34,6 +34,7 @@ public:
     }
     void drawBox(qint16 col, qint16 row) override { m_renderer.drawBox(col, row); }
     void showBanner(const QString &text) override { m_renderer.showBanner(text); }
+    void announce(const QString &) override {}
     void showScores() override {}
     void setScoreBarVisible(bool) override {}
 

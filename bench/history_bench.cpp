@@ -79,6 +79,7 @@ public:
     }
     void drawBox(qint16, qint16) override {}
     void showBanner(const QString &) override {}
+    void announce(const QString &) override {}
     void showScores() override {}
     void setScoreBarVisible(bool) override {}
 

@@ -1,18 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What judging another move by the rules would cost a click: at every white move of the
-// bundled books' lines that end in mate, and of 10,000 mate puzzles made in the run, every
-// click the stored line judges a miss is searched for a mate no slower than the line's
-// (each legal move the click can mean, until one mates). Printed: the 99th percentile and
-// the longest click against 50 ms, and the 99th percentile against a miss click without the
-// search (its score "X" written to a copy of a bundled book), measured in the same run. The
-// searches are timed in the processor time of their thread, so that other programs on the
-// machine do not count; the miss click in wall time, most of it waiting for the disk.
-#include "book/bookfile.h"
+// What the fair judge costs a click. At every white move of every line of the bundled
+// books, of 10,000 puzzles imported from made-up Lichess rows (the rows the library's
+// benchmark imports) and of 10,000 mate puzzles made here (the rows seldom end in mate, and
+// only a line that ends in mate is searched), every click that the stored line judges a miss
+// and that means a legal move is judged as the game judges it (FairJudge::judge on the game
+// state: the position read from the board's letters, the line's mate counted, the search
+// within its node budget). Printed per set: the judge's 99th percentile and longest in the
+// processor time of this thread, so that other programs on the machine do not count,
+// against the 50 ms it may take; how often the search ran out of nodes (the click then
+// stays the line's miss); and the judge's 99th percentile against the floor measured in the
+// same run, the miss click as the game runs it without the judge (Game::handleBoardClick
+// over a copy of a bundled book file, its "X" written and the answer played on a screen that
+// draws nothing) at the first white move of every bundled puzzle. Last, those clicks with
+// the judge against without it.
+#include "board/playhost.h"
+#include "board/puzzleplayer.h"
 #include "book/bookreader.h"
 #include "chess/matesearch.h"
 #include "chess/positionproblems.h"
 #include "chess/trainerline.h"
 #include "common/gamestate.h"
+#include "common/platform.h"
+#include "common/screen.h"
+#include "game/fairjudge.h"
+#include "game/game.h"
+#include "library/playablepuzzle.h"
+#include "library/puzzlereader.h"
+#include "score/scorepanel.h"
+#include "support/lichessrows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +53,7 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The processor time of this thread: a search's cost whatever else the machine runs.
+// The processor time of this thread: a judgement's cost whatever else the machine runs.
 double threadSeconds()
 {
     timespec now{};
@@ -46,52 +61,143 @@ double threadSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// One position a user is asked to solve: white to move, the stored move, and how many
-// white moves the stored line still takes to mate.
-struct Question
+double percentile(std::vector<double> values, double fraction)
 {
-    Position position;
-    Move stored;
-    int moves = 0;
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size())))];
+}
+
+// The game's seams with nothing behind them: a move is over at once, no wait waits.
+class QuietScreen : public plv::Screen
+{
+public:
+    explicit QuietScreen(plv::GameState &state) : m_state(state) {}
+    void showBoard() override {}
+    void redrawBoard() override {}
+    void setBoardSize() override {}
+    void drawEmptyBoard() override {}
+    void movePiece(qint16, qint16, qint16, qint16, QChar) override
+    {
+        m_state.floating = false;
+        m_state.pieceMoving = false;
+    }
+    void drawBox(qint16, qint16) override {}
+    void showBanner(const QString &) override {}
+    void announce(const QString &) override {}
+    void showScores() override {}
+    void setScoreBarVisible(bool) override {}
+
+private:
+    plv::GameState &m_state;
 };
 
-// What the clicks of a set of questions cost.
-struct Clicks
+class QuietPlatform : public plv::Platform
 {
-    std::vector<double> seconds;
-    int questions = 0;
-    std::map<int, int> questionsByLength; // by the line's moves to mate
-    int accepted = 0;                     // clicks whose search found another mate
-    int unknown = 0;                      // clicks whose search ran out of nodes
+public:
+    void processPendingEvents() override {}
+    void waitForEvents(double) override {}
+    void quit() override {}
+    double clockSeconds() const override { return secondsSince(m_start); }
+    void showMessage(const QString &text) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    bool confirm(const QString &) override { return false; }
+    bool isSystemTrayAvailable() const override { return true; }
+
+private:
+    Clock::time_point m_start = Clock::now();
 };
 
-// Every white move of the lines of `fileName` that end in mate.
-std::vector<Question> bookQuestions(const QString &fileName)
+class QuietHost : public plv::PlayHost
 {
-    std::vector<Question> questions;
+public:
+    void showStatus() override {}
+    void countMiss() override {}
+    void recordMiss() override {}
+    void recordHit(bool) override {}
+    void showHits() override {}
+};
+
+// A puzzle as a book record holds it: the board's 64 letters and the move text.
+struct Line
+{
+    QString position;
+    QString moves;
+};
+
+QStringList entriesOf(const QString &moves)
+{
+    QStringList entries;
+    for (qsizetype at = 0; at + 4 <= moves.size(); at += 5)
+        entries << moves.mid(at, 4);
+    return entries;
+}
+
+bool endsInMate(const Line &line)
+{
+    return TrainerLine::movesToMate(TrainerLine::position(line.position), entriesOf(line.moves))
+        .has_value();
+}
+
+std::vector<Line> bookLines(const QString &fileName)
+{
+    std::vector<Line> lines;
     plv::BookReader reader = plv::BookReader::fromFile(fileName);
     reader.readTargetLine();
     while (!reader.atEnd()) {
         const plv::BookRecord record = reader.readRecord();
-        QStringList entries;
-        for (qsizetype at = 0; at + 4 <= record.moves.size(); at += 5)
-            entries << record.moves.mid(at, 4);
-        Position position = TrainerLine::position(record.position);
-        qsizetype next = 0;
-        while (const auto moves = TrainerLine::movesToMate(position, entries.mid(next))) {
-            // The line keeps to the rules up to its mate, so every entry on the way is a move.
-            const Move white = *TrainerLine::entryMove(position, entries[next]);
-            questions.push_back({position, white, *moves});
-            if (*moves == 1)
-                break;
-            position.play(white);
-            next += white.isCastling() ? 2 : 1;
-            const Move black = *TrainerLine::entryMove(position, entries[next]);
-            position.play(black);
-            next += black.isCastling() ? 2 : 1;
+        lines.push_back({record.position, record.moves});
+    }
+    return lines;
+}
+
+// Puzzles as the library imports them from made-up Lichess rows, the same in every run.
+std::vector<Line> libraryLines(int puzzles)
+{
+    const test::LichessRows rows(20250101);
+    const std::unique_ptr<plv::PuzzleReader> reader =
+        plv::PuzzleReader::create(plv::PuzzleReader::Format::Lichess);
+    plv::SourcePuzzle puzzle;
+    plv::Refusal refusal;
+    reader->readLine(test::LichessRows::header().trimmed(), {}, &puzzle, &refusal);
+    std::vector<Line> lines;
+    for (qint64 index = 0; int(lines.size()) < puzzles; ++index) {
+        const QByteArray row = rows.row(index).trimmed();
+        if (reader->readLine(row, {}, &puzzle, &refusal) != plv::PuzzleReader::Outcome::Puzzle)
+            continue;
+        const auto playable = plv::makePlayable(puzzle);
+        if (const auto *made = std::get_if<plv::PlayablePuzzle>(&playable))
+            lines.push_back({made->position, made->moves()});
+    }
+    return lines;
+}
+
+// The board's letters of a position: "pkbrqc" for white's pawn to king, upper case black.
+QString trainerLetters(const Position &position)
+{
+    static constexpr QStringView Letters = u"pkbrqc";
+    QString letters(64, u'*');
+    for (int square = 0; square < 64; ++square) {
+        if (const Position::Piece piece = position.at(square)) {
+            const QChar letter = Letters[Position::typeOf(piece) - 1];
+            letters[square] = Position::colourOf(piece) == White ? letter : letter.toUpper();
         }
     }
-    return questions;
+    return letters;
+}
+
+// A move's entry: from rank, from file, to rank, to file (the puzzles made here neither
+// castle nor promote to anything but a queen, so one entry is the whole move).
+QString entryOf(const Move &move)
+{
+    return QStringLiteral("%1%2%3%4 ")
+        .arg(rankOf(move.from) + 1)
+        .arg(fileOf(move.from) + 1)
+        .arg(rankOf(move.to) + 1)
+        .arg(fileOf(move.to) + 1);
 }
 
 // The shortest mate of the side to move within `longest` moves: the move and its length;
@@ -115,16 +221,15 @@ std::optional<std::pair<Move, int>> shortestMate(const Position &position, int l
 
 // Mate puzzles made from random positions, the same in every run: a white king with two or
 // three pieces and some pawns against a black king with up to two pieces and some pawns,
-// kept when white mates in at most three moves. The line goes on with black's first reply
-// and white's shortest mate from there.
-std::vector<Question> generatedQuestions(int puzzles)
+// kept when white mates in at most three moves. The line: the mate found, black's first
+// reply, white's shortest mate from there, and so on to the mate.
+std::vector<Line> generatedLines(int puzzles)
 {
     static constexpr PieceType Pieces[] = {Queen, Rook, Rook, Bishop, Knight};
     std::mt19937_64 random(20250101);
     const auto below = [&random](int n) { return int(random() % std::uint64_t(n)); };
-    std::vector<Question> questions;
-    int made = 0;
-    while (made < puzzles) {
+    std::vector<Line> lines;
+    while (int(lines.size()) < puzzles) {
         Position position;
         std::vector<int> free(64);
         for (int square = 0; square < 64; ++square)
@@ -152,136 +257,216 @@ std::vector<Question> generatedQuestions(int puzzles)
         position.finishSetup(false);
         if (!positionProblems(position).isEmpty())
             continue;
-        const auto mate = shortestMate(position, 3);
+        auto mate = shortestMate(position, 3);
         if (!mate)
             continue;
-        ++made;
-        // The stored line: the mate found, black's first reply, white's shortest mate again.
-        Question question{position, mate->first, mate->second};
+        Line line{trainerLetters(position), QString()};
+        Position game = position;
         while (true) {
-            questions.push_back(question);
-            Position next = question.position;
-            next.play(question.stored);
+            line.moves += entryOf(mate->first);
+            game.play(mate->first);
             MoveList replies;
-            next.legalMoves(replies);
+            game.legalMoves(replies);
             if (replies.size == 0)
                 break;
-            next.play(replies.moves[0]);
-            const auto again = shortestMate(next, question.moves - 1);
-            if (!again)
+            line.moves += entryOf(replies.moves[0]);
+            game.play(replies.moves[0]);
+            mate = shortestMate(game, mate->second - 1);
+            if (!mate)
                 break;
-            question = {next, again->first, again->second};
         }
+        line.moves += QStringLiteral("0");
+        // A line that lost its mate on the way (the search could not tell), or that the
+        // board reads otherwise (castling where a king and a rook stand at home), is no
+        // puzzle for the judge.
+        if (endsInMate(line))
+            lines.push_back(line);
     }
-    return questions;
+    return lines;
 }
 
-// Every click on a square that the stored move's squares are not, and that means a legal
-// move: searched as the judge would search it.
-void judgeClicks(const std::vector<Question> &questions, Clicks &clicks)
+// The squares of the board's position whose click the stored line judges a miss and that
+// mean a legal move.
+std::vector<plv::GridSquare> missSquares(plv::GameState &state, const plv::PuzzlePlayer &player)
 {
-    for (const Question &question : questions) {
-        ++clicks.questions;
-        ++clicks.questionsByLength[question.moves];
-        for (int square = 0; square < 64; ++square) {
-            if (square == question.stored.from || square == question.stored.to)
-                continue;
-            const MoveList meant = TrainerLine::movesMeantBy(question.position, square);
-            if (meant.size == 0)
-                continue;
-            const double start = threadSeconds();
-            MateSearch search;
-            MateSearch::Answer answer = MateSearch::Answer::NoMate;
-            for (const Move &move : meant) {
-                answer = search.forcesMate(question.position, move, question.moves);
-                if (answer == MateSearch::Answer::Mates)
-                    break;
+    const Position position = TrainerLine::position(state.board);
+    std::vector<plv::GridSquare> squares;
+    for (qint16 col = 1; col <= 8; ++col) {
+        for (qint16 row = 1; row <= 8; ++row) {
+            state.clickColumn = col;
+            state.clickRow = row;
+            if (player.clickMissesLine() &&
+                TrainerLine::movesMeantBy(position, squareOf(col - 1, 8 - row)).size > 0)
+                squares.push_back({col, row});
+        }
+    }
+    return squares;
+}
+
+// What the judge's clicks cost over a set of lines.
+struct Judgements
+{
+    std::vector<double> seconds;
+    int lines = 0;
+    int mateLines = 0; // lines that end in mate: the only ones searched
+    int positions = 0;
+    int accepted = 0;  // the judge found another win
+    int undecided = 0; // the judge's search ran out of nodes
+};
+
+// Walks each line as the game plays it and, at every white move, judges every click the
+// line calls a miss that means a legal move.
+void judgeLines(const std::vector<Line> &lines, Judgements &judgements)
+{
+    plv::GameState state;
+    QuietScreen screen(state);
+    QuietPlatform platform;
+    QuietHost host;
+    plv::PuzzlePlayer player(state, screen, platform, host);
+    for (const Line &line : lines) {
+        ++judgements.lines;
+        judgements.mateLines += endsInMate(line);
+        state.puzzleNumber = 1;
+        state.puzzlePositions[1] = line.position;
+        state.puzzleMoves[1] = line.moves;
+        player.loadPuzzle();
+        while (!state.puzzleOver) {
+            ++judgements.positions;
+            for (const plv::GridSquare square : missSquares(state, player)) {
+                const double start = threadSeconds();
+                const plv::FairJudge::Judgement judgement = plv::FairJudge::judge(state, square);
+                judgements.seconds.push_back(threadSeconds() - start);
+                judgements.accepted += judgement.verdict != plv::FairJudge::Verdict::Miss;
+                judgements.undecided += judgement.undecided;
             }
-            clicks.seconds.push_back(threadSeconds() - start);
-            clicks.accepted += answer == MateSearch::Answer::Mates;
-            clicks.unknown += answer == MateSearch::Answer::Unknown;
+            player.findAnswerSquare();
+            state.clickColumn = state.answerColumn;
+            state.clickRow = state.answerRow;
+            player.judgeClick();
         }
     }
 }
 
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size())))];
-}
+std::map<std::string, Judgements> g_judgements;
+// The miss click as the game runs it, with the judge on and off.
+std::map<bool, std::vector<double>> g_missClicks;
 
-std::map<std::string, Clicks> g_clicks;
-double g_missClick = 0.0;
-
-void report(benchmark::State &bench, const Clicks &clicks)
+void report(benchmark::State &bench, const Judgements &judgements)
 {
-    bench.counters["questions"] = clicks.questions;
-    bench.counters["clicks"] = double(clicks.seconds.size());
-    bench.counters["p99_ms"] = 1000.0 * percentile(clicks.seconds, 0.99);
-    bench.counters["max_ms"] = 1000.0 * percentile(clicks.seconds, 1.0);
-    bench.counters["accepted"] = clicks.accepted;
-    bench.counters["unknown"] = clicks.unknown;
-    for (const auto &[moves, count] : clicks.questionsByLength)
-        bench.counters["mate_in_" + std::to_string(moves)] = count;
+    bench.counters["lines"] = judgements.lines;
+    bench.counters["mate_lines"] = judgements.mateLines;
+    bench.counters["positions"] = judgements.positions;
+    bench.counters["clicks"] = double(judgements.seconds.size());
+    bench.counters["p99_ms"] = 1000.0 * percentile(judgements.seconds, 0.99);
+    bench.counters["max_ms"] = 1000.0 * percentile(judgements.seconds, 1.0);
+    bench.counters["accepted"] = judgements.accepted;
+    bench.counters["undecided"] = judgements.undecided;
 }
 
 void BM_BundledBooks(benchmark::State &bench)
 {
-    Clicks &clicks = g_clicks["bundled books"];
+    Judgements &judgements = g_judgements["bundled books"];
     for (auto _ : bench) {
         for (const char *book : {"pieces1.txt", "pieces2.txt"})
-            judgeClicks(bookQuestions(QStringLiteral(PLOVERLY_BOOKS_DIR "/") + QLatin1String(book)),
-                        clicks);
+            judgeLines(bookLines(QStringLiteral(PLOVERLY_BOOKS_DIR "/") + QLatin1String(book)),
+                       judgements);
     }
-    report(bench, clicks);
+    report(bench, judgements);
 }
 BENCHMARK(BM_BundledBooks)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_GeneratedPuzzles(benchmark::State &bench)
+int puzzleCount()
 {
-    const int puzzles = qEnvironmentVariableIntValue("PLOVERLY_MATE_PUZZLES") > 0
-                            ? qEnvironmentVariableIntValue("PLOVERLY_MATE_PUZZLES")
-                            : 10000;
-    Clicks &clicks = g_clicks[std::to_string(puzzles) + " generated puzzles"];
+    const int set = qEnvironmentVariableIntValue("PLOVERLY_MATE_PUZZLES");
+    return set > 0 ? set : 10000;
+}
+
+void BM_LibraryPuzzles(benchmark::State &bench)
+{
+    const int puzzles = puzzleCount();
+    Judgements &judgements = g_judgements[std::to_string(puzzles) + " library puzzles"];
     for (auto _ : bench) {
         bench.PauseTiming();
-        const std::vector<Question> questions = generatedQuestions(puzzles);
+        const std::vector<Line> lines = libraryLines(puzzles);
         bench.ResumeTiming();
-        judgeClicks(questions, clicks);
+        judgeLines(lines, judgements);
     }
-    report(bench, clicks);
+    report(bench, judgements);
+}
+BENCHMARK(BM_LibraryPuzzles)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_GeneratedPuzzles(benchmark::State &bench)
+{
+    const int puzzles = puzzleCount();
+    Judgements &judgements = g_judgements[std::to_string(puzzles) + " mate puzzles made here"];
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        const std::vector<Line> lines = generatedLines(puzzles);
+        bench.ResumeTiming();
+        judgeLines(lines, judgements);
+    }
+    report(bench, judgements);
 }
 BENCHMARK(BM_GeneratedPuzzles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A miss click as the stored line alone judges it: its "X" written to the book file.
-void BM_MissClickWithoutSearch(benchmark::State &bench)
+// Every miss click that means a legal move at the first white move of every puzzle of the
+// bundled books, through Game::handleBoardClick over copies of their files.
+void missClicks(bool acceptOtherWins, std::vector<double> &seconds)
 {
     QTemporaryDir folder;
-    QFile::copy(QStringLiteral(PLOVERLY_BOOKS_DIR "/pieces1.txt"),
-                folder.filePath(QStringLiteral("pieces1.txt")));
-    QFile(folder.filePath(QStringLiteral("pieces1.txt")))
-        .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    plv::GameState state;
-    state.bookFile = QStringLiteral("pieces1");
-    state.bookNumber = 1;
-    state.puzzleNumber = 1;
-    plv::loadBook(state);
-    plv::loadScoreTable(state);
-    std::vector<double> seconds;
-    for (auto _ : bench) {
-        const auto start = Clock::now();
-        plv::saveScore(state, seconds.size() % 2 == 0 ? QStringLiteral("X") : QStringLiteral("x"));
-        seconds.push_back(secondsSince(start));
+    for (const QString &bookFile : {QStringLiteral("pieces1"), QStringLiteral("pieces2")}) {
+        const QString copy = folder.filePath(bookFile + QStringLiteral(".txt"));
+        QFile::copy(QStringLiteral(PLOVERLY_BOOKS_DIR "/") + bookFile + QStringLiteral(".txt"),
+                    copy);
+        QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        plv::GameState state;
+        plv::ScorePanel panel;
+        QuietScreen screen(state);
+        QuietPlatform platform;
+        plv::Game game(state, panel, screen, platform);
+        state.bookFile = bookFile;
+        state.chessSet = QStringLiteral("Standard");
+        state.acceptOtherWins = acceptOtherWins;
+        game.setUpGame();
+        for (int book = 1; book <= plv::HighestBookNumber; ++book) {
+            for (int puzzle = 1; puzzle <= plv::HighestPuzzleNumber; ++puzzle) {
+                game.playPuzzle(book, puzzle);
+                if (state.bookNumber != book || state.puzzleNumber != puzzle)
+                    continue;
+                for (const plv::GridSquare square : missSquares(state, game.player())) {
+                    const QPoint middle = plv::BoardGeometry::squareMiddle(square);
+                    const auto start = Clock::now();
+                    game.handleBoardClick(middle.x(), middle.y());
+                    seconds.push_back(secondsSince(start));
+                    game.playPuzzle(book, puzzle);
+                }
+            }
+        }
     }
     QDir::setCurrent(previous);
-    g_missClick = percentile(seconds, 0.5);
-    bench.counters["median_ms"] = 1000.0 * g_missClick;
 }
-BENCHMARK(BM_MissClickWithoutSearch)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void BM_MissClickWithoutJudge(benchmark::State &bench)
+{
+    std::vector<double> &seconds = g_missClicks[false];
+    for (auto _ : bench)
+        missClicks(false, seconds);
+    bench.counters["clicks"] = double(seconds.size());
+    bench.counters["p99_ms"] = 1000.0 * percentile(seconds, 0.99);
+}
+BENCHMARK(BM_MissClickWithoutJudge)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MissClickWithJudge(benchmark::State &bench)
+{
+    std::vector<double> &seconds = g_missClicks[true];
+    for (auto _ : bench)
+        missClicks(true, seconds);
+    bench.counters["clicks"] = double(seconds.size());
+    bench.counters["p99_ms"] = 1000.0 * percentile(seconds, 0.99);
+}
+BENCHMARK(BM_MissClickWithJudge)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -290,19 +475,34 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    for (const auto &[name, clicks] : g_clicks) {
-        if (clicks.seconds.empty())
+    const std::vector<double> &without = g_missClicks[false];
+    const std::vector<double> &with = g_missClicks[true];
+    for (const auto &[name, judgements] : g_judgements) {
+        if (judgements.seconds.empty())
             continue;
-        const double p99 = percentile(clicks.seconds, 0.99);
-        std::printf("%s: %zu clicks at %d positions; 99th percentile %.2f ms / 50 ms: %.3f "
-                    "(target at most 1); longest %.2f ms; %d other mates found, %d searches "
-                    "out of nodes\n",
-                    name.c_str(), clicks.seconds.size(), clicks.questions, 1000.0 * p99, p99 / 0.05,
-                    1000.0 * percentile(clicks.seconds, 1.0), clicks.accepted, clicks.unknown);
-        if (g_missClick > 0.0)
-            std::printf("%s: 99th percentile click with search / miss click without it "
-                        "(%.2f ms, its score written): %.3f\n",
-                        name.c_str(), 1000.0 * g_missClick, p99 / g_missClick);
+        const double p99 = percentile(judgements.seconds, 0.99);
+        std::printf("%s: %d lines (%d end in mate), %zu miss clicks at %d white moves; the "
+                    "judge's 99th percentile %.3f ms / 50 ms: %.4f (target at most 1); longest "
+                    "%.2f ms; %d other wins found; %d searches out of nodes (%.3f%% of the "
+                    "clicks)\n",
+                    name.c_str(), judgements.lines, judgements.mateLines, judgements.seconds.size(),
+                    judgements.positions, 1000.0 * p99, p99 / 0.05,
+                    1000.0 * percentile(judgements.seconds, 1.0), judgements.accepted,
+                    judgements.undecided,
+                    100.0 * judgements.undecided / double(judgements.seconds.size()));
+        if (!without.empty())
+            std::printf("%s: the judge's 99th percentile / the miss click's without it (%.3f "
+                        "ms): %.3f\n",
+                        name.c_str(), 1000.0 * percentile(without, 0.99),
+                        p99 / percentile(without, 0.99));
     }
+    if (!without.empty() && !with.empty())
+        std::printf("miss click as the game runs it, %zu clicks: without the judge median %.2f "
+                    "ms, 99th percentile %.2f ms; with it median %.2f ms, 99th percentile %.2f "
+                    "ms; 99th percentile with / without: %.3f\n",
+                    with.size(), 1000.0 * percentile(without, 0.5),
+                    1000.0 * percentile(without, 0.99), 1000.0 * percentile(with, 0.5),
+                    1000.0 * percentile(with, 0.99),
+                    percentile(with, 0.99) / percentile(without, 0.99));
     return 0;
 }

@@ -65,6 +65,7 @@ public:
     void movePiece(qint16, qint16, qint16, qint16, QChar) override { m_state.pieceMoving = false; }
     void drawBox(qint16, qint16) override {}
     void showBanner(const QString &) override {}
+    void announce(const QString &) override {}
     void showScores() override {}
     void setScoreBarVisible(bool) override {}
 
@@ -87,7 +88,7 @@ QByteArray readFile(const QString &path)
 }
 
 // One step of the script: a byte names a square to click, a click after a finished
-// puzzle, a row of the score grid or the reset.
+// puzzle, a row of the score grid, a hint or the reset.
 void play(plv::Game &game, std::uint8_t step)
 {
     if (step < 64) {
@@ -96,8 +97,10 @@ void play(plv::Game &game, std::uint8_t step)
         game.handleBoardClick(24 * col + 13, 24 * row + 13);
     } else if (step < 160) {
         game.handleBoardClick(300, 300);
-    } else if (step < 240) {
+    } else if (step < 224) {
         game.handleGridPress(step % 6);
+    } else if (step < 240) {
+        game.giveHint();
     } else {
         game.askToResetScores();
     }

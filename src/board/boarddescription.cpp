@@ -137,4 +137,15 @@ QString BoardDescription::move(QChar piece, GridSquare from, GridSquare to)
         .arg(what, squareName(from), squareName(to));
 }
 
+QString BoardDescription::hint(QChar piece, GridSquare from, std::optional<GridSquare> to)
+{
+    const PieceName *name = pieceName(piece);
+    const QString what =
+        name ? text(name->one) : text(QT_TRANSLATE_NOOP("BoardDescription", "piece"));
+    return to ? QCoreApplication::translate("BoardDescription", "Hint: the %1 on %2 moves to %3")
+                    .arg(what, squareName(from), squareName(*to))
+              : QCoreApplication::translate("BoardDescription", "Hint: the %1 on %2")
+                    .arg(what, squareName(from));
+}
+
 } // namespace plv

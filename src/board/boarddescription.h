@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 
 namespace plv {
 
@@ -29,6 +30,10 @@ public:
 
     // A move that was played: "White played pawn e2 to e4." The piece letter tells the side.
     static QString move(QChar piece, GridSquare from, GridSquare to);
+
+    // A hint at white's move: the piece that moves, "Hint: the knight on f3", and with its
+    // target square, "Hint: the knight on f3 moves to e5".
+    static QString hint(QChar piece, GridSquare from, std::optional<GridSquare> to = std::nullopt);
 };
 
 } // namespace plv

@@ -36,6 +36,7 @@ PuzzlePlayer::PuzzlePlayer(GameState &state, Screen &screen, Platform &platform,
 void PuzzlePlayer::loadPuzzle()
 {
     m_state.answerShown = false;
+    m_state.hintLevel = 0;
     m_state.missColumn = 0;
     m_state.missRow = 0;
     m_state.moveNumber = 0;
@@ -59,11 +60,29 @@ void PuzzlePlayer::loadPuzzle()
 
 void PuzzlePlayer::findAnswerSquare()
 {
-    const auto entry = MoveEntry::parse(m_state.moveList[m_state.moveNumber + 1]);
+    const auto entry = expectedMove();
     if (!entry)
         return;
     m_state.answerColumn = qint16(entry->toCol());
     m_state.answerRow = qint16(entry->toRow());
+}
+
+std::optional<MoveEntry> PuzzlePlayer::expectedMove() const
+{
+    return MoveEntry::parse(m_state.moveList[m_state.moveNumber + 1]);
+}
+
+bool PuzzlePlayer::clickMissesLine() const
+{
+    const auto entry = expectedMove();
+    return entry && clickMisses(*entry);
+}
+
+bool PuzzlePlayer::clickMisses(const MoveEntry &entry) const
+{
+    const GridSquare click{m_state.clickColumn, m_state.clickRow};
+    return click != GridSquare{qint16(entry.toCol()), qint16(entry.toRow())} &&
+           click != GridSquare{qint16(entry.fromCol()), qint16(entry.fromRow())};
 }
 
 void PuzzlePlayer::judgeClick()
@@ -83,11 +102,7 @@ void PuzzlePlayer::judgeClick()
             m_state.castlePending = true;
     }
 
-    const bool onTarget =
-        m_state.clickColumn == entry->toCol() && m_state.clickRow == entry->toRow();
-    const bool onPiece =
-        m_state.clickColumn == entry->fromCol() && m_state.clickRow == entry->fromRow();
-    if (!onTarget && !onPiece) {
+    if (clickMisses(*entry)) {
         // The same entry is expected again; castlePending may stay set, since the click
         // handler judges the expected move right away, which sets it again.
         m_state.moveNumber -= 1;
@@ -97,24 +112,44 @@ void PuzzlePlayer::judgeClick()
     }
     m_host.recordHit(endsLine(m_state.moveList[m_state.moveNumber + (rook ? 2 : 1)]));
 
-    m_state.lastToColumn = qint16(entry->toCol());
-    m_state.lastToRow = qint16(entry->toRow());
-    const QChar piece = at(m_state, entry->from);
-    at(m_state, entry->from) = Empty;
+    const std::optional<MoveEntry> castlingRook = m_state.castlePending ? rook : std::nullopt;
+    playWhite(*entry, castlingRook, u'q');
+    m_state.castlePending = false;
+    if (castlingRook)
+        m_state.moveNumber += 1; // the rook's entry, played with the king
+    playBlack();
+}
+
+void PuzzlePlayer::playOtherMate(const MoveEntry &move, QChar promotedTo)
+{
+    const std::optional<MoveEntry> rook =
+        at(m_state, move.from) == u'c' ? whiteCastlingRook(move) : std::nullopt;
+    playWhite(move, rook, promotedTo);
+    m_state.puzzleOver = true;
+}
+
+void PuzzlePlayer::playWhite(const MoveEntry &move, const std::optional<MoveEntry> &rook,
+                             QChar promotedTo)
+{
+    m_state.hintLevel = 0;
+    m_state.lastToColumn = qint16(move.toCol());
+    m_state.lastToRow = qint16(move.toRow());
+    const QChar piece = at(m_state, move.from);
+    at(m_state, move.from) = Empty;
     m_screen.showBoard();
     m_platform.processPendingEvents();
-    m_screen.movePiece(qint16(entry->fromCol()), qint16(entry->fromRow()), qint16(entry->toCol()),
-                       qint16(entry->toRow()), piece);
+    m_screen.movePiece(qint16(move.fromCol()), qint16(move.fromRow()), qint16(move.toCol()),
+                       qint16(move.toRow()), piece);
     m_host.showHits();
-    at(m_state, entry->to) = piece;
+    at(m_state, move.to) = piece;
     m_screen.showBoard();
     m_platform.processPendingEvents();
-    if (at(m_state, entry->to) == u'p' && entry->to.rank == 8)
-        at(m_state, entry->to) = u'q';
-    at(m_state, entry->from) = Empty;
+    if (at(m_state, move.to) == u'p' && move.to.rank == 8)
+        at(m_state, move.to) = promotedTo;
+    at(m_state, move.from) = Empty;
     m_screen.showBoard();
 
-    if (m_state.castlePending && rook) {
+    if (rook) {
         m_state.castlePending = false;
         at(m_state, rook->from) = Empty;
         m_screen.showBoard();
@@ -122,11 +157,7 @@ void PuzzlePlayer::judgeClick()
                            qint16(rook->toRow()), u'r');
         at(m_state, rook->to) = u'r';
         m_screen.showBoard();
-        m_state.moveNumber += 1;
     }
-    m_state.castlePending = false;
-
-    playBlack();
 }
 
 void PuzzlePlayer::playBlack()

@@ -74,6 +74,13 @@ struct GameState
     bool castlePending = false;
     bool puzzleOver = false;
     bool answerShown = false;
+    // Hints given at white's move now expected: 0 none, 1 its piece framed, 2 its target
+    // square framed too. Back to 0 whenever white moves and when a puzzle is loaded.
+    qint16 hintLevel = 0;
+    // What the rules or a hint said of the last click or hint ("That also wins. Find the
+    // book's move."), shown in place of the status word until the next click or command;
+    // empty when nothing was said.
+    QString note;
     // The square of the wrong click that showed the answer in the line being played, in
     // the coordinates of clickColumn and clickRow; 0 while the line has had none. Set with
     // answerShown, cleared when a puzzle is loaded.
@@ -107,6 +114,9 @@ struct GameState
     float pauseTime = 0.0f;
     // The "talk" setting: 1 hides the score bar.
     qint16 talkFlag = 0;
+    // A click that the stored line judges a miss is first judged by the rules of chess: a
+    // move that mates as fast as the line is no miss. Off, only the stored line judges.
+    bool acceptOtherWins = true;
     qint32 trayIconIndex = 0;
     qint32 trayIconId = 0;
 };

@@ -30,6 +30,8 @@ public:
     virtual void drawBox(qint16 col, qint16 row) = 0;
     // Draws a banner with a text on the visible board.
     virtual void showBanner(const QString &text) = 0;
+    // Says `words` to screen readers, as they say a move that is played.
+    virtual void announce(const QString &words) = 0;
     // Every puzzle of the book file is solved, and the game is about to mark them all open
     // again. A window may say so; it returns once the user has seen it. Nothing by default.
     virtual void bookFileFinished() {}

@@ -21,6 +21,7 @@ Commands::Commands(QObject *parent) : QObject(parent)
     playSecondBook = action(this, tr("Ploverly II"));
     newBooks = action(this, tr("New Books from Library…"));
     progress = action(this, tr("Progress…"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    hint = action(this, tr("&Hint"), {QKeySequence(Qt::Key_H)});
     // The keys are named, not taken from the platform's standard ones: on some platforms
     // "Quit" has no key at all.
     exit = action(this, tr("E&xit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});

@@ -20,6 +20,7 @@ public:
     QAction *playSecondBook = nullptr; // "Ploverly II"
     QAction *newBooks = nullptr;       // "New Books from Library…"
     QAction *progress = nullptr;       // "Progress…", Ctrl+P
+    QAction *hint = nullptr;           // "Hint", H
     QAction *exit = nullptr;           // "E&xit", Ctrl+Q
     QAction *options = nullptr;
     QAction *reset = nullptr;

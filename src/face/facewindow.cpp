@@ -64,6 +64,11 @@ void FaceWindow::drawBox(qint16 col, qint16 row)
     m_renderer.drawBox(col, row);
 }
 
+void FaceWindow::announce(const QString &words)
+{
+    board()->announce(words);
+}
+
 void FaceWindow::showBanner(const QString &text)
 {
     m_renderer.showBanner(text);

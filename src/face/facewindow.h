@@ -59,6 +59,7 @@ public:
                    QChar piece) override;
     void drawBox(qint16 col, qint16 row) override;
     void showBanner(const QString &text) override;
+    void announce(const QString &words) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/game.h"
 
+#include "board/boarddescription.h"
 #include "book/bookfile.h"
 #include "book/puzzlekey.h"
 #include "common/error.h"
@@ -9,12 +10,11 @@
 #include "common/platform.h"
 #include "common/screen.h"
 #include "game/speedcalibration.h"
-#include "history/practicelog.h"
-#include "score/scorepanel.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QScopedValueRollback>
+#include <tuple>
 #include <utility>
 
 namespace plv {
@@ -38,13 +38,29 @@ PracticeAttempt attemptAt(const GameState &state, GridSquare square, qint64 mill
         for (int file = 1; file <= 8; ++file)
             position += state.board[file][rank];
     }
-    const QString name = QChar(u'a' + square.col - 1) + QString::number(9 - square.row);
-    PracticeAttempt attempt{
-        state.bookFile, state.bookNumber, state.puzzleNumber, state.moveNumber, position, false,
-        name,           millis,           state.pauseTime,    state.chessSet};
+    PracticeAttempt attempt;
+    attempt.bookFile = state.bookFile;
+    attempt.book = state.bookNumber;
+    attempt.puzzle = state.puzzleNumber;
+    attempt.move = state.moveNumber;
+    attempt.position = position;
+    attempt.square = BoardDescription::squareName(square);
+    attempt.millis = millis;
+    attempt.speed = state.pauseTime;
+    attempt.pieceSet = state.chessSet;
     attempt.puzzleKey = puzzleKey(state.puzzlePositions[size_t(state.puzzleNumber)],
                                   state.puzzleMoves[size_t(state.puzzleNumber)]);
     return attempt;
+}
+
+GridSquare fromSquare(const MoveEntry &move)
+{
+    return {qint16(move.fromCol()), qint16(move.fromRow())};
+}
+
+GridSquare toSquare(const MoveEntry &move)
+{
+    return {qint16(move.toCol()), qint16(move.toRow())};
 }
 
 } // namespace
@@ -132,6 +148,8 @@ void Game::loadCurrentBook()
 
 void Game::keepPlayingOnError(const std::function<void()> &change)
 {
+    // A note belongs to the position it was said of, whether the change comes through or not.
+    clearNote();
     const GameState stateBefore = m_state;
     const ScorePanel panelBefore = m_panel;
     try {
@@ -320,6 +338,7 @@ void Game::handleBoardClick(double x, double y)
     if (m_busy)
         return;
     BusyScope busy(*this);
+    clearNote();
 
     if (m_state.puzzleOver) {
         moveOnToNextPuzzle();
@@ -334,6 +353,22 @@ void Game::handleBoardClick(double x, double y)
     m_state.moveMark.clear();
     m_state.clickColumn = square->col;
     m_state.clickRow = square->row;
+    // The rules are asked only where the stored line alone would judge a miss.
+    if (m_state.acceptOtherWins && m_player.clickMissesLine()) {
+        const FairJudge::Judgement judgement = m_otherWinsJudge(m_state, *square);
+        if (judgement.verdict == FairJudge::Verdict::MatesNow) {
+            playOtherMate(judgement);
+            return;
+        }
+        if (judgement.verdict == FairJudge::Verdict::AlsoWins) {
+            m_attempt->alternative = judgement.notation;
+            reportAttempt(true, false);
+            showNote(QCoreApplication::translate("Game", "That also wins. Find the book's move."),
+                     LightBlue);
+            return;
+        }
+        m_attempt->undecided = judgement.undecided;
+    }
     countAttempt();
     for (;;) {
         m_player.judgeClick();
@@ -354,6 +389,94 @@ void Game::handleBoardClick(double x, double y)
     m_state.moveMark.clear();
     updateScoreBar();
     positionShown();
+}
+
+void Game::playOtherMate(const FairJudge::Judgement &judgement)
+{
+    countAttempt();
+    m_attempt->alternative = judgement.notation;
+    reportAttempt(true, true);
+    m_player.playOtherMate(judgement.move, judgement.promotedTo);
+    // Said before the board shows the line over, which would say the plain "Solved" first.
+    showNote(QCoreApplication::translate("Game", "Also mate: solved."), LightGreen);
+    m_screen.showBoard();
+    drawBox();
+    updateScoreBar();
+    positionShown();
+}
+
+void Game::giveHint()
+{
+    if (m_busy || m_state.floating || m_state.pieceMoving || m_state.puzzleOver)
+        return;
+    const std::optional<MoveEntry> move = m_player.expectedMove();
+    if (!move)
+        return;
+    BusyScope busy(*this);
+    clearNote();
+    const GridSquare from = fromSquare(*move);
+    const GridSquare to = toSquare(*move);
+    const QChar piece = m_state.board[move->from.file][move->from.rank];
+    switch (m_state.hintLevel) {
+    case 0: {
+        m_attempt = attemptAt(m_state, from,
+                              qRound64((m_platform.clockSeconds() - m_positionShownAt) * 1000.0));
+        m_attempt->hintLevel = 1;
+        // A puzzle solved with help is not solved: the hint is counted, written to the book
+        // and reported as a miss before anything is shown.
+        countAttempt();
+        countMiss();
+        const std::pair missedBefore(m_state.missColumn, m_state.missRow);
+        recordMiss();
+        // No square was clicked wrong: the board marks none for the hint.
+        std::tie(m_state.missColumn, m_state.missRow) = missedBefore;
+        m_state.moveMark.clear();
+        m_state.hintLevel = 1;
+        m_screen.drawBox(from.col, from.row);
+        showNote(BoardDescription::hint(piece, from), LightBlue);
+        break;
+    }
+    case 1:
+        m_state.hintLevel = 2;
+        if (m_log)
+            m_log->hintRaised(2);
+        m_screen.drawBox(from.col, from.row);
+        m_screen.drawBox(to.col, to.row);
+        showNote(BoardDescription::hint(piece, from, to), LightBlue);
+        break;
+    default:
+        if (m_log)
+            m_log->hintRaised(3);
+        m_state.clickColumn = to.col;
+        m_state.clickRow = to.row;
+        m_player.judgeClick();
+        m_screen.showBoard();
+        if (m_state.puzzleOver)
+            drawBox();
+        updateScoreBar();
+        positionShown();
+        break;
+    }
+}
+
+void Game::showNote(const QString &text, int color)
+{
+    if (!m_statusBeforeNote)
+        m_statusBeforeNote = m_panel.statusLabel;
+    m_state.note = text;
+    m_panel.statusLabel = {text, color};
+    m_screen.showScores();
+    m_screen.announce(text);
+}
+
+void Game::clearNote()
+{
+    m_state.note.clear();
+    if (m_statusBeforeNote) {
+        m_panel.statusLabel = *m_statusBeforeNote;
+        m_statusBeforeNote.reset();
+        m_screen.showScores();
+    }
 }
 
 void Game::moveOnToNextPuzzle()
@@ -436,6 +559,7 @@ void Game::countMiss()
 
 void Game::showStatus()
 {
+    clearNote();
     m_panel.showStatus(m_state);
     m_screen.showScores();
 }

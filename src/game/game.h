@@ -3,7 +3,9 @@
 
 #include "board/playhost.h"
 #include "board/puzzleplayer.h"
+#include "game/fairjudge.h"
 #include "history/practicelog.h"
+#include "score/scorepanel.h"
 
 #include <QString>
 #include <functional>
@@ -12,7 +14,6 @@
 namespace plv {
 
 class Platform;
-class ScorePanel;
 class Screen;
 struct GameState;
 
@@ -47,6 +48,11 @@ public:
     // must outlive the game or be unset first.
     void setPracticeLog(PracticeLog *log) { m_log = log; }
 
+    // What judges by the rules a click the stored line calls a miss; FairJudge::judge by
+    // default. Tests put another in its place to see when it is asked.
+    using OtherWinsJudge = std::function<FairJudge::Judgement(const GameState &, GridSquare)>;
+    void setOtherWinsJudge(OtherWinsJudge judge) { m_otherWinsJudge = std::move(judge); }
+
     // Start-up and activation
     void setUpGame();
     void selectCurrentGridCell();
@@ -75,8 +81,19 @@ public:
     void startAfterReset();
 
     // The board click, in board pixels. Ignored while the game is busy, for instance
-    // while an earlier click is still being handled.
+    // while an earlier click is still being handled. A click the stored line judges a miss
+    // is first judged by the rules (FairJudge) while acceptOtherWins is on: a move that
+    // mates at once is played and ends the line as solved ("Also mate: solved."); one that
+    // mates as fast as the line is no miss and counts as no attempt ("That also wins. Find
+    // the book's move."), and the user clicks again.
     void handleBoardClick(double x, double y);
+    // The "Hint" command, one step at white's move each time: the first frames the piece
+    // that moves and costs what a miss costs (an attempt and a miss counted, "X" written at
+    // once, so the puzzle comes back); the second frames its target square too; the third
+    // plays the move and black's reply, as a right click does, without counting. Each is
+    // said to screen readers. Ignored while the game is busy, while a piece moves, once the
+    // line is over, and when the line has no move for white.
+    void giveHint();
     void drawBox();
     // Writes a finished puzzle as solved, as the next board click would, before play leaves
     // it another way: a grid press, a book file chosen, a puzzle from the Progress window,
@@ -146,6 +163,12 @@ private:
     void keepPlayingOnError(const std::function<void()> &change);
     // The position awaiting the user's click is on the board from now on.
     void positionShown();
+    // Plays another mate found by the rules for the click being judged and ends the line.
+    void playOtherMate(const FairJudge::Judgement &judgement);
+    // Shows `text` in place of the status word and says it to screen readers; clearNote puts
+    // the status word back.
+    void showNote(const QString &text, int color);
+    void clearNote();
     // saveScore for the puzzle in play. When the book was changed so that the puzzle is no
     // longer in it, says so (once for that puzzle) and goes on: the next puzzle comes from
     // the book as it is now. Other book-file errors propagate.
@@ -164,7 +187,12 @@ private:
     std::function<void(bool)> m_busyChanged;
     bool m_busy = false;
     PracticeLog *m_log = nullptr;
+    OtherWinsJudge m_otherWinsJudge = [](const GameState &state, GridSquare square) {
+        return FairJudge::judge(state, square);
+    };
     double m_positionShownAt = 0.0;
+    // The status word a note took the place of.
+    std::optional<LabelText> m_statusBeforeNote;
     bool m_calibrating = false;
     bool m_activatedOnce = false;
     // The user's click being judged, until it is reported.

@@ -110,6 +110,8 @@ void Trainer::connectCommands()
             [this] { playBookFile(QStringLiteral("pieces2")); });
     connect(commands.newBooks, &QAction::triggered, this, &Trainer::dealFromLibrary);
     connect(commands.progress, &QAction::triggered, this, &Trainer::showProgress);
+    connect(commands.hint, &QAction::triggered, this,
+            [this] { guarded([this] { m_game->giveHint(); }); });
     connect(commands.exit, &QAction::triggered, this, [this] { m_window->close(); });
     connect(commands.options, &QAction::triggered, this, &Trainer::showOptions);
     connect(commands.reset, &QAction::triggered, this, &Trainer::resetScores);
@@ -169,6 +171,7 @@ bool Trainer::startUp()
         m_preferences->loadChessSet();
         m_preferences->loadTalkSetting();
         m_preferences->applyTalkSetting();
+        m_preferences->loadAcceptOtherWins();
         m_window->restoreZoom();
         m_state.bookFile = QStringLiteral("pieces1");
         m_game->setUpGame();
@@ -363,6 +366,11 @@ void Trainer::drawBox(qint16 col, qint16 row)
 void Trainer::showBanner(const QString &text)
 {
     m_window->showBanner(text);
+}
+
+void Trainer::announce(const QString &words)
+{
+    m_window->announce(words);
 }
 
 void Trainer::bookFileFinished()

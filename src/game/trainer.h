@@ -99,6 +99,7 @@ public:
                    QChar piece) override;
     void drawBox(qint16 col, qint16 row) override;
     void showBanner(const QString &text) override;
+    void announce(const QString &words) override;
     void bookFileFinished() override;
     void showScores() override;
     void setScoreBarVisible(bool visible) override;

@@ -218,6 +218,14 @@ const std::vector<SchemaStep> &schemaSteps()
                              "  position = CASE WHEN excluded.move <= move THEN excluded.position"
                              "  ELSE position END;") +
               FirstClickMedian + QStringLiteral(" END")}},
+        // 5: what the rules judged of a click the stored line calls a miss (the other winning
+        // move it meant, or that they could not tell in time), and the hints, each kept on
+        // the attempt its first level made.
+        {{QStringLiteral("ALTER TABLE attempts ADD COLUMN alternative TEXT NOT NULL DEFAULT ''"),
+          QStringLiteral("ALTER TABLE attempts ADD COLUMN undecided INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE attempts ADD COLUMN hint_level INTEGER NOT NULL DEFAULT 0")},
+         nullptr,
+         {}},
     };
     return steps;
 }
@@ -743,7 +751,9 @@ void PracticeHistory::attemptJudged(const PracticeAttempt &attempt)
         QVariant(attempt.move),           text(attempt.position),
         QVariant(attempt.hit ? 1 : 0),    text(attempt.square),
         QVariant(attempt.millis),         QVariant(attempt.speed),
-        text(attempt.pieceSet),           QVariant(qint64(attempt.puzzleKey))};
+        text(attempt.pieceSet),           QVariant(qint64(attempt.puzzleKey)),
+        text(attempt.alternative),        QVariant(attempt.undecided ? 1 : 0),
+        QVariant(attempt.hintLevel)};
     // Only a click that can decide a review needs the puzzle's rating.
     const bool deciding = attempt.puzzleKey != 0 && (!attempt.hit || attempt.lineEnded);
     const std::optional<PuzzleRating> rating =
@@ -754,12 +764,24 @@ void PracticeHistory::attemptJudged(const PracticeAttempt &attempt)
             lineEnded = attempt.lineEnded, rating](QSqlQuery &query) {
         query.prepare(QStringLiteral(
             "INSERT INTO attempts (at_ms, day, session, book_file, book, puzzle, move, position,"
-            " hit, square, millis, speed, piece_set, puzzle_key)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            " hit, square, millis, speed, piece_set, puzzle_key, alternative, undecided,"
+            " hint_level) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (const QVariant &value : values)
             query.addBindValue(value);
         return query.exec() &&
                ReviewStore::recordClick(query, m_schedule, key, at, hit, lineEnded, rating);
+    });
+}
+
+void PracticeHistory::hintRaised(int level)
+{
+    // The hint's attempt is the last one with a level: whatever was clicked after it without
+    // ending the hint (another winning move) has none.
+    record([level](QSqlQuery &query) {
+        query.prepare(QStringLiteral("UPDATE attempts SET hint_level = ? WHERE id ="
+                                     " (SELECT MAX(id) FROM attempts WHERE hint_level > 0)"));
+        query.addBindValue(level);
+        return query.exec();
     });
 }
 

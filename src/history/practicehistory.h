@@ -48,7 +48,7 @@ class PracticeHistory : public QObject, public PracticeLog
 
 public:
     // The schema this program writes; older files are migrated forward when opened.
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
     // The longest a record waits for another program's lock before it is put aside.
     static constexpr int LockWaitMillis = 100;
     // Room on the disk the history leaves to the book files beside it: below it (and the
@@ -104,6 +104,9 @@ public:
     bool writeWaiting();
 
     void attemptJudged(const PracticeAttempt &attempt) override;
+    // Raises the level of the last hint's attempt; the totals, which counted that attempt
+    // as a miss, stay as they are.
+    void hintRaised(int level) override;
     void scoresReset(const QString &bookFile) override;
     void bookChanged(const QString &bookFile, int book) override;
 

@@ -214,7 +214,8 @@ bool PracticeStats::writeAttemptsCsv(const QSqlDatabase &db, const QString &book
     }
     if (!run(query,
              QStringLiteral("SELECT at_ms, session, book_file, book, puzzle, move, position, hit,"
-                            " square, millis, speed, piece_set, puzzle_key FROM attempts"
+                            " square, millis, speed, piece_set, puzzle_key, alternative, undecided,"
+                            " hint_level FROM attempts"
                             " WHERE book_file = :file AND day >= :from ORDER BY id"),
              bookFile, from, error))
         return false;
@@ -229,8 +230,9 @@ bool PracticeStats::writeAttemptsCsv(const QSqlDatabase &db, const QString &book
     };
     // Written a piece at a time, so that the whole file is never held in memory.
     constexpr qsizetype PieceSize = 64 * 1024;
-    QByteArray text = "time,session,book file,book,puzzle,move,position,result,square,"
-                      "milliseconds,speed,piece set,puzzle key\r\n";
+    QByteArray text =
+        "time,session,book file,book,puzzle,move,position,result,square,"
+        "milliseconds,speed,piece set,puzzle key,alternative,undecided,hint level\r\n";
     ZoneTimes times(zone);
     qint64 written = 0;
     const auto number = [&query](int column) { return query.value(column).toString().toLatin1(); };
@@ -244,7 +246,8 @@ bool PracticeStats::writeAttemptsCsv(const QSqlDatabase &db, const QString &book
                 csvText(query.value(6).toString()) + ',' +
                 (query.value(7).toInt() != 0 ? "hit" : "miss") + ',' +
                 csvText(query.value(8).toString()) + ',' + number(9) + ',' + number(10) + ',' +
-                csvText(query.value(11).toString()) + ',' + key + "\r\n";
+                csvText(query.value(11).toString()) + ',' + key + ',' +
+                csvText(query.value(13).toString()) + ',' + number(14) + ',' + number(15) + "\r\n";
         ++written;
         if (text.size() >= PieceSize) {
             if (!send(text))

@@ -47,6 +47,13 @@ QString PlaySummary::place(const GameState &state)
 
 QString PlaySummary::status(const GameState &state)
 {
+    if (!state.note.isEmpty()) {
+        return state.puzzleOver
+                   ? QCoreApplication::translate(
+                         "PlaySummary", "%1 Click the board or press Enter for the next puzzle.")
+                         .arg(state.note)
+                   : state.note;
+    }
     if (state.puzzleOver) {
         return state.answerShown
                    ? QCoreApplication::translate(
@@ -66,6 +73,9 @@ QString PlaySummary::status(const GameState &state)
 
 PlaySummary::Tone PlaySummary::statusTone(const GameState &state)
 {
+    // What the rules or a hint said is news, not a verdict, until the line is over.
+    if (!state.note.isEmpty())
+        return state.puzzleOver ? Tone::Good : Tone::Plain;
     if (state.answerShown)
         return Tone::Bad;
     return state.puzzleOver ? Tone::Good : Tone::Plain;

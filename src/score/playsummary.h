@@ -60,7 +60,8 @@ public:
     static QString bookFileTitle(const QString &bookFile);
     // "Ploverly I · Book 2 · Puzzle 3 of 10"; without the puzzle when the book has none.
     static QString place(const GameState &state);
-    // What to do now, in one line, with its tone.
+    // What to do now, in one line, with its tone; what the rules or a hint just said
+    // (GameState::note) comes first.
     static QString status(const GameState &state);
     static Tone statusTone(const GameState &state);
     static QString hits(const GameState &state);

@@ -22,6 +22,7 @@ const QString SpeedKey = QStringLiteral("speed");
 const QString PiecesKey = QStringLiteral("pieces");
 const QString TalkKey = QStringLiteral("talk");
 const QString ZoomKey = QStringLiteral("zoom");
+const QString AcceptOtherWinsKey = QStringLiteral("acceptOtherWins");
 const QString FaceKey = QStringLiteral("face");
 const QString GeometryKey = QStringLiteral("geometry");
 const QString PanelZoomKey = QStringLiteral("panelZoom");
@@ -114,6 +115,17 @@ void Preferences::saveTalkSetting(qint16 value)
 void Preferences::saveChessSet()
 {
     m_store.write(PiecesKey, m_state.chessSet);
+}
+
+void Preferences::loadAcceptOtherWins()
+{
+    m_state.acceptOtherWins = readKey(AcceptOtherWinsKey, QStringLiteral("1")).trimmed() != u"0";
+}
+
+void Preferences::saveAcceptOtherWins(bool accept)
+{
+    m_store.write(AcceptOtherWinsKey, accept ? QStringLiteral("1") : QStringLiteral("0"));
+    m_state.acceptOtherWins = accept;
 }
 
 int Preferences::zoom() const

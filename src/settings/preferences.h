@@ -18,6 +18,7 @@ class SettingsStore;
 //   "pieces" chessSet               "Standard" or "Vistaglen"         "Standard"
 //   "talk"   talkFlag               "0" (bar shown) or "1" (hidden)   "0"
 //   "zoom"   (the window's)         percent, 100 to 400               "100"
+//   "acceptOtherWins" acceptOtherWins "1" (on) or "0" (off)           "1"
 //   "face"   (the window's)         "classic" or "modern"             "modern"
 //   "geometry" (the modern window's) its place and size, base64        none
 //   "panelZoom" (the modern window's) its panel's text size, percent   "100"
@@ -61,6 +62,13 @@ public:
     // Stores "pieces" = chessSet. Raises Error::Kind::FileAccess when the store cannot be
     // written.
     void saveChessSet();
+
+    // acceptOtherWins := "acceptOtherWins": off for "0" alone (blanks around it allowed), on
+    // for any other text.
+    void loadAcceptOtherWins();
+    // Stores "acceptOtherWins" and sets acceptOtherWins. Raises Error::Kind::FileAccess,
+    // leaving the field alone, when the store cannot be written.
+    void saveAcceptOtherWins(bool accept);
 
     // The size of the window's client area in percent, from "zoom" (ZoomLevels::fromText).
     int zoom() const;

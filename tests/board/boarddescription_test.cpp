@@ -55,7 +55,7 @@ TEST(BoardDescription, NamesEveryPieceWithItsSquare)
         EXPECT_EQ(BoardDescription::position(c.state), QString::fromLatin1(c.words));
 }
 
-TEST(BoardDescription, NamesOneSquareAndAMove)
+TEST(BoardDescription, NamesOneSquareAMoveAndAHint)
 {
     GameState state = boardWith({{"e2", 'p'}, {"g8", 'K'}, {"a1", 'c'}});
     state.board[4][4] = u' '; // a blank cell, as a short position text leaves
@@ -70,6 +70,10 @@ TEST(BoardDescription, NamesOneSquareAndAMove)
     EXPECT_EQ(BoardDescription::move(u'p', at("e2"), at("e4")), u"White played pawn e2 to e4.");
     EXPECT_EQ(BoardDescription::move(u'K', at("g8"), at("f6")), u"Black played knight g8 to f6.");
     EXPECT_EQ(BoardDescription::move(u'R', at("h8"), at("f8")), u"Black played rook h8 to f8.");
+
+    EXPECT_EQ(BoardDescription::hint(u'k', at("f3")), u"Hint: the knight on f3");
+    EXPECT_EQ(BoardDescription::hint(u'c', at("e1"), at("g1")),
+              u"Hint: the king on e1 moves to g1");
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 # alone, exit in the middle of the speed calibration, a start without a tray, a start outside
 # a book folder, and a book installed by the book tool while the trainer plays. Then the
 # modern face on a screen of 1600 x 1200: its first start, a miss, its panel, a resize, and
-# the change to the classic face and back. The program is driven from outside with xdotool
+# the change to the classic face and back, another mate than the book's accepted, and the
+# hint ladder from the keyboard and the menu. The program is driven from outside with xdotool
 # and read back from screenshots and from its book and settings files, as a user would see
 # them.
 #
@@ -956,5 +957,97 @@ expect "Ctrl+Q ends it" 5 process_ended "$PLOVERLY_PID"
 wait "$PLOVERLY_PID" || true
 PLOVERLY_PID=''
 expect "and the stored face is still the modern one" 0 settings_has face=modern
+
+# ---------------------------------------------------------------------------------------
+# Another mate than the book's, and the hint ladder, in the modern face
+
+# Puzzle 1: white Qd5, Bc3, Kg2, Rh2 against Ke2, Re1. The line mates with Qd2; Qf3 mates
+# too. Puzzle 2 is the first puzzle of the start, Qd1-h5 e7-e6 Qh5-h7.
+P_MATES=$(position d5=q c3=b g2=c h2=r e2=C e1=R)
+RECORD_BOOK=(1 1)
+RECORD_PUZZLE=(1 2)
+RECORD_POSITION=("$P_MATES" "$P1_START")
+RECORD_MOVES=("5424 0" "$P1_MOVES")
+book_bytes x x > "$BOOK"
+start_ploverly
+expect "started again, the modern window maps" 10 main_window
+expect "with its board" 5 board_at_least 400
+
+# large_piece_on COLUMN ROW: the middle half of the square shows more than one colour.
+large_piece_on() {
+    shoot
+    local side=$((12 * BS / 193)) x y count
+    read -r x y <<< "$(large_square_middle "$1" "$2")"
+    count=$(convert "$SHOT" -crop "${side}x$side+$((x - side / 2))+$((y - side / 2))" +repage \
+        -format '%k' info:)
+    ((count > 1)) || {
+        REASON="square ($1, $2) shows one colour"
+        return 1
+    }
+}
+large_square_empty() { ! large_piece_on "$@"; }
+# green_on_square COLUMN ROW: the mark of a solved line's last move, inside the square's
+# left edge.
+green_on_square() {
+    shoot
+    local left=$((BX + 24 * ($1 - 1) * BS / 193)) middle colour
+    read -r _ middle <<< "$(large_square_middle "$1" "$2")"
+    colour=$(pixels "$((left + 3)),$middle")
+    [[ $colour == '00A000 ' ]] || {
+        REASON="the square's edge shows $colour"
+        return 1
+    }
+}
+
+click_large_square 6 6 # f3: Qf3 mates as well as the book's Qd2
+expect "another mate than the book's is played" 5 large_piece_on 6 6
+expect "and ends the line as solved" 5 green_on_square 6 6
+expect "with nothing written yet" 0 book_is x x
+click_large_square 1 1
+expect "the next click writes \" \" for the puzzle, as for the book's own mate" 5 book_is ' ' x
+expect "and shows the next puzzle" 5 large_piece_on 4 8
+
+# The middles of the menu bar's titles from the left, in MENU_TITLES: columns of dark
+# pixels halfway down the bar, words being runs less than 8 pixels apart.
+menu_titles() {
+    shoot
+    window_geometry -id "$MAIN"
+    MENU_TITLES=$(convert "$SHOT" -crop "400x10+$WIN_X+$((WIN_Y + 7))" +repage -colorspace gray \
+        -threshold 50% -negate -scale '400x1!' -depth 16 txt:- | awk -F'[(),: ]+' '
+        /^[0-9]/ {
+            if ($3 > 0) { if (start < 0 || $1 - end > 8) { if (start >= 0) printf "%d ", (start + end) / 2; start = $1 } end = $1 }
+        }
+        BEGIN { start = -1 }
+        END { if (start >= 0) printf "%d ", (start + end) / 2 }')
+    read -ra MENU_TITLES <<< "$MENU_TITLES"
+    ((${#MENU_TITLES[@]} >= 4)) || {
+        REASON="titles at ${MENU_TITLES[*]}"
+        return 1
+    }
+}
+
+focus_main
+xdotool key h
+expect "the H key gives a first hint, written \"X\" as a miss is" 5 book_is ' ' X
+expect "and the piece stays where it is" 0 large_piece_on 4 8
+expect "the menu bar shows its four titles" 5 menu_titles
+xdotool mousemove "$((WIN_X + MENU_TITLES[1]))" "$((WIN_Y + 12))" click 1
+expect "a click on \"Play\" opens its menu" 5 new_window "$PLOVERLY_PID" "$MAIN"
+PLAY_MENU=$FOUND
+window_geometry -id "$PLAY_MENU"
+xdotool mousemove "$((WIN_X + 30))" "$((WIN_Y + 12))" click 1
+expect "whose \"Hint\" closes it" 5 gone
+expect "and, the second hint, moves nothing" 0 large_piece_on 4 8
+focus_main
+xdotool key h
+expect "the third hint plays the move" 5 large_piece_on 8 4
+expect "from d1" 5 large_square_empty 4 8
+expect "and black's reply" 5 large_piece_on 5 3
+expect "the book keeps the hint's \"X\"" 0 book_is ' ' X
+focus_main
+xdotool key ctrl+q
+expect "Ctrl+Q ends the program" 5 process_ended "$PLOVERLY_PID"
+wait "$PLOVERLY_PID" || fail "the program ended with status $?"
+PLOVERLY_PID=''
 
 PASSED=true

@@ -74,7 +74,8 @@ TEST(ModernOptions, AnOrdinaryDialogOnItsFirstPage)
     for (int i = 0; i < tabs->count(); ++i)
         names << tabs->tabText(i);
     EXPECT_EQ(names, (QStringList{QStringLiteral("Colors"), QStringLiteral("Speed"),
-                                  QStringLiteral("Score Bar"), QStringLiteral("Pieces")}));
+                                  QStringLiteral("Score Bar"), QStringLiteral("Pieces"),
+                                  QStringLiteral("Judging")}));
     t.dialog->show();
     const QRect last = tabs->tabBar()->tabRect(tabs->count() - 1);
     EXPECT_TRUE(tabs->tabBar()->rect().contains(last)) << "every tab's name in sight";
@@ -159,6 +160,20 @@ TEST(ModernOptions, HidingTheScoreBarIsStoredAtOnce)
     t.find<QCheckBox>("hideScoreBarCheck")->click();
     EXPECT_EQ(t.stored("talk"), u"1");
     EXPECT_FALSE(t.screen.scoreBarVisible);
+}
+
+TEST(ModernOptions, AcceptingOtherWinningMovesIsOnAndStoredAtEachChange)
+{
+    OptionsTable t;
+    auto *accept = t.find<QCheckBox>("acceptOtherWinsCheck");
+    EXPECT_EQ(accept->text(), u"&Accept other winning moves");
+    EXPECT_TRUE(accept->isChecked());
+    accept->click();
+    EXPECT_FALSE(t.state.acceptOtherWins);
+    EXPECT_EQ(t.stored("acceptOtherWins"), u"0");
+    accept->click();
+    EXPECT_TRUE(t.state.acceptOtherWins);
+    EXPECT_EQ(t.stored("acceptOtherWins"), u"1");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "face/modern/markgridwidget.h"
 #include "face/modern/modernpanel.h"
 #include "face/modern/modernwindow.h"
+#include "game/gametable.h"
+#include "game/matepuzzles.h"
 #include "game/windowtable.h"
 #include "render/boardscale.h"
 
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace plv;
@@ -131,6 +134,57 @@ TEST(ModernPlay, TheStatusAndTheMarksOfAHitAMissAndALinesEnd)
         << announcements.heard.join(u'\n').toStdString();
 }
 
+TEST(ModernPlay, WhatTheRulesAndTheHintsSayIsInTheStatusLineAndSaid)
+{
+    const QString next = QStringLiteral(" Click the board or press Enter for the next puzzle.");
+    {
+        WindowTable w = modernTable({test::twoMatesInOne({"5424", "0"}), test::shortPuzzle(1, 2)});
+        w.start();
+        ModernWindow *window = w.trainer->modernWindow();
+        Announcements announcements(w);
+        w.clickSquare(6, 6); // Qf3, another mate
+        announcements.listen();
+        EXPECT_EQ(window->panel()->statusLabel()->text(),
+                  QStringLiteral("Also mate: solved.") + next);
+        EXPECT_EQ(window->board()->marks(), (QList<BoardWidget::Mark>{{{6, 6}, Green}}));
+        // Said after the move that mated, as any status a move brings.
+        EXPECT_EQ(
+            announcements.heard.filter(QRegularExpression(u"Solved\\.|solved\\."_qs)),
+            QStringList{u"Chess board: White played queen d5 to f3. Also mate: solved."_qs + next})
+            << announcements.heard.join(u'\n').toStdString();
+    }
+    {
+        WindowTable w = modernTable({test::twoMatesInTwo(), test::shortPuzzle(1, 2)});
+        w.start();
+        ModernWindow *window = w.trainer->modernWindow();
+        Announcements announcements(w);
+        w.clickSquare(2, 2); // Rb7, a mate as fast as the line's
+        announcements.listen();
+        const QString alsoWins = QStringLiteral("That also wins. Find the book's move.");
+        EXPECT_EQ(window->panel()->statusLabel()->text(), alsoWins);
+        EXPECT_EQ(window->board()->marks(), QList<BoardWidget::Mark>{}) << "no miss to mark";
+        EXPECT_EQ(announcements.heard.filter(alsoWins).size(), 1) << "said once";
+    }
+    {
+        WindowTable w = modernTable();
+        w.start();
+        ModernWindow *window = w.trainer->modernWindow();
+        Announcements announcements(w);
+        QToolButton *hint = window->panel()->hintButton();
+        EXPECT_EQ(hint->defaultAction(), w.trainer->commands().hint);
+        hint->click();
+        announcements.listen();
+        EXPECT_EQ(window->panel()->statusLabel()->text(), u"Hint: the pawn on e2");
+        w.trainer->commands().hint->trigger(); // the H key or Play → Hint
+        announcements.listen();
+        EXPECT_EQ(window->panel()->statusLabel()->text(), u"Hint: the pawn on e2 moves to e4");
+        EXPECT_EQ(announcements.heard.filter(u"Hint:"_qs),
+                  (QStringList{u"Chess board: Hint: the pawn on e2"_qs,
+                               u"Chess board: Hint: the pawn on e2 moves to e4"_qs}));
+        EXPECT_EQ(w.trainer->state().hintLevel, 2);
+    }
+}
+
 TEST(ModernPlay, AMissLeavesRedOnTheClickedSquareAtTheFirstSize)
 {
     WindowTable w = modernTable();
@@ -234,8 +288,8 @@ TEST(ModernPlay, MenusAndKeys)
     w.start();
     ModernWindow *window = w.trainer->modernWindow();
     const QList<QAction *> bar = window->menuBar()->actions();
-    EXPECT_EQ(titles(bar), (QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
-                                        QStringLiteral("&Help")}));
+    EXPECT_EQ(titles(bar), (QStringList{QStringLiteral("&File"), QStringLiteral("&Play"),
+                                        QStringLiteral("&View"), QStringLiteral("&Help")}));
     EXPECT_EQ(titles(bar[0]->menu()->actions()),
               (QStringList{QStringLiteral("Ploverly I"), QStringLiteral("Ploverly II"),
                            QStringLiteral("New Books from Library…"), QStringLiteral("-"),
@@ -243,16 +297,18 @@ TEST(ModernPlay, MenusAndKeys)
                            QStringLiteral("-"), QStringLiteral("&Options…"), QStringLiteral("-"),
                            QStringLiteral("&Minimize"), QStringLiteral("E&xit")}))
         << "without a tray, \"Hide to Tray\" minimizes";
-    EXPECT_EQ(titles(bar[1]->menu()->actions()),
+    EXPECT_EQ(titles(bar[1]->menu()->actions()), QStringList{QStringLiteral("&Hint")});
+    EXPECT_EQ(titles(bar[2]->menu()->actions()),
               (QStringList{QStringLiteral("&Classic Layout"), QStringLiteral("-"),
                            QStringLiteral("Zoom &In"), QStringLiteral("Zoom &Out"),
                            QStringLiteral("&Actual Size")}));
-    EXPECT_TRUE(bar[1]->menu()->actions().front()->isCheckable());
-    EXPECT_FALSE(bar[1]->menu()->actions().front()->isChecked());
-    EXPECT_EQ(titles(bar[2]->menu()->actions()),
+    EXPECT_TRUE(bar[2]->menu()->actions().front()->isCheckable());
+    EXPECT_FALSE(bar[2]->menu()->actions().front()->isChecked());
+    EXPECT_EQ(titles(bar[3]->menu()->actions()),
               (QStringList{QStringLiteral("&Help"), QStringLiteral("&About")}));
     const Commands &commands = w.trainer->commands();
     EXPECT_EQ(commands.help->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(commands.hint->shortcut(), QKeySequence(Qt::Key_H));
     EXPECT_EQ(commands.exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(commands.progress->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 

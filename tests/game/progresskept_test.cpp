@@ -23,6 +23,7 @@ struct RecordingLog : PracticeLog
 {
     std::vector<PracticeAttempt> attempts;
     void attemptJudged(const PracticeAttempt &attempt) override { attempts.push_back(attempt); }
+    void hintRaised(int) override {}
     void scoresReset(const QString &) override {}
     void bookChanged(const QString &, int) override {}
 };

@@ -103,6 +103,37 @@ TEST(PracticeHistory, RecordsEveryFieldOfAttemptsAndEvents)
                            QStringLiteral("book|pieces1|4|%1").arg(first)}));
 }
 
+TEST(PracticeHistory, AHintIsOneMissWhateverLevelItReaches)
+{
+    Store store;
+    const auto attempt = [&](const char *square, bool hit, const char *alternative, int hint,
+                             bool undecided = false) {
+        PracticeAttempt a{
+            u"pieces1"_qs,  1, 2, 0, u"p"_qs, hit, QString::fromLatin1(square), 900, 0.01,
+            u"Standard"_qs, 7};
+        a.alternative = QString::fromLatin1(alternative);
+        a.hintLevel = hint;
+        a.undecided = undecided;
+        store.history->attemptJudged(a);
+    };
+    attempt("d5", false, "", 1);
+    store.history->hintRaised(2);
+    // Another winning move in the middle of the hints does not end them.
+    attempt("b7", true, "e7b7", 0);
+    store.history->hintRaised(3);
+    attempt("a3", true, "", 0);
+    attempt("h1", false, "", 0, true);
+    EXPECT_TRUE(store.reports.isEmpty()) << store.reports.join(u'\n').toStdString();
+
+    const QSqlDatabase db = store.history->database();
+    EXPECT_EQ(
+        column(db, u"SELECT square || ':' || hit || ':' || alternative || ':' || undecided"
+                   " || ':' || hint_level FROM attempts ORDER BY id"_qs),
+        (QStringList{u"d5:0::0:3"_qs, u"b7:1:e7b7:0:0"_qs, u"a3:1::0:0"_qs, u"h1:0::1:0"_qs}));
+    EXPECT_EQ(column(db, u"SELECT attempts || '/' || misses FROM puzzles"_qs),
+              QStringList{u"4/2"_qs});
+}
+
 TEST(PracticeHistory, APlaceThatCannotBeWrittenIsReportedOnceAndRecordsNothing)
 {
     QTemporaryDir dir;
@@ -333,10 +364,12 @@ TEST(PracticeHistory, MigratesAFileOfTheFirstSchemaKeepingItsRecords)
     EXPECT_EQ(column(db, u"PRAGMA user_version"_qs),
               QStringList{QString::number(PracticeHistory::SchemaVersion)});
     const QString now = QString::number(store.now.toMSecsSinceEpoch());
-    // Each day before sessions were recorded is one session, from its first attempt.
-    EXPECT_EQ(
-        column(db, u"SELECT id || ':' || square || ':' || session FROM attempts ORDER BY id"_qs),
-        (QStringList{u"1:a1:5000"_qs, u"2:b2:5000"_qs, u"3:c3:9000"_qs, u"4:c5:"_qs + now}));
+    // Each day before sessions were recorded is one session, from its first attempt; no
+    // click before then found another move, was left undecided or was a hint.
+    EXPECT_EQ(column(db, u"SELECT id || ':' || square || ':' || session || ':' || alternative"
+                         " || ':' || undecided || ':' || hint_level FROM attempts ORDER BY id"_qs),
+              (QStringList{u"1:a1:5000::0:0"_qs, u"2:b2:5000::0:0"_qs, u"3:c3:9000::0:0"_qs,
+                           u"4:c5:"_qs + now + u"::0:0"_qs}));
     EXPECT_EQ(column(db, u"SELECT id || ':' || session FROM events ORDER BY id"_qs),
               (QStringList{u"1:5000"_qs, u"2:9500"_qs}));
     // The running totals start from the migrated records and go on with the new ones.

@@ -215,13 +215,41 @@ TEST(PracticeStats, AttemptsAsCsv)
     recordRun(dir.path(), {{utc(3, 9, 10), 1, 2, 0, true, 1200},
                            {utc(3, 9, 11), 1, 2, 2, false, 800},
                            {utc(1, 9, 11), 1, 3, 0, false, 800}});
+    {
+        // Another winning move, a miss the rules could not judge in time, and a hint.
+        PracticeHistory history(dir.path(), {});
+        history.setWallClock([] { return utc(3, 9, 12); });
+        PracticeAttempt other{u"pieces1"_qs, 1,        3,   0,    u"1-3-start"_qs,
+                              true,          u"f3"_qs, 900, 0.01, u"Standard"_qs,
+                              0x44f};
+        other.alternative = u"d5f3"_qs;
+        history.attemptJudged(other);
+        PracticeAttempt undecided = other;
+        undecided.hit = false;
+        undecided.square = u"h1"_qs;
+        undecided.alternative.clear();
+        undecided.undecided = true;
+        history.attemptJudged(undecided);
+        PracticeAttempt hint = undecided;
+        hint.square = u"d5"_qs;
+        hint.undecided = false;
+        hint.hintLevel = 1;
+        history.attemptJudged(hint);
+        history.hintRaised(2);
+    }
     EXPECT_EQ(csvOf(dir.path(), QTimeZone::utc()),
               "time,session,book file,book,puzzle,move,position,result,square,milliseconds,"
-              "speed,piece set,puzzle key\r\n"
+              "speed,piece set,puzzle key,alternative,undecided,hint level\r\n"
               "2026-03-09T10:00:00.000Z,2026-03-09T10:00:00.000Z,pieces1,1,2,0,1-2-start,hit,e4,"
-              "1200,0.01,Standard,000000000000044e\r\n"
+              "1200,0.01,Standard,000000000000044e,,0,0\r\n"
               "2026-03-09T11:00:00.000Z,2026-03-09T10:00:00.000Z,pieces1,1,2,2,1-2-later,miss,e4,"
-              "800,0.01,Standard,000000000000044e\r\n");
+              "800,0.01,Standard,000000000000044e,,0,0\r\n"
+              "2026-03-09T12:00:00.000Z,2026-03-09T12:00:00.000Z,pieces1,1,3,0,1-3-start,hit,f3,"
+              "900,0.01,Standard,000000000000044f,d5f3,0,0\r\n"
+              "2026-03-09T12:00:00.000Z,2026-03-09T12:00:00.000Z,pieces1,1,3,0,1-3-start,miss,h1,"
+              "900,0.01,Standard,000000000000044f,,1,0\r\n"
+              "2026-03-09T12:00:00.000Z,2026-03-09T12:00:00.000Z,pieces1,1,3,0,1-3-start,miss,d5,"
+              "900,0.01,Standard,000000000000044f,,0,2\r\n");
 }
 
 // A cell a spreadsheet would run as a formula is written as text; the hour that repeats
@@ -259,9 +287,9 @@ TEST(PracticeStats, CsvCellsAreNoFormulasAndTimesKeepTheirOffset)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[1], "2026-10-25T02:30:00.000+02:00,2026-10-25T02:30:00.000+02:00,pieces1,1,1,"
                         "0,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",hit,'@a1,500,0.01,"
-                        "'+Standard,0000000000000001\r");
+                        "'+Standard,0000000000000001,,0,0\r");
     EXPECT_EQ(lines[2], "2026-10-25T02:30:00.000+01:00,2026-10-25T02:30:00.000+02:00,pieces1,1,1,"
-                        "0,'-2+3,hit,e4,500,0.01,Standard,0000000000000001\r");
+                        "0,'-2+3,hit,e4,500,0.01,Standard,0000000000000001,,0,0\r");
 }
 
 } // namespace

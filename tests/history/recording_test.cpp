@@ -3,6 +3,7 @@
 // file does.
 #include "book/puzzlekey.h"
 #include "game/gametable.h"
+#include "game/matepuzzles.h"
 #include "history/practicehistory.h"
 #include "history/practicelog.h"
 #include "historyfixture.h"
@@ -26,6 +27,7 @@ struct RecordingLog : PracticeLog
     QStringList events;
 
     void attemptJudged(const PracticeAttempt &attempt) override { attempts.push_back(attempt); }
+    void hintRaised(int level) override { events << QStringLiteral("hint %1").arg(level); }
     void scoresReset(const QString &bookFile) override { events << u"reset "_qs + bookFile; }
     void bookChanged(const QString &bookFile, int book) override
     {
@@ -94,6 +96,48 @@ TEST(Recording, AMissAndAHitWithTheirPositionSquareAndTime)
     EXPECT_EQ(std::tuple(miss.lineEnded, hit.lineEnded, next.lineEnded),
               std::tuple(false, true, false));
     EXPECT_TRUE(t.log.events.isEmpty());
+}
+
+TEST(Recording, OtherWinsWithTheirMoveAndHintsWithTheirLevel)
+{
+    RecordedGame t;
+    t.start({twoMatesInTwo(), twoMatesInOne({"5424", "0"}, 2)});
+    t.platform.advance(2.0);
+    t.click("b7"); // Rb7 mates as fast as the line: no miss
+    t.platform.advance(1.0);
+    t.game.giveHint();
+    t.game.giveHint();
+    t.game.giveHint(); // plays Re3 and black's Ka5
+    t.click("a3");
+    t.game.handleBoardClick(300, 300);
+    t.click("f3"); // Qf3 mates at once, as the line's Qd2 does
+
+    ASSERT_EQ(t.log.attempts.size(), 4u);
+    const auto summary = [](const PracticeAttempt &a) {
+        return std::tuple(a.puzzle, a.move, a.square, a.hit, a.alternative, a.hintLevel);
+    };
+    EXPECT_EQ(summary(t.log.attempts[0]), std::tuple(1, 0, u"b7"_qs, true, u"e7b7"_qs, 0));
+    EXPECT_EQ(t.log.attempts[0].millis, 2000);
+    // The hint names the piece it showed, timed like a click.
+    EXPECT_EQ(summary(t.log.attempts[1]), std::tuple(1, 0, u"e7"_qs, false, QString(), 1));
+    EXPECT_EQ(t.log.attempts[1].millis, 3000);
+    EXPECT_EQ(summary(t.log.attempts[2]), std::tuple(1, 2, u"a3"_qs, true, QString(), 0));
+    EXPECT_EQ(summary(t.log.attempts[3]), std::tuple(2, 0, u"f3"_qs, true, u"d5f3"_qs, 0));
+    EXPECT_EQ(t.log.events, (QStringList{u"hint 2"_qs, u"hint 3"_qs}));
+}
+
+TEST(Recording, AMissTheRulesCouldNotJudgeInTimeIsSaidSo)
+{
+    RecordedGame t;
+    t.start({twoMatesInTwo()});
+    t.game.setOtherWinsJudge([](const GameState &state, GridSquare square) {
+        return FairJudge::judge(state, square, 1);
+    });
+    t.click("b7"); // Rb7 mates as fast, but one node tells nothing
+    ASSERT_EQ(t.log.attempts.size(), 1u);
+    EXPECT_FALSE(t.log.attempts[0].hit);
+    EXPECT_TRUE(t.log.attempts[0].undecided);
+    EXPECT_EQ(t.state.missCount, 1);
 }
 
 TEST(Recording, ResetsAndBookChangesButNotRefusedOnes)

@@ -298,6 +298,29 @@ TEST_F(PreferencesTest, SaveSetOptionStoresTheChessSet)
     EXPECT_TRUE(m_screen.calls.isEmpty());
 }
 
+TEST_F(PreferencesTest, AcceptingOtherWinsIsOnUnlessStoredOff)
+{
+    EXPECT_TRUE(restart()->state.acceptOtherWins) << "first run";
+    for (const char *text : {"1", "", "yes", "01"}) {
+        m_store.write(QStringLiteral("acceptOtherWins"), QString::fromLatin1(text));
+        EXPECT_TRUE(restart()->state.acceptOtherWins) << text;
+    }
+    m_store.write(QStringLiteral("acceptOtherWins"), QStringLiteral(" 0 "));
+    EXPECT_FALSE(restart()->state.acceptOtherWins);
+
+    m_preferences.saveAcceptOtherWins(true);
+    EXPECT_EQ(storedText(QStringLiteral("acceptOtherWins")), QStringLiteral("1"));
+    m_preferences.saveAcceptOtherWins(false);
+    EXPECT_FALSE(m_state.acceptOtherWins);
+    EXPECT_EQ(storedText(QStringLiteral("acceptOtherWins")), QStringLiteral("0"));
+    EXPECT_FALSE(restart()->state.acceptOtherWins);
+
+    breakStore();
+    EXPECT_THROW(m_preferences.saveAcceptOtherWins(true), Error);
+    EXPECT_FALSE(m_state.acceptOtherWins) << "a setting that was not stored is not taken";
+    repairStore();
+}
+
 TEST_F(PreferencesTest, ZoomIsStoredAsPercentAndReadBackWithinItsRange)
 {
     EXPECT_EQ(m_preferences.zoom(), 100) << "first run";

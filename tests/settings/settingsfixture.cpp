@@ -78,6 +78,7 @@ std::unique_ptr<SettingsFixture::Restart> SettingsFixture::restart() const
     run->preferences.loadChessSet();
     run->preferences.loadTalkSetting();
     run->preferences.applyTalkSetting();
+    run->preferences.loadAcceptOtherWins();
     return run;
 }
 

@@ -10,7 +10,8 @@
 namespace plv::test {
 
 // A screen that draws nothing and writes every call into `calls` ("showBoard",
-// "movePiece 5,7 5,5 p", "drawBox 5,5", "showBanner text", "setScoreBarVisible(false)", ...).
+// "movePiece 5,7 5,5 p", "drawBox 5,5", "showBanner text", "announce words",
+// "setScoreBarVisible(false)", ...).
 // Score refreshes are counted, not logged, since nearly every step makes one.
 class RecordingScreen : public Screen
 {
@@ -23,6 +24,7 @@ public:
                    QChar piece) override;
     void drawBox(qint16 col, qint16 row) override;
     void showBanner(const QString &text) override { record(QStringLiteral("showBanner ") + text); }
+    void announce(const QString &words) override { record(QStringLiteral("announce ") + words); }
     void bookFileFinished() override { record(QStringLiteral("bookFileFinished")); }
     void showScores() override { ++scoreRefreshes; }
     void setScoreBarVisible(bool visible) override;

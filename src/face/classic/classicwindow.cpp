@@ -183,7 +183,8 @@ void ClassicWindow::buildMenu()
     // the overflow button.
     menuBar()->setFont(windowFont(false));
     // Window-wide keys without a menu item: the menu bar keeps its designed commands.
-    addActions({commands.zoomIn, commands.zoomOut, commands.actualSize, commands.classicLayout});
+    addActions({commands.hint, commands.zoomIn, commands.zoomOut, commands.actualSize,
+                commands.classicLayout});
 }
 
 void ClassicWindow::setZoom(int percent)
@@ -283,6 +284,8 @@ QString ClassicWindow::helpNotes() const
               "larger or smaller; Ctrl+0 gives it its normal size.\n\n"
               "Without a mouse: the arrow keys move a square cursor over the board, and "
               "Enter or Space clicks the square under it.\n\n"
+              "H gives a hint: the piece, then its square, then the move; the first counts as a "
+              "miss.\n\n"
               "Ctrl+Shift+L shows the board as large as the window.");
 }
 

@@ -91,6 +91,7 @@ ModernOptionsDialog::ModernOptionsDialog(plv::GameState &state, plv::Preferences
     tabs->addTab(speedPage(), tr("Speed"));
     tabs->addTab(scoreBarPage(), tr("Score Bar"));
     tabs->addTab(piecesPage(), tr("Pieces"));
+    tabs->addTab(judgingPage(), tr("Judging"));
     tabs->setCurrentIndex(0);
     column->addWidget(tabs);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -229,6 +230,32 @@ QWidget *ModernOptionsDialog::scoreBarPage()
             return;
         }
         m_preferences.applyTalkSetting();
+    });
+    return page;
+}
+
+QWidget *ModernOptionsDialog::judgingPage()
+{
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    m_acceptOtherWinsCheck = new QCheckBox(tr("&Accept other winning moves"), page);
+    m_acceptOtherWinsCheck->setObjectName(QStringLiteral("acceptOtherWinsCheck"));
+    m_acceptOtherWinsCheck->setChecked(m_state.acceptOtherWins);
+    column->addWidget(m_acceptOtherWinsCheck);
+    auto *note = new QLabel(tr("A move that mates at once solves the puzzle; one that "
+                               "mates as fast as the book's line is no miss."),
+                            page);
+    note->setWordWrap(true);
+    column->addWidget(note);
+    column->addStretch(1);
+    connect(m_acceptOtherWinsCheck, &QCheckBox::toggled, this, [this](bool checked) {
+        try {
+            m_preferences.saveAcceptOtherWins(checked);
+        } catch (const plv::Error &e) {
+            m_platform.showMessage(e.text());
+            const QSignalBlocker quiet(m_acceptOtherWinsCheck);
+            m_acceptOtherWinsCheck->setChecked(m_state.acceptOtherWins);
+        }
     });
     return page;
 }

@@ -28,6 +28,8 @@ class Preferences;
 // - "Score Bar": hiding the score bar, stored at every change.
 // - "Pieces": each piece set as a picture with its name, the one in use chosen; the choice
 //   is stored when the dialog is left.
+// - "Judging": "Accept other winning moves", stored at every change. This one the classic
+//   dialog does not have.
 // "&Close" and Escape both leave it, storing what is left to store.
 //
 // `state`, `preferences` and `platform` must outlive the dialog; `calibrateSpeed` runs the
@@ -52,6 +54,7 @@ private:
     QWidget *speedPage();
     QWidget *scoreBarPage();
     QWidget *piecesPage();
+    QWidget *judgingPage();
     void showBoardColor();
     void storeBoardColor(qint32 color);
     void showPause(float seconds);
@@ -70,4 +73,5 @@ private:
     double m_shownPause = 0.0;
     QCheckBox *m_hideScoreBarCheck = nullptr;
     QButtonGroup *m_pieceSets = nullptr;
+    QCheckBox *m_acceptOtherWinsCheck = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -111,6 +112,10 @@ ModernPanel::ModernPanel(QWidget *parent) : QWidget(parent)
     m_statusLabel = label(this, QStringLiteral("statusLabel"));
     m_statusLabel->setWordWrap(true);
     column->addWidget(m_statusLabel);
+    m_hintButton = new QToolButton(this);
+    m_hintButton->setObjectName(QStringLiteral("hintButton"));
+    m_hintButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    column->addWidget(m_hintButton, 0, Qt::AlignLeft);
     column->addSpacing(fontMetrics().height() / 2);
 
     m_figures = new QGridLayout;
@@ -138,6 +143,11 @@ ModernPanel::ModernPanel(QWidget *parent) : QWidget(parent)
     m_scoreBar = new TallyBarWidget(this);
     column->addWidget(m_scoreBar);
     column->addStretch(1);
+}
+
+void ModernPanel::setHintAction(QAction *hint)
+{
+    m_hintButton->setDefaultAction(hint);
 }
 
 void ModernPanel::showPlaceLarger()

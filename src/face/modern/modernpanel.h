@@ -5,7 +5,9 @@
 
 class MarkGridWidget;
 class QGridLayout;
+class QAction;
 class QLabel;
+class QToolButton;
 class TallyBarWidget;
 
 namespace plv {
@@ -30,6 +32,9 @@ public:
     MarkGridWidget *grid() const { return m_grid; }
     TallyBarWidget *scoreBar() const { return m_scoreBar; }
     QLabel *statusLabel() const { return m_statusLabel; }
+    // The button under the status line that gives a hint: it shows and triggers `hint`.
+    void setHintAction(QAction *hint);
+    QToolButton *hintButton() const { return m_hintButton; }
 
     // As wide as its widest line that cannot wrap (the score grid, as a rule), and as high
     // as its texts need at that width.
@@ -47,6 +52,7 @@ private:
 
     QLabel *m_placeLabel = nullptr;
     QLabel *m_statusLabel = nullptr;
+    QToolButton *m_hintButton = nullptr;
     // The figures under their captions; further lines of figures go into this grid.
     QGridLayout *m_figures = nullptr;
     QLabel *m_hitsValue = nullptr;

@@ -68,6 +68,7 @@ ModernWindow::ModernWindow(Trainer &trainer) : FaceWindow(trainer)
     // The board takes the keys first, so that a puzzle can be played without a mouse.
     m_board->setFocus();
     buildMenus();
+    m_sidePanel->setHintAction(trainer.commands().hint);
     showPlay();
 }
 
@@ -91,6 +92,10 @@ void ModernWindow::buildMenus()
     file->addSeparator();
     file->addAction(commands.hideToTray);
     file->addAction(commands.exit);
+
+    QMenu *play = menuBar()->addMenu(tr("&Play"));
+    play->setObjectName(QStringLiteral("playMenu"));
+    play->addAction(commands.hint);
 
     QMenu *view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));
@@ -208,6 +213,8 @@ QString ModernWindow::helpNotes() const
         "smaller; Ctrl+0 gives it its normal size.\n\n"
         "Without a mouse: the arrow keys move a square cursor over the board, and Enter or Space "
         "clicks the square under it.\n\n"
+        "Play → Hint (H) gives a hint: the piece, then its square, then the move; the first "
+        "counts as a miss.\n\n"
         "View → Classic Layout (Ctrl+Shift+L) shows the classic window.");
 }
 
@@ -250,6 +257,13 @@ void ModernWindow::drawBox(qint16 col, qint16 row)
 {
     FaceWindow::drawBox(col, row);
     showPlay();
+}
+
+void ModernWindow::announce(const QString &words)
+{
+    // The status line is said whenever it changes; what it already says is not said twice.
+    if (!m_announcedStatus.contains(words))
+        FaceWindow::announce(words);
 }
 
 void ModernWindow::showBanner(const QString &text)

@@ -41,6 +41,7 @@ public:
     void showBoard() override;
     void redrawBoard() override;
     void drawBox(qint16 col, qint16 row) override;
+    void announce(const QString &words) override;
     void showBanner(const QString &text) override;
     void bookFileFinished() override;
     void showScores() override;
