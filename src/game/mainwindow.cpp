@@ -14,6 +14,7 @@
 #include "game/progressmodule.h"
 #include "history/practicehistory.h"
 #include "history/ui/progresswindow.h"
+#include "library/libraryratings.h"
 #include "library/ui/librarydialog.h"
 #include "render/boardrenderer.h"
 #include "render/boardwidget.h"
@@ -115,6 +116,9 @@ MainWindow::MainWindow(plv::Platform &platform, QWidget *parent)
         m_store->read(QStringLiteral("retention"), QString()).toDouble(&retentionRead);
     if (retentionRead)
         m_history->setDesiredRetention(retention);
+    m_libraryRatings = std::make_unique<plv::LibraryRatings>(
+        [] { return LibraryDialog::libraryFolderFor(QDir::currentPath()); });
+    m_history->setPuzzleRatings([this](quint64 key) { return m_libraryRatings->ratingOf(key); });
     m_game->setSpeedSaver([this](float pause) { m_preferences->saveDragSpeed(pause); });
     m_game->setBusyListener([this](bool busy) { onGameBusyChanged(busy); });
     setWindowTitle(Caption);
@@ -571,8 +575,15 @@ void MainWindow::dealFromLibrary()
     if (m_game->isBusy())
         return;
     const QString folder = QDir::currentPath();
+    // The share of puzzles the user should solve, "success" in the settings (0.70 to 0.95,
+    // or 70 to 95 %); the rating range starts where the user's rating expects it.
+    QString problem;
+    const double success = plv::PlayerRating::successTarget(
+        m_store->read(QStringLiteral("success"), QString()), &problem);
+    if (!problem.isEmpty() && !std::exchange(m_successReported, true))
+        m_platform.showMessage(problem);
     LibraryDialog dialog(LibraryDialog::libraryFolderFor(folder), folder,
-                         m_state.bookFile == QLatin1String("pieces2") ? 2 : 1, this);
+                         m_state.bookFile == QLatin1String("pieces2") ? 2 : 1, success, this);
     if (dialog.exec() == QDialog::Accepted)
         playDealtBook(dialog.targetFile(), dialog.book());
 }

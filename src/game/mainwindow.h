@@ -25,6 +25,7 @@ class TrayIcon;
 namespace plv {
 class BoardRenderer;
 class Error;
+class LibraryRatings;
 class Platform;
 class PracticeHistory;
 class Preferences;
@@ -130,6 +131,10 @@ private:
     std::unique_ptr<plv::Preferences> m_preferences;
     // Before the game, which reports to it, and the Progress window, which reads it.
     std::unique_ptr<plv::PracticeHistory> m_history;
+    // Where the history's rated games find the puzzles' ratings.
+    std::unique_ptr<plv::LibraryRatings> m_libraryRatings;
+    // An odd "success" setting is reported once a run.
+    bool m_successReported = false;
     std::unique_ptr<plv::Game> m_game;
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<ClientZoom> m_clientZoom;

@@ -9,20 +9,23 @@ namespace plv {
 // long the user looked at the position before clicking.
 struct PracticeAttempt
 {
-    QString bookFile;       // base name of the book file, e.g. "pieces1"
-    int book = 0;           // book number within the file, 1..5
-    int puzzle = 0;         // puzzle number within the book, 1..10
-    int move = 0;           // entries of the line played before the click; 0 is the first click
-    QString position;       // the 64 cells of the board, rank 1 first, files 1..8 in each rank
-    bool hit = false;       // the click was judged right
-    QString square;         // the square clicked, "a1".."h8"
-    qint64 millis = 0;      // from the position being shown to the click, on the game's clock
-    double speed = 0.0;     // the animation pause per frame in use, in seconds
-    QString pieceSet;       // the piece set in use, e.g. "Standard"
+    QString bookFile;   // base name of the book file, e.g. "pieces1"
+    int book = 0;       // book number within the file, 1..5
+    int puzzle = 0;     // puzzle number within the book, 1..10
+    int move = 0;       // entries of the line played before the click; 0 is the first click
+    QString position;   // the 64 cells of the board, rank 1 first, files 1..8 in each rank
+    bool hit = false;   // the click was judged right
+    QString square;     // the square clicked, "a1".."h8"
+    qint64 millis = 0;  // from the position being shown to the click, on the game's clock
+    double speed = 0.0; // the animation pause per frame in use, in seconds
+    QString pieceSet;   // the piece set in use, e.g. "Standard"
     // The book and puzzle numbers above may name another puzzle once the book file is
     // replaced; the key is what the puzzle is.
     quint64 puzzleKey = 0;  // the puzzle's stable key (puzzleKey()); 0 when not known
     bool lineEnded = false; // the click played the line's last white move
+    // A hint instead of a click: 1 the piece was shown, counted as a miss; 0 for a click.
+    // A hinted puzzle fails its review and is no rated game.
+    int hintLevel = 0;
 };
 
 // Where the game reports what the user practises. The game calls it after the fact and

@@ -34,7 +34,8 @@ struct LibraryPuzzle
 {
     qint64 id = 0;
     PlayablePuzzle playable;
-    int rating = 0;
+    int rating = 0;          // 0: the source gave none
+    int ratingDeviation = 0; // 0: the source gave none
     QString source;
     QString sourceId;
 };
@@ -111,7 +112,9 @@ public:
     QList<QPair<int, qint64>> ratingCounts(const LibraryCriteria &criteria) const;
     // The ids of the matching puzzles rated `rating`, in order of id.
     QList<qint64> puzzlesRated(const LibraryCriteria &criteria, int rating) const;
+    // The puzzle with this id (key); one whose id is 0 when there is none.
     LibraryPuzzle puzzle(qint64 id) const;
+    LibraryPuzzle puzzleWithKey(quint64 key) const;
     // Every theme (opening) with its number of puzzles, by name.
     QList<QPair<QString, qint64>> themeCounts() const;
     QList<QPair<QString, qint64>> openingCounts() const;
@@ -121,6 +124,7 @@ private:
     void loadNames();
     // Adds the rows (id, rating, puzzle) of `ids` to `table` in one statement.
     void insertRows(const QString &table, const QList<int> &ids, int rating, qint64 puzzle);
+    LibraryPuzzle puzzleWhere(const QString &column, const QVariant &value) const;
     QString matchSql(const LibraryCriteria &criteria, const QString &band,
                      QList<QVariant> *values) const;
     bool countsFresh() const;
