@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Whole-program figures against a bare Qt main window measured in the same run: time from
-# start to the window shown, peak memory, and processor use while idle. These need a real
-# X server and a tray, so they are measured from outside the process rather than inside
-# Google Benchmark.
+# Whole-program figures against a bare Qt main window with a menu bar and one text label,
+# measured in the same run: time from start to the window shown, peak memory, and processor
+# use while idle, for the trainer in its modern face (its first start) and in its classic
+# one. These need a real X server and a tray, so they are measured from outside the process
+# rather than inside Google Benchmark.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 # Needs: xvfb trayer xdotool (sh scripts/install-deps.sh e2e installs them).
 set -euo pipefail
@@ -44,12 +45,12 @@ export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# measure PROGRAM: prints "start_ms peak_kb idle_percent"
+# measure PROGRAM [ARGUMENT...]: prints "start_ms peak_kb idle_percent"
 measure() {
     local start pid shown ticks0 ticks1 hz
     hz=$(getconf CLK_TCK)
     start=$(now_ms)
-    (cd "$work/play" && exec "$1") >/dev/null 2>&1 &
+    (cd "$work/play" && exec "$@") >/dev/null 2>&1 &
     pid=$!
     # Bounded: a program that never shows (no tray, another X server on our display) must
     # fail the run rather than hang it.
@@ -81,14 +82,21 @@ declare -A results time mem idle
 for _ in $(seq "$runs"); do
     results[bare]+="$(measure "$bare")"$'\n'
     results[ploverly]+="$(measure "$ploverly")"$'\n'
+    results[classic]+="$(measure "$ploverly" --classic)"$'\n'
 done
-for name in bare ploverly; do
+for name in bare ploverly classic; do
     column() { printf '%s' "${results[$name]}" | cut -d' ' -f"$1" | median; }
     time[$name]=$(column 1)
     mem[$name]=$(column 2)
     idle[$name]=$(column 3)
     echo "$name: start to shown ${time[$name]} ms, peak memory ${mem[$name]} kB, idle CPU ${idle[$name]} %"
 done
-awk -v a="${time[ploverly]}" -v b="${time[bare]}" 'BEGIN {printf "start-up ratio: %.2f (target at most 1.3)\n", a / b}'
-awk -v a="${mem[ploverly]}" -v b="${mem[bare]}" 'BEGIN {printf "peak memory ratio: %.2f (target at most 1.2)\n", a / b}'
-echo "idle CPU: ${idle[ploverly]} % (target 0)"
+for name in ploverly classic; do
+    face=modern
+    [[ $name == classic ]] && face=classic
+    awk -v a="${time[$name]}" -v b="${time[bare]}" -v f="$face" \
+        'BEGIN {printf "%s face: start-up ratio: %.2f (target at most 1.3)\n", f, a / b}'
+    awk -v a="${mem[$name]}" -v b="${mem[bare]}" -v f="$face" \
+        'BEGIN {printf "%s face: peak memory ratio: %.2f (target at most 1.2)\n", f, a / b}'
+    echo "$face face: idle CPU: ${idle[$name]} % (target 0)"
+done

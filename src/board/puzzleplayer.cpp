@@ -36,6 +36,8 @@ PuzzlePlayer::PuzzlePlayer(GameState &state, Screen &screen, Platform &platform,
 void PuzzlePlayer::loadPuzzle()
 {
     m_state.answerShown = false;
+    m_state.missColumn = 0;
+    m_state.missRow = 0;
     m_state.moveNumber = 0;
     m_state.puzzleOver = false;
     m_host.showStatus();

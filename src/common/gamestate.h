@@ -76,6 +76,10 @@ struct GameState
     bool castlePending = false;
     bool puzzleOver = false;
     bool answerShown = false;
+    // The square of the wrong click that showed the answer in the line being played, in
+    // the coordinates of clickColumn and clickRow; 0 while the line has had none. Set with
+    // answerShown, cleared when a puzzle is loaded.
+    qint16 missColumn = 0, missRow = 0;
     // The score written during the click being handled ("X" after a miss): the click
     // handler then plays the expected move itself.
     QString moveMark;

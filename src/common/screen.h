@@ -30,6 +30,9 @@ public:
     virtual void drawBox(qint16 col, qint16 row) = 0;
     // Draws a banner with a text on the visible board.
     virtual void showBanner(const QString &text) = 0;
+    // Every puzzle of the book file is solved, and the game is about to mark them all open
+    // again. A window may say so; it returns once the user has seen it. Nothing by default.
+    virtual void bookFileFinished() {}
 
     // The score labels, grids or score bar of the model changed: show them.
     virtual void showScores() = 0;

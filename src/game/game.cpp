@@ -245,6 +245,9 @@ void Game::checkForAllDone()
         m_platform.showMessage(QStringLiteral("No puzzles. Load a different book"));
         return;
     }
+    // Said only where the reset below runs: one already running refuses another.
+    if (!m_state.resetBusy)
+        m_screen.bookFileFinished();
     try {
         resetAllScores();
     } catch (const Error &error) {
@@ -437,6 +440,8 @@ void Game::showStatus()
 void Game::recordMiss()
 {
     m_state.answerShown = true;
+    m_state.missColumn = m_state.clickColumn;
+    m_state.missRow = m_state.clickRow;
     saveScoreOfPuzzle(QStringLiteral("X"));
     // With the book written, so that history and book agree even when the program ends
     // during the moves that follow.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/folderlock.h"
 #include "book/playfolder.h"
-#include "desktop/designfont.h"
+#include "face/facewindow.h"
 #include "game/desktopplatform.h"
 #include "game/displayprobe.h"
-#include "game/mainwindow.h"
+#include "game/trainer.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -58,6 +58,10 @@ int main(int argc, char *argv[])
         QStringLiteral("Play in the per-user folder, seeded with the bundled books, instead of "
                        "the current directory."));
     parser.addOption(playFolder);
+    const QCommandLineOption classic(
+        QStringLiteral("classic"),
+        QStringLiteral("Show the classic layout for this run, without storing that choice."));
+    parser.addOption(classic);
     parser.process(app);
 
     // Started from a folder without books (the installed program, run from anywhere), it
@@ -77,8 +81,6 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    DesignFont::install();
-
     // The window hides to the tray and comes back; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     DesktopPlatform platform;
@@ -94,13 +96,15 @@ int main(int argc, char *argv[])
         platform.showMessage(lockMessage);
     if (locked == plv::FolderLock::Outcome::HeldHere)
         return 1;
-    MainWindow window(platform);
-    platform.setWindow(&window);
-    if (!window.startUp())
+    Trainer trainer(platform, parser.isSet(classic) ? std::optional(Face::Classic) : std::nullopt);
+    platform.setWindow(trainer.window());
+    QObject::connect(&trainer, &Trainer::windowChanged, &trainer,
+                     [&platform](QWidget *window) { platform.setWindow(window); });
+    if (!trainer.startUp())
         return 1;
-    window.show();
+    trainer.show();
     // The first activation runs inside the event loop, so that an error in it can end
     // the program like any other.
-    QTimer::singleShot(0, &window, &MainWindow::activate);
+    QTimer::singleShot(0, &trainer, &Trainer::activate);
     return QApplication::exec();
 }

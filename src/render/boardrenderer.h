@@ -50,8 +50,10 @@ public:
     // composition or an animation frame the smallest rectangle around the pixels that
     // changed (empty when none did).
     QRect changedArea() const { return m_changedArea; }
-    // The font banners are written in.
+    // The font banners are written in: the application's font when the renderer was made,
+    // bold, unless set since.
     const QFont &boardFont() const { return m_boardFont; }
+    void setBoardFont(const QFont &font) { m_boardFont = font; }
 
     // Draws with these pictures instead of the bundled ones ("Standard", "Vistaglen");
     // `vistaglen` holds the framed 48 x 48 pictures and is fitted to the squares here.

@@ -6,6 +6,7 @@
 #include "render/boardscale.h"
 #include "render/raster.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -17,6 +18,8 @@
 namespace {
 
 const QString BoardName = QStringLiteral("Chess board");
+// The squares with the edge line after the last one.
+constexpr int SquaresSide = 8 * plv::BoardGeometry::SquareSize + 1;
 
 } // namespace
 
@@ -33,9 +36,43 @@ BoardWidget::BoardWidget(const plv::BoardRenderer &renderer, QWidget *parent)
 
 void BoardWidget::setZoom(qreal zoom)
 {
+    m_fitted = false;
     m_zoom = zoom;
     setFixedSize(int(std::lround(plv::BoardRenderer::BoardWidth * zoom)),
                  int(std::lround(plv::BoardRenderer::BoardHeight * zoom)));
+    update();
+}
+
+void BoardWidget::fitSquares()
+{
+    m_fitted = true;
+    setMinimumSize(SquaresSide, SquaresSide);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_zoom = qreal(width()) / SquaresSide;
+    update();
+}
+
+void BoardWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_fitted)
+        m_zoom = qreal(width()) / SquaresSide;
+}
+
+void BoardWidget::setMarks(const QList<Mark> &marks)
+{
+    if (marks == m_marks)
+        return;
+    m_marks = marks;
+    update();
+}
+
+void BoardWidget::setBanner(const QString &text)
+{
+    if (text == m_banner)
+        return;
+    m_banner = text;
     update();
 }
 
@@ -117,8 +154,43 @@ void BoardWidget::paintEvent(QPaintEvent *event)
     }
     // Over the board, not on boardSurface: the cursor is no part of what the game draws and
     // must not stay behind in a banner or an animation frame.
+    if (!m_marks.isEmpty())
+        paintMarks(painter, scale);
+    if (!m_banner.isEmpty())
+        paintBanner(painter, scale);
     if (m_cursorShown && hasFocus())
         paintCursor(painter, scale);
+}
+
+void BoardWidget::paintMarks(QPainter &painter, const plv::BoardScale &scale) const
+{
+    for (const Mark &mark : m_marks) {
+        const QRect square = scale.toDevice(plv::BoardGeometry::squareRect(mark.square));
+        const int thick = std::max(2, square.width() / 10);
+        painter.fillRect(square.x(), square.y(), square.width(), thick, mark.color);
+        painter.fillRect(square.x(), square.bottom() - thick + 1, square.width(), thick,
+                         mark.color);
+        painter.fillRect(square.x(), square.y(), thick, square.height(), mark.color);
+        painter.fillRect(square.right() - thick + 1, square.y(), thick, square.height(),
+                         mark.color);
+    }
+}
+
+void BoardWidget::paintBanner(QPainter &painter, const plv::BoardScale &scale) const
+{
+    // The look of the renderer's banner, with its shadow below, but wrapped to the squares
+    // instead of running on past them.
+    const QColor cyan(plv::toRgb(plv::Palette16[plv::LightCyan]));
+    const QRect panel = scale.toDevice(QRect(0, 0, SquaresSide, 51));
+    painter.fillRect(scale.toDevice(QRect(5, 51, SquaresSide - 5, 5)), Qt::black);
+    painter.fillRect(panel, cyan);
+    QFont font = m_renderer.boardFont();
+    font.setPixelSize(std::max(1, int(std::lround(11 * scale.scale()))));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int margin = scale.toDevice(5);
+    painter.drawText(panel.adjusted(margin, 0, -margin, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_banner);
 }
 
 void BoardWidget::paintCursor(QPainter &painter, const plv::BoardScale &scale) const
@@ -195,7 +267,7 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
     // judged on the puzzle that the first press moved on to.
     if (press && event->isAutoRepeat())
         return;
-    if (!m_cursorShown) {
+    if (!m_cursorShown && !(press && m_pressAnywhere)) {
         // The first key only shows where the cursor is, so that nothing is pressed on a
         // square the user has not seen.
         m_cursorShown = true;

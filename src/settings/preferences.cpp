@@ -22,6 +22,11 @@ const QString SpeedKey = QStringLiteral("speed");
 const QString PiecesKey = QStringLiteral("pieces");
 const QString TalkKey = QStringLiteral("talk");
 const QString ZoomKey = QStringLiteral("zoom");
+const QString FaceKey = QStringLiteral("face");
+const QString GeometryKey = QStringLiteral("geometry");
+const QString PanelZoomKey = QStringLiteral("panelZoom");
+const QString ClassicFace = QStringLiteral("classic");
+const QString ModernFace = QStringLiteral("modern");
 
 const QString DefaultSpeedText = QStringLiteral("0");
 const QString DefaultPiecesText = QStringLiteral("Standard");
@@ -119,6 +124,38 @@ int Preferences::zoom() const
 void Preferences::saveZoom(int percent)
 {
     m_store.write(ZoomKey, integerText(percent));
+}
+
+bool Preferences::classicLayout() const
+{
+    return readKey(FaceKey, ModernFace).trimmed().compare(ClassicFace, Qt::CaseInsensitive) == 0;
+}
+
+void Preferences::saveClassicLayout(bool classic)
+{
+    m_store.write(FaceKey, classic ? ClassicFace : ModernFace);
+}
+
+QByteArray Preferences::windowGeometry() const
+{
+    const auto decoded = QByteArray::fromBase64Encoding(readKey(GeometryKey, QString()).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? *decoded : QByteArray();
+}
+
+void Preferences::saveWindowGeometry(const QByteArray &geometry)
+{
+    m_store.write(GeometryKey, QString::fromLatin1(geometry.toBase64()));
+}
+
+int Preferences::panelZoom() const
+{
+    return ZoomLevels::fromText(readKey(PanelZoomKey, integerText(ZoomLevels::Normal)));
+}
+
+void Preferences::savePanelZoom(int percent)
+{
+    m_store.write(PanelZoomKey, integerText(percent));
 }
 
 } // namespace plv

@@ -18,6 +18,9 @@ class SettingsStore;
 //   "pieces" chessSet               "Standard" or "Vistaglen"         "Standard"
 //   "talk"   talkFlag               "0" (bar shown) or "1" (hidden)   "0"
 //   "zoom"   (the window's)         percent, 100 to 400               "100"
+//   "face"   (the window's)         "classic" or "modern"             "modern"
+//   "geometry" (the modern window's) its place and size, base64        none
+//   "panelZoom" (the modern window's) its panel's text size, percent   "100"
 //
 // A missing key and a key stored as the empty text both read as the default. The readers
 // run once at start-up, in the order loadBoardColor, loadDragSpeed, loadChessSet,
@@ -64,6 +67,23 @@ public:
     // Stores "zoom" = `percent`. Raises Error::Kind::FileAccess when the store cannot be
     // written.
     void saveZoom(int percent);
+
+    // Whether the classic face of the main window was chosen ("face" is "classic"; any other
+    // text, or none, chooses the modern face).
+    bool classicLayout() const;
+    // Stores "face" = "classic" or "modern". Raises Error::Kind::FileAccess when the store
+    // cannot be written.
+    void saveClassicLayout(bool classic);
+    // The modern window's place, size and maximized state as QWidget::saveGeometry() gives
+    // them, from "geometry"; empty when none is stored or the text is not base64.
+    QByteArray windowGeometry() const;
+    // Stores "geometry". Raises Error::Kind::FileAccess when the store cannot be written.
+    void saveWindowGeometry(const QByteArray &geometry);
+    // The size of the modern window's panel texts in percent, from "panelZoom"
+    // (ZoomLevels::fromText).
+    int panelZoom() const;
+    // Stores "panelZoom". Raises Error::Kind::FileAccess when the store cannot be written.
+    void savePanelZoom(int percent);
 
 private:
     QString readKey(const QString &key, const QString &defaultText) const;

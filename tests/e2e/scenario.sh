@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# One user's session with the real trainer, on a private X server with a system tray:
-# start-up, a right and a wrong move, a double click, the tray and its menu, reset, the
-# score bar option, exit after a solved line, a puzzle played from the keyboard alone, exit
-# in the middle of the speed calibration, a start without a tray, a start outside a book
-# folder, and a book installed by the book tool while the trainer plays. The program is
-# driven from outside with xdotool and read back from screenshots and from its book and
-# settings files, as a user would see them.
+# One user's session with the real trainer in its classic face, on a private X server with a
+# system tray: start-up, a right and a wrong move, a double click, the tray and its menu,
+# reset, the score bar option, exit after a solved line, a puzzle played from the keyboard
+# alone, exit in the middle of the speed calibration, a start without a tray, a start outside
+# a book folder, and a book installed by the book tool while the trainer plays. Then the
+# modern face on a screen of 1600 x 1200: its first start, a miss, its panel, a resize, and
+# the change to the classic face and back. The program is driven from outside with xdotool
+# and read back from screenshots and from its book and settings files, as a user would see
+# them.
 #
 # Usage: scenario.sh PATH-TO-PLOVERLY PATH-TO-PLOVERLY-BOOK
 # Needs: Xvfb, trayer, xdotool, xwininfo, ImageMagick (scripts/install-deps.sh).
@@ -38,12 +40,12 @@ SHOT=$WORK/screen.png
 mkdir -p "$PLAY" "$WORK/config/Ploverly" "$WORK/runtime" "$WORK/data" "$WORK/cache"
 chmod 700 "$WORK/runtime"
 
-XVFB_PID='' TRAYER_PID='' PLOVERLY_PID=''
+XVFB_PID='' TRAYER_PID='' PLOVERLY_PID='' LARGE_XVFB_PID=''
 PASSED=false
 
 cleanup() {
     local pid
-    for pid in "$PLOVERLY_PID" "$TRAYER_PID" "$XVFB_PID"; do
+    for pid in "$PLOVERLY_PID" "$TRAYER_PID" "$XVFB_PID" "$LARGE_XVFB_PID"; do
         if [[ -n $pid ]] && kill -0 "$pid" 2> /dev/null; then
             kill "$pid" 2> /dev/null || true
             wait "$pid" 2> /dev/null || true
@@ -428,8 +430,9 @@ expect "the tray host shows its panel" 10 panel_shown
 sleep 0.2
 
 # The animation pause per frame: the rook's way across the board takes 16 frames, about a
-# second, long enough to look at the board in the middle of it.
-printf '[Startup]\nspeed=0.06\n' > "$SETTINGS"
+# second, long enough to look at the board in the middle of it. The classic face, until the
+# modern one's part at the end.
+printf '[Startup]\nface=classic\nspeed=0.06\n' > "$SETTINGS"
 book_bytes x x X ' ' ' ' x > "$BOOK"
 DARK=CCCC99 # the default board colour, 10079436
 
@@ -677,7 +680,7 @@ PLOVERLY_PID=''
 # Exit in the middle of the speed calibration, at a start with no speed stored
 
 cp "$SETTINGS" "$WORK/settings.kept"
-printf '[Startup]\ntalk=1\n' > "$SETTINGS"
+printf '[Startup]\nface=classic\ntalk=1\n' > "$SETTINGS"
 start_ploverly
 expect "a start without a stored speed maps the main window" 10 main_window
 expect "the calibration shows its banner" 10 banner_shown
@@ -815,5 +818,143 @@ xdotool key ctrl+q
 expect "Ctrl+Q ends the trainer" 5 process_ended "$PLOVERLY_PID"
 wait "$PLOVERLY_PID" || fail "the program ended with status $?"
 PLOVERLY_PID=''
+
+# ---------------------------------------------------------------------------------------
+# The modern face, on a screen of 1600 x 1200
+
+Xvfb -displayfd 4 -nolisten tcp -noreset -screen 0 1600x1200x24 4> "$WORK/large-display" \
+    > "$WORK/large-xvfb.log" 2>&1 &
+LARGE_XVFB_PID=$!
+large_display_known() { [[ -s $WORK/large-display ]] && grep -q '^[0-9]' "$WORK/large-display"; }
+expect "a second X server with a screen of 1600 x 1200 starts" 10 large_display_known
+DISPLAY=:$(head -1 "$WORK/large-display")
+
+# A first start: nothing stored but the speed, so the modern face shows at its first size.
+printf '[Startup]\nspeed=0.06\n' > "$SETTINGS"
+BOOK=$PLAY/pieces1.txt
+book_bytes x x X ' ' ' ' x > "$BOOK"
+start_ploverly
+expect "the modern window maps" 10 main_window
+
+# The board's squares, BS pixels a side from (BX, BY): the light ones are pure yellow, the
+# top-left and bottom-right squares among them, so the yellow spans the whole board.
+find_large_board() {
+    shoot
+    local box
+    box=$(convert "$SHOT" -fill black +opaque '#FFFF00' -format '%@' info:)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || {
+        REASON="yellow squares span $box"
+        return 1
+    }
+    ((BASH_REMATCH[1] == BASH_REMATCH[2])) || {
+        REASON="the board is ${BASH_REMATCH[1]} x ${BASH_REMATCH[2]}"
+        return 1
+    }
+    BS=${BASH_REMATCH[1]}
+    BX=${BASH_REMATCH[3]}
+    BY=${BASH_REMATCH[4]}
+}
+board_at_least() {
+    find_large_board && ((BS >= $1)) || {
+        REASON="${REASON:-the board is $BS pixels}"
+        return 1
+    }
+}
+expect "at the first start the board is a square of at least 600 pixels" 5 board_at_least 600
+ok "($BS pixels)"
+FIRST_SIDE=$BS
+
+# The middle of grid square (column, row) on a board of BS pixels for 193 board pixels.
+large_square_middle() {
+    echo "$((BX + (24 * ($1 - 1) + 12) * BS / 193)) $((BY + (24 * ($2 - 1) + 12) * BS / 193))"
+}
+click_large_square() {
+    local x y
+    read -r x y <<< "$(large_square_middle "$1" "$2")"
+    xdotool mousemove "$x" "$y" click 1
+}
+# red_on_square COLUMN ROW: the frame of a wrong click, inside the square's left edge.
+red_on_square() {
+    shoot
+    local left=$((BX + 24 * ($1 - 1) * BS / 193)) middle
+    read -r _ middle <<< "$(large_square_middle "$1" "$2")"
+    local colours
+    colours=$(pixels "$((left + 3)),$middle" "$((left + 4)),$((middle - 20))")
+    [[ $colours == 'D00000 D00000 ' ]] || {
+        REASON="the square's edge shows $colours"
+        return 1
+    }
+}
+
+click_large_square 4 5 # d4: the queen should go to h5
+expect "a wrong click writes \"X\" to the book file" 5 book_is X x X ' ' ' ' x
+expect "and leaves red on the clicked square while the right move is played" 5 red_on_square 4 5
+sleep 2
+expect "the red stays once the moves are over and the line goes on" 0 red_on_square 4 5
+
+# The upper half of the panel beside the board: rows of dark pixels on the light ground
+# make lines of text. There must be one at least for each of its first texts (where, what to
+# do, and the three captioned figures), each as tall as a readable face makes it.
+panel_lines() {
+    shoot
+    window_geometry -id "$MAIN"
+    local left=$((BX + BS + 4)) width=$((WIN_X + WIN_W - BX - BS - 8)) height=$((BS / 2))
+    LINES_SEEN=$(convert "$SHOT" -crop "${width}x$height+$left+$BY" +repage -colorspace gray \
+        -threshold 55% -negate -scale "1x$height!" -depth 16 txt:- | awk -F'[(),: ]+' '
+        /^[0-9]/ { if ($3 > 0) { run++ } else if (run) { printf "%d ", run; run = 0 } }')
+    local lines=0 run
+    for run in $LINES_SEEN; do
+        ((run >= 8 && run <= 40)) && lines=$((lines + 1))
+    done
+    ((lines >= 5)) || {
+        REASON="text lines of $LINES_SEEN pixels"
+        return 1
+    }
+}
+expect "the panel's captions and figures stand in lines of readable text" 5 panel_lines
+ok "(lines of ${LINES_SEEN% } pixels)"
+
+xdotool windowmove "$MAIN" 0 0 windowsize "$MAIN" 900 700
+smaller_board() { find_large_board && ((BS < FIRST_SIDE && BS >= 400)); }
+expect "a smaller window shows a smaller square board" 5 smaller_board
+xdotool windowsize "$MAIN" 1400 1100
+larger_board() { find_large_board && ((BS > FIRST_SIDE)); }
+expect "a larger one a larger board" 5 larger_board
+
+focus_main
+xdotool key ctrl+shift+l
+classic_shown() {
+    main_window && find_board && window_geometry -id "$MAIN" &&
+        ((BX - WIN_X == 12 && WIN_W == 220)) || {
+        REASON="${REASON:-board at $((BX - WIN_X)) of a window $WIN_W wide}"
+        return 1
+    }
+}
+expect "\"Classic Layout\" brings back the classic window" 5 classic_shown
+expect "where the game is as it was" 5 screen_shows "$(position e1=c h5=q e2=p e6=P e8=C)"
+expect "and keeps the choice" 0 settings_has face=classic
+focus_main
+xdotool key ctrl+shift+l
+modern_shown() { main_window && board_at_least 400; }
+expect "and the same key goes back to the modern one" 5 modern_shown
+expect "the book file saw nothing of it" 0 book_is X x X ' ' ' ' x
+focus_main
+xdotool key ctrl+q
+expect "Ctrl+Q ends the program" 5 process_ended "$PLOVERLY_PID"
+wait "$PLOVERLY_PID" || fail "the program ended with status $?"
+PLOVERLY_PID=''
+expect "which keeps the modern face and its place" 0 settings_has face=modern
+grep -q '^geometry=' "$SETTINGS" || fail "no geometry in $SETTINGS"
+
+ARGS_CLASSIC=--classic
+(cd "$PLAY" && exec "$PLOVERLY" "$ARGS_CLASSIC" >> "$WORK/ploverly.log" 2>&1) &
+PLOVERLY_PID=$!
+expect "--classic starts in the classic face" 10 classic_shown
+focus_main
+xdotool key ctrl+q
+expect "Ctrl+Q ends it" 5 process_ended "$PLOVERLY_PID"
+wait "$PLOVERLY_PID" || true
+PLOVERLY_PID=''
+expect "and the stored face is still the modern one" 0 settings_has face=modern
 
 PASSED=true

@@ -3,7 +3,8 @@
 // odd in form.
 #include "common/error.h"
 #include "common/palette.h"
-#include "game/mainwindow.h"
+#include "face/classic/classicwindow.h"
+#include "game/trainer.h"
 #include "gametable.h"
 #include "render/boardrenderer.h"
 
@@ -110,7 +111,7 @@ struct Window
 {
     test::WorkingDirectory dir;
     test::FakePlatform platform;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Trainer> trainer;
 
     explicit Window(const QByteArray &book, const QString &pieces = QStringLiteral("Standard"),
                     const QString &color = QString())
@@ -124,11 +125,11 @@ struct Window
             settings.setValue(QStringLiteral("Startup/color"), color);
         settings.sync();
         dir.write(QStringLiteral("pieces1.txt"), book);
-        window = std::make_unique<MainWindow>(platform);
+        trainer = std::make_unique<Trainer>(platform, Face::Classic);
     }
     ~Window()
     {
-        window.reset();
+        trainer.reset();
         const QString standard =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, standard);
@@ -145,7 +146,7 @@ TEST(OddBook, LineEndsOfLineFeedAloneAreNamed)
     QByteArray book = tenPuzzles();
     book.replace("\r\n", "\n");
     Window w(book);
-    EXPECT_FALSE(w.window->startUp());
+    EXPECT_FALSE(w.trainer->startUp());
     EXPECT_EQ(w.platform.messages,
               QStringList{QStringLiteral("pieces1.txt: the lines end with LF alone (Unix line "
                                          "ends); a book file's lines must end with CR LF")});
@@ -158,7 +159,7 @@ TEST(OddBook, APipeNamedLikeTheBookIsRefusedAtOnce)
     ASSERT_TRUE(QFile::remove(book));
     ASSERT_EQ(::mkfifo(QFile::encodeName(book).constData(), 0600), 0);
     // Opened for reading, the pipe would wait for a writer: start-up would never end.
-    EXPECT_FALSE(w.window->startUp());
+    EXPECT_FALSE(w.trainer->startUp());
     EXPECT_EQ(w.platform.messages,
               QStringList{QStringLiteral("pieces1.txt: this is not a regular file (a pipe, a "
                                          "device or a socket), so it is not read as a book")});
@@ -167,9 +168,9 @@ TEST(OddBook, APipeNamedLikeTheBookIsRefusedAtOnce)
 TEST(OddBook, AByteOrderMarkIsNoPartOfTheTarget)
 {
     Window w("\xEF\xBB\xBF" + tenPuzzles());
-    ASSERT_TRUE(w.window->startUp());
-    EXPECT_EQ(w.window->state().targetScore, QStringLiteral("80"));
-    EXPECT_EQ(w.window->state().puzzleNumber, 1);
+    ASSERT_TRUE(w.trainer->startUp());
+    EXPECT_EQ(w.trainer->state().targetScore, QStringLiteral("80"));
+    EXPECT_EQ(w.trainer->state().puzzleNumber, 1);
 }
 
 TEST(OddSettings, AnUnknownPieceSetDrawsTheStandardSet)
@@ -177,13 +178,13 @@ TEST(OddSettings, AnUnknownPieceSetDrawsTheStandardSet)
     QImage standard;
     for (const char *pieces : {"Standard", "Staunton"}) {
         Window w(tenPuzzles(), QString::fromLatin1(pieces));
-        ASSERT_TRUE(w.window->startUp());
-        w.window->showBoard();
+        ASSERT_TRUE(w.trainer->startUp());
+        w.trainer->showBoard();
         if (standard.isNull())
-            standard = w.window->renderer().boardSurface();
+            standard = w.trainer->renderer().boardSurface();
         else
-            EXPECT_EQ(w.window->renderer().boardSurface(), standard) << pieces;
-        EXPECT_NE(w.window->renderer().boardSurface(), w.window->renderer().backgroundSurface())
+            EXPECT_EQ(w.trainer->renderer().boardSurface(), standard) << pieces;
+        EXPECT_NE(w.trainer->renderer().boardSurface(), w.trainer->renderer().backgroundSurface())
             << pieces;
     }
 }
@@ -191,8 +192,8 @@ TEST(OddSettings, AnUnknownPieceSetDrawsTheStandardSet)
 TEST(OddSettings, AColourThatIsNoNumberGivesTheDefault)
 {
     Window w(tenPuzzles(), QStringLiteral("Standard"), QStringLiteral("abc"));
-    ASSERT_TRUE(w.window->startUp());
-    EXPECT_EQ(w.window->state().boardColor, DefaultBoardColor);
+    ASSERT_TRUE(w.trainer->startUp());
+    EXPECT_EQ(w.trainer->state().boardColor, DefaultBoardColor);
 }
 
 } // namespace

@@ -63,13 +63,17 @@ TEST(BoardClick, AWrongClickIsRecordedBeforeAnythingMoves)
     EXPECT_EQ(t.state.moveNumber, 2);
     EXPECT_EQ(t.panel.statusLabel, (LabelText{QStringLiteral("Miss"), LightRed}));
     EXPECT_EQ(t.panel.countLabel.caption, u" 0/1");
+    EXPECT_EQ(std::pair(t.state.missColumn, t.state.missRow), std::pair(qint16(1), qint16(6)))
+        << "the wrong square is kept for the rest of the line";
 
     t.click("h5");
     EXPECT_TRUE(t.state.puzzleOver);
     EXPECT_EQ(t.panel.statusLabel.caption, u"Miss") << "1 hit in 2 is below the target of 80";
+    EXPECT_EQ(t.state.missColumn, 1) << "and when it is over";
     t.game.handleBoardClick(5, 5);
     EXPECT_EQ(t.scoreOnDisk(0), 'X') << "a missed puzzle stays missed";
     EXPECT_EQ(t.state.puzzleNumber, 2);
+    EXPECT_EQ(std::pair(t.state.missColumn, t.state.missRow), std::pair(qint16(0), qint16(0)));
 }
 
 TEST(BoardClick, ClicksOffTheSquaresAreNotCounted)

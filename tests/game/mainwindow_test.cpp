@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/aboutdialog.h"
 #include "desktop/trayicon.h"
-#include "game/mainwindow.h"
+#include "face/classic/classicwindow.h"
+#include "game/trainer.h"
 #include "render/boardwidget.h"
 #include "score/ui/scorebarwidget.h"
 #include "score/ui/scoregridwidget.h"
@@ -59,40 +60,40 @@ TEST(MainWindow, ADealtBookIsPlayedFromItsFirstPuzzle)
     w.dir.write(QStringLiteral("pieces2.txt"),
                 test::bookBytes(QStringLiteral("80"), test::tenPuzzleBook()));
     w.start();
-    w.window->playBookFile(QStringLiteral("pieces1"));
+    w.trainer->playBookFile(QStringLiteral("pieces1"));
     const std::vector<test::BookRecord> dealt = {
         {1, 1, test::positionText({{"g1", 'c'}, {"d1", 'r'}, {"g8", 'C'}, {"f7", 'P'}}),
          test::moveText({"1484", "0"})}};
-    w.window->playDealtBook(2, test::bookBytes(QStringLiteral("80"), dealt));
+    w.trainer->playDealtBook(2, test::bookBytes(QStringLiteral("80"), dealt));
     EXPECT_TRUE(w.platform.messages.isEmpty()) << w.platform.messages.join(u'\n').toStdString();
-    EXPECT_EQ(w.window->state().bookFile, u"pieces2");
-    EXPECT_EQ(w.window->state().bookNumber, 1);
-    EXPECT_EQ(w.window->state().puzzleNumber, 1);
-    EXPECT_EQ(w.window->state().board[4][1], u'r');
+    EXPECT_EQ(w.trainer->state().bookFile, u"pieces2");
+    EXPECT_EQ(w.trainer->state().bookNumber, 1);
+    EXPECT_EQ(w.trainer->state().puzzleNumber, 1);
+    EXPECT_EQ(w.trainer->state().board[4][1], u'r');
     EXPECT_TRUE(QFile::exists(QDir(w.dir.path()).filePath(QStringLiteral("pieces2.txt.bak"))));
     // The dealt puzzle plays: the rook's move ends it.
     w.clickSquare(4, 8);
-    EXPECT_EQ(w.window->state().board[4][8], u'r');
+    EXPECT_EQ(w.trainer->state().board[4][8], u'r');
 }
 
 TEST(MainWindow, WithoutATrayPlaysAndItsTrayButtonsMinimize)
 {
     Window w;
     w.platform.trayAvailable = false;
-    ASSERT_TRUE(w.window->startUp());
+    ASSERT_TRUE(w.trainer->startUp());
     w.window->show();
-    w.window->activate();
+    w.trainer->activate();
     EXPECT_TRUE(w.platform.messages.isEmpty());
     w.clickSquare(5, 5);
-    EXPECT_EQ(w.window->state().board[5][4], u'p');
+    EXPECT_EQ(w.trainer->state().board[5][4], u'p');
 
     for (const char *name : {"sendToTrayButton", "trayButton"}) {
         auto *button = w.window->findChild<QPushButton *>(QString::fromLatin1(name));
         EXPECT_TRUE(button->toolTip().contains(u"minimized")) << name;
         button->click();
         EXPECT_TRUE(w.window->isMinimized()) << name;
-        EXPECT_EQ(w.window->tray()->iconCount(), 0) << name;
-        EXPECT_EQ(w.window->state().trayIconId, 0) << name;
+        EXPECT_EQ(w.trainer->tray()->iconCount(), 0) << name;
+        EXPECT_EQ(w.trainer->state().trayIconId, 0) << name;
         w.window->showNormal();
     }
 
@@ -103,41 +104,41 @@ TEST(MainWindow, WithoutATrayPlaysAndItsTrayButtonsMinimize)
     w.window->findChild<QPushButton *>(QStringLiteral("sendToTrayButton"))->click();
     ASSERT_TRUE(w.window->isMinimized());
     w.platform.trayAvailable = true;
-    w.window->activate();
+    w.trainer->activate();
     for (const char *name : {"sendToTrayButton", "trayButton"})
         EXPECT_EQ(w.window->findChild<QPushButton *>(QString::fromLatin1(name))->toolTip(), u"")
             << name;
-    w.window->sendToTray();
+    w.trainer->sendToTray();
     EXPECT_FALSE(w.window->isVisible());
-    EXPECT_EQ(w.window->tray()->iconCount(), 1);
-    Q_EMIT w.window->tray()->trayIcon(1)->activated(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(w.trainer->tray()->iconCount(), 1);
+    Q_EMIT w.trainer->tray()->trayIcon(1)->activated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(w.window->isVisible());
     EXPECT_FALSE(w.window->isMinimized());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.window));
 }
 
 TEST(MainWindow, KeysForExitAndHelp)
 {
     Window w;
-    ASSERT_TRUE(w.window->startUp());
+    ASSERT_TRUE(w.trainer->startUp());
     w.window->show();
     w.window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
-    QTest::keyClick(w.window.get(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
+    QTest::keyClick(w.window, Qt::Key_F1);
     ASSERT_EQ(w.platform.messages.size(), 1);
     EXPECT_TRUE(w.platform.messages.front().startsWith(
         QStringLiteral("Click on the square where white should move.")));
-    QTest::keyClick(w.window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w.window->isVisible());
 }
 
 TEST(MainWindow, TrayMenuRestoresAndExits)
 {
     Window w;
-    ASSERT_TRUE(w.window->startUp());
+    ASSERT_TRUE(w.trainer->startUp());
     w.window->show();
-    w.window->sendToTray();
-    QSystemTrayIcon *icon = w.window->tray()->trayIcon(1);
+    w.trainer->sendToTray();
+    QSystemTrayIcon *icon = w.trainer->tray()->trayIcon(1);
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->contextMenu(), nullptr);
     const QList<QAction *> items = icon->contextMenu()->actions();
@@ -147,19 +148,19 @@ TEST(MainWindow, TrayMenuRestoresAndExits)
 
     items[0]->trigger();
     EXPECT_TRUE(w.window->isVisible());
-    w.window->sendToTray();
+    w.trainer->sendToTray();
     items[1]->trigger();
     EXPECT_FALSE(w.window->isVisible());
-    EXPECT_EQ(w.window->tray()->iconCount(), 0);
+    EXPECT_EQ(w.trainer->tray()->iconCount(), 0);
 }
 
 TEST(MainWindow, EveryBookRowOfTheScoreGridCanBeSeenAndPressed)
 {
     Window w;
-    ASSERT_TRUE(w.window->startUp());
+    ASSERT_TRUE(w.trainer->startUp());
     w.window->show();
     w.window->resize(720, 420);
-    w.window->activate();
+    w.trainer->activate();
     ScoreGridWidget *grid = w.window->scoreGrid();
     QWidget *client = w.window->centralWidget();
     for (int row = 1; row <= 5; ++row) {
@@ -177,20 +178,20 @@ TEST(MainWindow, EveryBookRowOfTheScoreGridCanBeSeenAndPressed)
     // Book 2 has no records: a press on its row says so and leaves bookNumber there.
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(5, 3)).center());
-    EXPECT_EQ(w.window->state().bookNumber, 5);
+    EXPECT_EQ(w.trainer->state().bookNumber, 5);
     EXPECT_EQ(w.platform.messages,
               QStringList{QStringLiteral("No puzzles. Load a different book")});
 
     // Back on book 1; a press on the header row keeps the current cell off the header.
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(1, 4)).center());
-    ASSERT_EQ(w.window->state().bookNumber, 1);
+    ASSERT_EQ(w.trainer->state().bookNumber, 1);
     const int row = grid->currentRow(), col = grid->currentColumn();
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(0, 6)).center());
     EXPECT_EQ(grid->currentRow(), row);
     EXPECT_EQ(grid->currentColumn(), col);
-    EXPECT_EQ(w.window->state().bookNumber, 1);
+    EXPECT_EQ(w.trainer->state().bookNumber, 1);
     // Nor does the Up key from book 1.
     QTest::keyClick(grid, Qt::Key_Up);
     EXPECT_EQ(grid->currentRow(), 1);
@@ -200,7 +201,7 @@ TEST(MainWindow, RefusesToStartWithoutItsBook)
 {
     Window w;
     QFile::remove(w.dir.path() + QStringLiteral("/pieces1.txt"));
-    EXPECT_FALSE(w.window->startUp());
+    EXPECT_FALSE(w.trainer->startUp());
     ASSERT_EQ(w.platform.messages.size(), 1);
     EXPECT_TRUE(w.platform.messages.front().contains(u"pieces1.txt"));
 }
@@ -208,19 +209,19 @@ TEST(MainWindow, RefusesToStartWithoutItsBook)
 TEST(MainWindow, PlaysAPuzzleWithTheMouse)
 {
     Window w;
-    ASSERT_TRUE(w.window->startUp());
+    ASSERT_TRUE(w.trainer->startUp());
     w.window->show();
-    w.window->activate();
+    w.trainer->activate();
     EXPECT_EQ(w.window->label("statusLabel")->text(), u"Go");
 
     w.clickSquare(5, 5);
-    EXPECT_EQ(w.window->state().board[5][4], u'p');
+    EXPECT_EQ(w.trainer->state().board[5][4], u'p');
     EXPECT_EQ(w.window->label("countLabel")->text(), u" 1/1");
     w.clickSquare(2, 8);
-    EXPECT_TRUE(w.window->state().puzzleOver);
+    EXPECT_TRUE(w.trainer->state().puzzleOver);
     w.clickSquare(1, 1);
     EXPECT_EQ(w.dir.read(QStringLiteral("pieces1.txt")).at(4 + 598), ' ');
-    EXPECT_EQ(w.window->state().puzzleNumber, 2);
+    EXPECT_EQ(w.trainer->state().puzzleNumber, 2);
 }
 
 // Presses keys on the board, one after another.
@@ -234,10 +235,10 @@ void keys(QWidget *board, std::initializer_list<Qt::Key> presses,
 TEST(MainWindow, PlaysAPuzzleFromTheKeyboardAndTellsScreenReaders)
 {
     Window w;
-    ASSERT_TRUE(w.window->startUp());
+    ASSERT_TRUE(w.trainer->startUp());
     w.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
-    w.window->activate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
+    w.trainer->activate();
     BoardWidget *board = w.window->board();
     ASSERT_TRUE(board->hasFocus()) << "the board takes the keys from the start";
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(board);
@@ -251,7 +252,7 @@ TEST(MainWindow, PlaysAPuzzleFromTheKeyboardAndTellsScreenReaders)
                  Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
     EXPECT_EQ(reader->text(QAccessible::Name), u"Chess board: e4, empty");
     keys(board, {Qt::Key_Return});
-    EXPECT_EQ(w.window->state().board[5][4], u'p');
+    EXPECT_EQ(w.trainer->state().board[5][4], u'p');
     EXPECT_EQ(w.window->label("countLabel")->text(), u" 1/1") << "counted like a click";
     EXPECT_EQ(reader->text(QAccessible::Name), u"Chess board: Black played pawn e7 to e5.");
     EXPECT_EQ(reader->text(QAccessible::Description),
@@ -261,12 +262,12 @@ TEST(MainWindow, PlaysAPuzzleFromTheKeyboardAndTellsScreenReaders)
     keys(board,
          {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
     keys(board, {Qt::Key_Return}, Qt::ShiftModifier);
-    EXPECT_TRUE(w.window->state().puzzleOver);
+    EXPECT_TRUE(w.trainer->state().puzzleOver);
     EXPECT_TRUE(reader->text(QAccessible::Description).startsWith(u"Puzzle finished."));
 
     keys(board, {Qt::Key_Space});
     EXPECT_EQ(w.dir.read(QStringLiteral("pieces1.txt")).at(4 + 598), ' ');
-    EXPECT_EQ(w.window->state().puzzleNumber, 2);
+    EXPECT_EQ(w.trainer->state().puzzleNumber, 2);
     EXPECT_TRUE(board->hasFocus()) << "the keys still reach the board for the next puzzle";
     EXPECT_TRUE(board->isCursorShown());
 }
@@ -276,10 +277,10 @@ TEST(MainWindow, TheCalibrationsTestMovesAreNotAnnounced)
     Window w;
     QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"))
         .setValue(QStringLiteral("Startup/speed"), QStringLiteral("0"));
-    ASSERT_TRUE(w.window->startUp());
+    ASSERT_TRUE(w.trainer->startUp());
     w.window->show();
-    w.window->activate();
-    EXPECT_NE(w.window->state().dragSpeed, 0.0f) << "a calibration ran";
+    w.trainer->activate();
+    EXPECT_NE(w.trainer->state().dragSpeed, 0.0f) << "a calibration ran";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(w.window->board())->text(QAccessible::Name),
               u"Chess board");
 }
@@ -287,9 +288,9 @@ TEST(MainWindow, TheCalibrationsTestMovesAreNotAnnounced)
 TEST(MainWindow, ZoomScalesTheWholeClientAreaAndIsKept)
 {
     Window w;
-    ASSERT_TRUE(w.window->startUp());
+    ASSERT_TRUE(w.trainer->startUp());
     w.window->show();
-    w.window->activate();
+    w.trainer->activate();
     const QWidget *client = w.window->centralWidget();
     const auto designed = [client] {
         QList<QRect> places;
@@ -301,10 +302,10 @@ TEST(MainWindow, ZoomScalesTheWholeClientAreaAndIsKept)
     const int gridColumn = w.window->scoreGrid()->columnWidth(1);
     const int gridRow = w.window->scoreGrid()->rowHeight(1);
     // Keys reach the window's shortcuts only while it is the active one.
-    QApplication::setActiveWindow(w.window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    QApplication::setActiveWindow(w.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
 
-    QTest::keyClick(w.window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(w.window->zoom(), 125);
     w.window->setZoom(200);
     EXPECT_EQ(QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"))
@@ -323,10 +324,10 @@ TEST(MainWindow, ZoomScalesTheWholeClientAreaAndIsKept)
     // A press in the middle of a square plays as at the designed size.
     QTest::mouseClick(w.window->board(), Qt::LeftButton, {},
                       QPoint(2 * (4 * 24 + 13), 2 * (4 * 24 + 13)));
-    EXPECT_EQ(w.window->state().board[5][4], u'p');
+    EXPECT_EQ(w.trainer->state().board[5][4], u'p');
 
     // Another activation sets the status row's designed widths; they stay zoomed.
-    w.window->activate();
+    w.trainer->activate();
     const auto *statusRow = client->findChildren<QTableWidget *>().back();
     EXPECT_EQ(statusRow->columnWidth(0), 42);
 
@@ -335,7 +336,7 @@ TEST(MainWindow, ZoomScalesTheWholeClientAreaAndIsKept)
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w.window->scoreGrid()->viewport(), &wheel);
     EXPECT_EQ(w.window->zoom(), 175);
-    QTest::keyClick(w.window.get(), Qt::Key_0, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(w.window->zoom(), 100);
     QList<QRect> places;
     for (const QWidget *child : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -357,9 +358,9 @@ TEST(MainWindow, StartsAtTheStoredZoom)
     Window w;
     QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly"))
         .setValue(QStringLiteral("Startup/zoom"), QStringLiteral("300"));
-    ASSERT_TRUE(w.window->startUp());
+    ASSERT_TRUE(w.trainer->startUp());
     w.window->show();
-    w.window->activate();
+    w.trainer->activate();
     EXPECT_EQ(w.window->zoom(), 300);
     EXPECT_EQ(w.window->board()->size(), QSize(1107, 1101));
     EXPECT_EQ(w.window->scoreGrid()->pos(), QPoint(1500, 156));
@@ -368,9 +369,9 @@ TEST(MainWindow, StartsAtTheStoredZoom)
 TEST(MainWindow, HelpAndTray)
 {
     Window w;
-    ASSERT_TRUE(w.window->startUp());
+    ASSERT_TRUE(w.trainer->startUp());
     w.window->show();
-    w.window->showHelp();
+    w.trainer->showHelp();
     ASSERT_EQ(w.platform.messages.size(), 1);
     EXPECT_TRUE(w.platform.messages.front().startsWith(
         QStringLiteral("Click on the square where white should move.\n\n")));
@@ -381,25 +382,25 @@ TEST(MainWindow, HelpAndTray)
     for (int round = 0; round < 2; ++round) {
         w.window->findChild<QPushButton *>(QStringLiteral("sendToTrayButton"))->click();
         EXPECT_FALSE(w.window->isVisible()) << round;
-        EXPECT_EQ(w.window->tray()->iconCount(), 1) << round;
-        EXPECT_EQ(w.window->state().trayIconId, 1) << round;
-        Q_EMIT w.window->tray()->trayIcon(1)->activated(QSystemTrayIcon::Context);
+        EXPECT_EQ(w.trainer->tray()->iconCount(), 1) << round;
+        EXPECT_EQ(w.trainer->state().trayIconId, 1) << round;
+        Q_EMIT w.trainer->tray()->trayIcon(1)->activated(QSystemTrayIcon::Context);
         EXPECT_FALSE(w.window->isVisible()) << round;
-        Q_EMIT w.window->tray()->trayIcon(1)->activated(QSystemTrayIcon::Trigger);
+        Q_EMIT w.trainer->tray()->trayIcon(1)->activated(QSystemTrayIcon::Trigger);
         EXPECT_TRUE(w.window->isVisible()) << round;
     }
     w.window->close();
-    EXPECT_EQ(w.window->tray()->iconCount(), 0);
+    EXPECT_EQ(w.trainer->tray()->iconCount(), 0);
 }
 
 TEST(MainWindow, ComingBackFromAnotherWindowActivatesIt)
 {
     Window w;
-    ASSERT_TRUE(w.window->startUp());
+    ASSERT_TRUE(w.trainer->startUp());
     w.window->show();
-    w.window->activate();
-    EXPECT_FALSE(w.window->state().partnerEdition);
-    AboutDialog *about = AboutDialog::showAbout(false, w.window.get());
+    w.trainer->activate();
+    EXPECT_FALSE(w.trainer->state().partnerEdition);
+    AboutDialog *about = AboutDialog::showAbout(false, w.window);
     QMessageBox box;
     box.show();
     // The offscreen platform moves no focus between windows; tell the application as the
@@ -423,14 +424,14 @@ TEST(MainWindow, ComingBackFromAnotherWindowActivatesIt)
         {"back from the About box through another program", about, true},
     };
     for (const auto &step : steps) {
-        w.window->panel().statusLabel = {QStringLiteral("Miss"), LightRed};
-        w.window->state().partnerEdition = false;
+        w.trainer->panel().statusLabel = {QStringLiteral("Miss"), LightRed};
+        w.trainer->state().partnerEdition = false;
         focus(step.from);
         if (step.from == about)
             focus(nullptr);
-        focus(w.window.get());
-        EXPECT_EQ(w.window->state().partnerEdition, step.activates) << step.name;
-        EXPECT_EQ(w.window->panel().statusLabel.caption == u"Go", step.activates) << step.name;
+        focus(w.window);
+        EXPECT_EQ(w.trainer->state().partnerEdition, step.activates) << step.name;
+        EXPECT_EQ(w.trainer->panel().statusLabel.caption == u"Go", step.activates) << step.name;
     }
     about->close();
 }

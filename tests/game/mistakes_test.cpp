@@ -34,10 +34,10 @@ std::vector<std::pair<QString, QString>> speedSetting(bool calibrates)
 // test then starts itself.
 void startWithoutCalibrating(WindowTable &w, bool calibrates)
 {
-    ASSERT_TRUE(w.window->startUp());
+    ASSERT_TRUE(w.trainer->startUp());
     w.window->show();
     if (!calibrates)
-        w.window->activate();
+        w.trainer->activate();
 }
 
 char scoreOnDisk(const WindowTable &w, int index)
@@ -50,11 +50,11 @@ TEST(DoubleClick, TheSecondPressIsNoBoardClick)
     WindowTable w;
     w.start();
     const auto doubleClick = [&](int col, int row) {
-        QWidget *top = w.window.get();
+        QWidget *top = w.window;
         QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {},
                            w.window->board()->mapTo(top, WindowTable::squareMiddle(col, row)));
     };
-    const GameState &state = w.window->state();
+    const GameState &state = w.trainer->state();
 
     w.clickSquare(5, 5);
     w.clickSquare(2, 8);
@@ -88,7 +88,8 @@ struct Meddler
 
     void operator()()
     {
-        MainWindow &window = *w.window;
+        ClassicWindow &window = *w.window;
+        Trainer &trainer = *w.trainer;
         for (const QString &text : GameCommands) {
             if (command(window, text)->isEnabled())
                 enabledCommands << text;
@@ -102,10 +103,10 @@ struct Meddler
         pressGridRow(window, 2);
         w.clickSquare(1, 1);
 
-        window.game().playBookFile(QStringLiteral("pieces2"));
-        window.game().handleGridPress(2);
-        window.game().askToResetScores();
-        window.game().handleBoardClick(13, 13);
+        trainer.game().playBookFile(QStringLiteral("pieces2"));
+        trainer.game().handleGridPress(2);
+        trainer.game().askToResetScores();
+        trainer.game().handleBoardClick(13, 13);
         // Should the dialog open after all, close it at once so the test fails, not hangs.
         QTimer::singleShot(0, &window, [this] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
@@ -113,7 +114,7 @@ struct Meddler
                 modal->hide(); // it has no way to be closed from outside
             }
         });
-        window.showOptions();
+        trainer.showOptions();
         w.platform.answers.clear();
     }
 };
@@ -130,7 +131,7 @@ TEST(CommandsDuringAMove, TakeNoEffectAndWorkRightAfter)
     };
     const auto clickE4 = [](WindowTable &w) { w.clickSquare(5, 5); };
     const auto e4Played = [](const WindowTable &w) {
-        const GameState &s = w.window->state();
+        const GameState &s = w.trainer->state();
         EXPECT_EQ(s.board[5][4], u'p');
         EXPECT_EQ(s.board[5][2], u'*');
         EXPECT_EQ(s.board[5][5], u'P');
@@ -150,22 +151,22 @@ TEST(CommandsDuringAMove, TakeNoEffectAndWorkRightAfter)
         {"during the reset's wait", false, [](const GameState &s) { return s.resetBusy; },
          [](WindowTable &w) {
              w.platform.answers = {true};
-             w.window->resetScores();
+             w.trainer->resetScores();
          },
          [](const WindowTable &w) {
              EXPECT_EQ(w.platform.messages, QStringList{QStringLiteral("Reset?")});
              for (int i = 0; i < 20; ++i)
                  EXPECT_EQ(scoreOnDisk(w, i), 'x') << i;
-             EXPECT_EQ(w.window->state().tryCount, 0);
+             EXPECT_EQ(w.trainer->state().tryCount, 0);
          }},
         // Between two test moves, when no animation flag is set.
         {"between the calibration's test moves", true,
          [](const GameState &s) { return !s.floating && s.pauseTime > 0.0002f; },
-         [](WindowTable &w) { w.window->activate(); },
+         [](WindowTable &w) { w.trainer->activate(); },
          [](const WindowTable &w) {
              EXPECT_TRUE(w.platform.messages.isEmpty());
-             EXPECT_EQ(w.window->state().tryCount, 0);
-             EXPECT_EQ(w.window->state().board[5][2], u'p');
+             EXPECT_EQ(w.trainer->state().tryCount, 0);
+             EXPECT_EQ(w.trainer->state().board[5][2], u'p');
              EXPECT_EQ(w.dir.read(Book1), test::bookBytes(QStringLiteral("80"), twoBooks()));
          }},
     };
@@ -177,7 +178,7 @@ TEST(CommandsDuringAMove, TakeNoEffectAndWorkRightAfter)
         startWithoutCalibrating(w, c.calibrates);
         Meddler meddler(w);
         bool met = false;
-        const GameState &state = w.window->state();
+        const GameState &state = w.trainer->state();
         w.during([&] { return c.when(state); },
                  [&] {
                      met = true;
@@ -215,11 +216,11 @@ TEST(ExitDuringAWait, EndsAtOnceAndWritesNothingMore)
     };
     const Case cases[] = {
         {"the speed calibration", true, [](const GameState &s) { return s.floating; },
-         [](WindowTable &w) { w.window->activate(); }},
+         [](WindowTable &w) { w.trainer->activate(); }},
         {"the reset's wait", false, [](const GameState &s) { return s.resetBusy; },
          [](WindowTable &w) {
              w.platform.answers = {true};
-             w.window->resetScores();
+             w.trainer->resetScores();
          }},
         {"a move's animation", false, [](const GameState &s) { return s.floating; },
          [](WindowTable &w) { w.clickSquare(1, 1); }},
@@ -240,7 +241,7 @@ TEST(ExitDuringAWait, EndsAtOnceAndWritesNothingMore)
         QStringList settingsAtExit;
         double clockAtExit = 0;
         int waitsAtExit = 0;
-        const GameState &state = w.window->state();
+        const GameState &state = w.trainer->state();
         w.during([&] { return c.when(state); },
                  [&] {
                      bookAtExit = w.dir.read(Book1);

@@ -51,7 +51,7 @@ TEST(BookReplaced, TheNextPuzzleComesFromTheBookAsItIsNow)
 {
     WindowTable w;
     w.start();
-    const GameState &state = w.window->state();
+    const GameState &state = w.trainer->state();
     w.clickSquare(1, 1); // a miss; the game plays e4 and the reply itself
     w.clickSquare(2, 8); // the last move ends the line
     ASSERT_TRUE(state.puzzleOver);
@@ -74,7 +74,7 @@ TEST(BookReplaced, AMissOfAPuzzleNoLongerInTheBookIsSaidAndPlayGoesOn)
 {
     WindowTable w;
     w.start();
-    const GameState &state = w.window->state();
+    const GameState &state = w.trainer->state();
     const QByteArray imported = bookBytes(QStringLiteral("80"), importedBook());
     w.dir.write(Book1, imported);
     w.clickSquare(1, 1);
@@ -109,11 +109,11 @@ TEST(LeavingAFinishedPuzzle, WritesItAsTheNextBoardClickWould)
          [](WindowTable &w) { command(*w.window, QStringLiteral("Ploverly II"))->trigger(); }},
         {"a double-click in Progress into the other book file",
          [](WindowTable &w) {
-             w.window->playPuzzle(QStringLiteral("pieces2"),
+             w.trainer->playPuzzle(QStringLiteral("pieces2"),
                                   puzzlePlaces(QStringLiteral("pieces2.txt")).at(2).key);
          }},
         {"E&xit", [](WindowTable &w) { command(*w.window, QStringLiteral("E&xit"))->trigger(); }},
-        {"the tray's Exit", [](WindowTable &w) { Q_EMIT w.window->tray()->exitChosen(); }},
+        {"the tray's Exit", [](WindowTable &w) { Q_EMIT w.trainer->tray()->exitChosen(); }},
         {"closing the window", [](WindowTable &w) { w.window->close(); }},
     };
     for (const bool missed : {false, true}) {
@@ -121,7 +121,7 @@ TEST(LeavingAFinishedPuzzle, WritesItAsTheNextBoardClickWould)
         const auto playToTheEnd = [missed](WindowTable &w) {
             w.clickSquare(missed ? 1 : 5, missed ? 1 : 5);
             w.clickSquare(2, 8);
-            ASSERT_TRUE(w.window->state().puzzleOver);
+            ASSERT_TRUE(w.trainer->state().puzzleOver);
             EXPECT_EQ(scoreOnDisk(w, 0), missed ? 'X' : 'x') << "written only when left";
         };
         QByteArray expected;
@@ -169,10 +169,10 @@ TEST(ExitDuringAJudgedClick, TheHistoryGetsTheAttempt)
         SCOPED_TRACE(c.name);
         RecordingLog log;
         WindowTable w;
-        w.window->game().setPracticeLog(&log);
+        w.trainer->game().setPracticeLog(&log);
         w.start();
         bool exited = false;
-        w.during([&] { return c.when(w.window->state()); },
+        w.during([&] { return c.when(w.trainer->state()); },
                  [&] {
                      exited = true;
                      command(*w.window, QStringLiteral("E&xit"))->trigger();
@@ -183,7 +183,7 @@ TEST(ExitDuringAJudgedClick, TheHistoryGetsTheAttempt)
         ASSERT_EQ(log.attempts.size(), 1u);
         EXPECT_EQ(log.attempts[0].hit, c.hit);
         EXPECT_EQ(scoreOnDisk(w, 0), c.score);
-        w.window->game().setPracticeLog(nullptr);
+        w.trainer->game().setPracticeLog(nullptr);
     }
 }
 
@@ -200,16 +200,16 @@ TEST(FirstClickTime, CountsFromTheMomentThePositionCanBePlayed)
         {"a first run, which calibrates first", false, [](WindowTable &w) { w.start(); }},
         {"a window that shows a while after start-up", true,
          [](WindowTable &w) {
-             ASSERT_TRUE(w.window->startUp());
+             ASSERT_TRUE(w.trainer->startUp());
              w.platform.advance(1.0);
-             w.window->show();
-             w.window->activate();
+             w.trainer->show();
+             w.trainer->activate();
          }},
         {"a calibration asked for in the middle of a puzzle", true,
          [](WindowTable &w) {
              w.start();
              w.platform.advance(5.0);
-             w.window->game().calibrateSpeed();
+             w.trainer->game().calibrateSpeed();
          }},
     };
     for (const auto &c : cases) {
@@ -220,13 +220,13 @@ TEST(FirstClickTime, CountsFromTheMomentThePositionCanBePlayed)
                           ? std::vector<std::pair<QString, QString>>{{QStringLiteral("speed"),
                                                                       QStringLiteral("0.001")}}
                           : std::vector<std::pair<QString, QString>>{});
-        w.window->game().setPracticeLog(&log);
+        w.trainer->game().setPracticeLog(&log);
         c.before(w);
         w.platform.advance(2.5);
         w.clickSquare(5, 5);
         ASSERT_EQ(log.attempts.size(), 1u);
         EXPECT_EQ(log.attempts[0].millis, 2500);
-        w.window->game().setPracticeLog(nullptr);
+        w.trainer->game().setPracticeLog(nullptr);
     }
 }
 

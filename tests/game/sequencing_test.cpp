@@ -70,8 +70,12 @@ TEST(Sequencing, ASolvedFileIsResetAtStartWithoutAQuestion)
     EXPECT_EQ(t.state.bookNumber, 1);
     EXPECT_EQ(t.state.puzzleNumber, 1);
     EXPECT_FALSE(t.state.resetBusy);
-    EXPECT_TRUE(
-        t.screen.calls.contains(QStringLiteral("showBanner Re-setting all moves. Please wait...")));
+    // The screen may say that the file is done before the reset begins.
+    const qsizetype said = t.screen.calls.indexOf(QStringLiteral("bookFileFinished"));
+    EXPECT_GE(said, 0);
+    EXPECT_GT(
+        t.screen.calls.indexOf(QStringLiteral("showBanner Re-setting all moves. Please wait...")),
+        said);
 }
 
 TEST(Sequencing, ASolvedBookWhileAResetRunsDoesNotHang)
@@ -84,6 +88,8 @@ TEST(Sequencing, ASolvedBookWhileAResetRunsDoesNotHang)
     t.game.checkForBookDone();
     t.game.checkForOpenPuzzle();
     EXPECT_EQ(t.state.puzzleNumber, 1);
+    EXPECT_FALSE(t.screen.calls.contains(QStringLiteral("bookFileFinished")))
+        << "no reset follows, so nothing is said";
 }
 
 TEST(BookMenu, ChoosingTheFileStartsAtItsFirstBook)

@@ -3,7 +3,8 @@
 // was made for: captions, tabs, buttons, group titles, menu titles, grid cells, banners.
 #include "desktop/aboutdialog.h"
 #include "desktop/designfont.h"
-#include "game/mainwindow.h"
+#include "face/classic/classicwindow.h"
+#include "game/trainer.h"
 #include "render/boardrenderer.h"
 #include "render/boardwidget.h"
 #include "score/ui/scorecelldelegate.h"
@@ -185,7 +186,8 @@ struct StartedWindow
 {
     test::WorkingDirectory dir;
     test::FakePlatform platform;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Trainer> trainer;
+    ClassicWindow *window = nullptr;
 
     StartedWindow()
     {
@@ -194,12 +196,17 @@ struct StartedWindow
         settings.setValue(QStringLiteral("Startup/speed"), QStringLiteral("0.001"));
         settings.sync();
         dir.write(QStringLiteral("pieces1.txt"), test::bookBytes(QStringLiteral("80"), twoBooks()));
-        window = std::make_unique<MainWindow>(platform);
-        EXPECT_TRUE(window->startUp());
+        trainer = std::make_unique<Trainer>(platform, Face::Classic);
+        window = trainer->classicWindow();
+        EXPECT_TRUE(trainer->startUp());
         window->show();
-        window->activate();
+        trainer->activate();
     }
-    ~StartedWindow() { QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly")).clear(); }
+    ~StartedWindow()
+    {
+        trainer.reset();
+        QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly")).clear();
+    }
 };
 
 TEST(TextFit, TheFaceIsTheNarrowOne)
@@ -212,18 +219,18 @@ TEST(TextFit, TheFaceIsTheNarrowOne)
 TEST(TextFit, MainWindowAtItsFirstSizeAndEnlarged)
 {
     StartedWindow w;
-    EXPECT_EQ(report(overrunsOf(w.window.get())), "") << "at the first size";
+    EXPECT_EQ(report(overrunsOf(w.window)), "") << "at the first size";
 
     // The banners run from x = 5 of the board; the window's first width shows the board
     // from x = 12 on.
     const int visibleBoard = w.window->centralWidget()->width() - w.window->board()->x();
-    const QFontMetrics banner(w.window->renderer().boardFont());
+    const QFontMetrics banner(w.trainer->renderer().boardFont());
     for (const QString &text : {QStringLiteral("Re-setting all moves. Please wait..."),
                                 QStringLiteral("Setting piece move speed...")})
         EXPECT_LE(5 + banner.horizontalAdvance(text), visibleBoard) << text.toStdString();
 
     w.window->resize(720, 420);
-    EXPECT_EQ(report(overrunsOf(w.window.get())), "") << "enlarged";
+    EXPECT_EQ(report(overrunsOf(w.window)), "") << "enlarged";
 }
 
 TEST(TextFit, OptionsDialogOnEveryPage)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/mainwindow.h"
+#include "face/classic/classicwindow.h"
+#include "game/game.h"
+#include "game/trainer.h"
 #include "render/boardwidget.h"
 #include "score/ui/scoregridwidget.h"
 #include "support/bookfixture.h"
@@ -43,7 +45,7 @@ inline std::vector<BookRecord> twoBooks()
 }
 
 // A menu command by its text, on the menu bar or in the "&File" menu.
-inline QAction *command(const MainWindow &window, const QString &text)
+inline QAction *command(const ClassicWindow &window, const QString &text)
 {
     QList<QAction *> actions = window.menuBar()->actions();
     actions += actions.front()->menu()->actions();
@@ -56,27 +58,30 @@ inline QAction *command(const MainWindow &window, const QString &text)
 }
 
 // A press on book `row`'s row of the score grid.
-inline void pressGridRow(const MainWindow &window, int row)
+inline void pressGridRow(const ClassicWindow &window, int row)
 {
     ScoreGridWidget *grid = window.scoreGrid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualItemRect(grid->item(row, 3)).center());
 }
 
-// The real main window over a temporary book folder and a virtual clock. The settings
-// hold `settings` (keys of "Startup") and nothing else; by default a stored speed, so
-// that no calibration runs. They live in a folder of their own, so that test cases that
+// The real trainer over a temporary book folder and a virtual clock, in the classic face
+// unless told otherwise (`window` is the classic window; trainer->window() either). The
+// settings hold `settings` (keys of "Startup") and nothing else; by default a stored speed,
+// so that no calibration runs. They live in a folder of their own, so that test cases that
 // ctest runs side by side do not see each other's.
 struct WindowTable
 {
     QTemporaryDir settingsFolder;
     WorkingDirectory dir;
     FakePlatform platform;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Trainer> trainer;
+    ClassicWindow *window = nullptr;
 
     explicit WindowTable(const std::vector<BookRecord> &records = tenPuzzleBook(),
-                         const std::vector<std::pair<QString, QString>> &settings = {
-                             {QStringLiteral("speed"), QStringLiteral("0.001")}})
+                         const std::vector<std::pair<QString, QString>> &settings =
+                             {{QStringLiteral("speed"), QStringLiteral("0.001")}},
+                         Face face = Face::Classic)
     {
         // The system scope too: QSettings falls back to it when reading.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
@@ -88,18 +93,23 @@ struct WindowTable
             store.setValue(QStringLiteral("Startup/") + key, value);
         store.sync();
         dir.write(QStringLiteral("pieces1.txt"), bookBytes(QStringLiteral("80"), records));
-        window = std::make_unique<MainWindow>(platform);
+        trainer = std::make_unique<Trainer>(platform, face);
+        window = trainer->classicWindow();
     }
-    ~WindowTable() { QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly")).clear(); }
+    ~WindowTable()
+    {
+        trainer.reset();
+        QSettings(QStringLiteral("Ploverly"), QStringLiteral("Ploverly")).clear();
+    }
     WindowTable(const WindowTable &) = delete;
     WindowTable &operator=(const WindowTable &) = delete;
 
     // Start-up, showing the window and its first activation, as the program does.
     void start()
     {
-        ASSERT_TRUE(window->startUp());
-        window->show();
-        window->activate();
+        ASSERT_TRUE(trainer->startUp());
+        trainer->show();
+        trainer->activate();
     }
 
     // The middle of the square in grid coordinates (column and row 1..8 from the top
@@ -108,9 +118,17 @@ struct WindowTable
     {
         return QPoint(24 * (col - 1) + 13, 24 * (row - 1) + 13);
     }
+    // The same on a board shown at any size: the middle of board pixel `pixel`.
+    static QPoint onBoard(const BoardWidget *board, QPoint pixel)
+    {
+        return QPointF((pixel.x() + 0.5) * board->zoom(), (pixel.y() + 0.5) * board->zoom())
+            .toPoint();
+    }
     void clickSquare(int col, int row)
     {
-        QTest::mouseClick(window->board(), Qt::LeftButton, {}, squareMiddle(col, row));
+        BoardWidget *board = trainer->window()->board();
+        QTest::mouseClick(board, Qt::LeftButton, {},
+                          onBoard(board, squareMiddle(col, row) - QPoint(1, 1)));
     }
 
     // Runs `action` at the first round of pending events, from the next one on, in which

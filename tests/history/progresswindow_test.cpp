@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/puzzlekey.h"
+#include "face/classic/classicwindow.h"
 #include "game/gametable.h"
-#include "game/mainwindow.h"
+#include "game/trainer.h"
 #include "history/ui/progresswindow.h"
 #include "historyfixture.h"
 #include "render/boardwidget.h"
@@ -226,8 +227,9 @@ struct MainWithProgress
 {
     WorkingDirectory dir;
     FakePlatform platform;
-    std::unique_ptr<MainWindow> window;
     std::vector<BookRecord> records = distinctBooks();
+    std::unique_ptr<Trainer> trainer;
+    ClassicWindow *window = nullptr;
 
     MainWithProgress()
     {
@@ -240,10 +242,15 @@ struct MainWithProgress
         recordRun(dir.path(), {{utc(3, 9, 10), 2, 6, 0, false, 900, u"pieces1"_qs, at2x6},
                                {utc(3, 9, 10, 5), 2, 6, 0, false, 900, u"pieces1"_qs, at2x6},
                                {utc(3, 9, 11), 1, 4, 0, false, 900, u"pieces1"_qs, at1x4}});
-        window = std::make_unique<MainWindow>(platform);
-        window->history().setWallClock([] { return knownToday(); });
+        trainer = std::make_unique<Trainer>(platform, Face::Classic);
+        window = trainer->classicWindow();
+        trainer->history().setWallClock([] { return knownToday(); });
     }
-    ~MainWithProgress() { QSettings(u"Ploverly"_qs, u"Ploverly"_qs).clear(); }
+    ~MainWithProgress()
+    {
+        trainer.reset();
+        QSettings(u"Ploverly"_qs, u"Ploverly"_qs).clear();
+    }
 };
 
 void doubleClick(QListWidget *list, int row)
@@ -257,9 +264,9 @@ void doubleClick(QListWidget *list, int row)
 TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
 {
     MainWithProgress m;
-    ASSERT_TRUE(m.window->startUp());
+    ASSERT_TRUE(m.trainer->startUp());
     m.window->show();
-    m.window->activate();
+    m.trainer->activate();
 
     QAction *progress = nullptr;
     for (QAction *action : m.window->menuBar()->actions().front()->menu()->actions()) {
@@ -269,7 +276,7 @@ TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     progress->trigger();
-    ProgressWindow *window = m.window->progressWindow();
+    ProgressWindow *window = m.trainer->progressWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isWindow());
@@ -279,10 +286,10 @@ TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
                                         u"Book 1, puzzle 4 | 1 miss in 1 attempt"_qs}));
     doubleClick(list, 0);
 
-    const GameState &state = m.window->state();
+    const GameState &state = m.trainer->state();
     EXPECT_EQ(std::tuple(state.bookNumber, state.puzzleNumber, state.moveNumber),
               std::tuple(qint16(2), qint16(6), qint16(0)));
-    EXPECT_EQ(m.window->panel().gridCurrentRow, 2);
+    EXPECT_EQ(m.trainer->panel().gridCurrentRow, 2);
 
     // Playing on in the main window shows up in the Progress window.
     QTest::mouseClick(m.window->board(), Qt::LeftButton, {}, QPoint(13, 24 * 5 + 13)); // a3: wrong
@@ -295,16 +302,16 @@ TEST(ProgressWindow, ADoubleClickPlaysThatPuzzleInTheMainWindow)
 TEST(ProgressWindow, ADoubleClickFindsThePuzzleByWhatItIs)
 {
     MainWithProgress m;
-    ASSERT_TRUE(m.window->startUp());
+    ASSERT_TRUE(m.trainer->startUp());
     m.window->show();
-    m.window->activate();
+    m.trainer->activate();
     // The new book: what was 2.6 is now 1.1, and 1.4 is gone.
     std::vector<BookRecord> replaced = m.records;
     std::swap(replaced[0].position, replaced[15].position);
     replaced[3].position[60] = u'P';
     m.dir.write(u"pieces1.txt"_qs, bookBytes(u"80"_qs, replaced));
-    m.window->showProgress();
-    QListWidget *list = m.window->progressWindow()->mostMissedList();
+    m.trainer->showProgress();
+    QListWidget *list = m.trainer->progressWindow()->mostMissedList();
     ASSERT_EQ(items(list),
               (QStringList{u"Book 1, puzzle 1 | 2 misses in 2 attempts"_qs,
                            u"Book 1, puzzle 4 (no longer in the book) | 1 miss in 1 attempt"_qs}));
@@ -313,7 +320,7 @@ TEST(ProgressWindow, ADoubleClickFindsThePuzzleByWhatItIs)
     ASSERT_EQ(m.platform.messages.size(), 1);
     EXPECT_TRUE(m.platform.messages[0].contains(u"no longer in pieces1.txt"_qs))
         << m.platform.messages[0].toStdString();
-    const GameState &state = m.window->state();
+    const GameState &state = m.trainer->state();
     EXPECT_EQ(std::pair(state.bookNumber, state.puzzleNumber), std::pair(qint16(1), qint16(1)));
 
     doubleClick(list, 0);

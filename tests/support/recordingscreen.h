@@ -23,6 +23,7 @@ public:
                    QChar piece) override;
     void drawBox(qint16 col, qint16 row) override;
     void showBanner(const QString &text) override { record(QStringLiteral("showBanner ") + text); }
+    void bookFileFinished() override { record(QStringLiteral("bookFileFinished")); }
     void showScores() override { ++scoreRefreshes; }
     void setScoreBarVisible(bool visible) override;
 

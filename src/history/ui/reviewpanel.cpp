@@ -280,3 +280,8 @@ void ReviewPanel::onFitDone()
     refresh();
     Q_EMIT fitFinished(kept);
 }
+
+// Compiled with this file rather than with the library's other meta-object code, so that
+// the trainer's program, which loads the Progress window from a module, does not pull in
+// this page and Qt Charts with it.
+#include "moc_reviewpanel.cpp"

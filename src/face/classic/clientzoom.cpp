@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/clientzoom.h"
+#include "face/classic/clientzoom.h"
 
 #include "render/boardwidget.h"
 
