@@ -290,7 +290,7 @@ int main(int argc, char **argv)
         qint64 libraryBytes = 0;
         for (const QString &suffix : {QString(), QStringLiteral("-wal")})
             libraryBytes += QFileInfo(library + suffix).size();
-        std::printf("import: %.0f s (target at most 300 s); processor time %.0f s on two threads\n",
+        std::printf("import: %.0f s (target at most 300 s); processor time %.0f s\n",
                     seconds.at("import"), importCpuSeconds);
         std::printf("import speed / (zstdcat | wc -l) speed: %.3f (target at least 0.2)\n",
                     seconds.at("zstdcat") / seconds.at("import"));

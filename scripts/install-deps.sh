@@ -11,13 +11,16 @@ set -eu
 # manual pages from --help when the whole project is built. The Progress window draws with
 # Qt Charts, whose CMake files look for Qt OpenGL's, which Debian does not pull in. The
 # puzzle library reads zstd-compressed sources (the Lichess database comes so) with libzstd.
+# Qt Linguist's tools (lupdate, lrelease) turn translations/*.ts into the .qm files built
+# into the program; qt6-tools-dev holds their CMake package (Qt6LinguistTools).
 build="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev help2man qt6-charts-dev
-libqt6opengl6-dev libzstd-dev"
+libqt6opengl6-dev libzstd-dev qt6-l10n-tools qt6-tools-dev"
 
 # What the trainer needs at run time beyond the Qt libraries its build packages bring.
 # Liberation Sans: the face with the proportions the windows were laid out for; Qt's SQLite
-# driver: the practice history.
-runtime="fonts-dejavu-core fonts-liberation2 libqt6sql6-sqlite"
+# driver: the practice history; Qt's own translations: the standard buttons of the dialogs
+# (OK, Cancel, …) in the user's language.
+runtime="fonts-dejavu-core fonts-liberation2 libqt6sql6-sqlite qt6-translations-l10n"
 
 # The unit tests and the benchmarks.
 unit="libgtest-dev libbenchmark-dev"
@@ -27,6 +30,10 @@ bench="stockfish"
 
 # The end-to-end test: a private X server, a tray host, and tools to drive and read it.
 e2e="xvfb trayer xdotool x11-utils imagemagick"
+
+# The screen-reader test: a private session bus (dbus-run-session is in dbus-daemon), the
+# accessibility bus and its registry, and the client library a screen reader reads with.
+screen_reader="dbus-daemon at-spi2-core python3-pyatspi"
 
 # The install test: validators of the AppStream metainfo and the desktop entry.
 install_check="appstream desktop-file-utils"
@@ -41,7 +48,7 @@ dev="librsvg2-bin"
 packages="$build $runtime"
 case "${1:-}" in
 "") ;;
-test) packages="$packages $unit $bench $e2e $install_check" ;;
+test) packages="$packages $unit $bench $e2e $screen_reader $install_check" ;;
 fuzz) packages="$packages $fuzz" ;;
 dev) packages="$packages $dev" ;;
 *)

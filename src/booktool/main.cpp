@@ -8,6 +8,7 @@
 #include "booktool/puzzleimporter.h"
 #include "booktool/reviewreplay.h"
 #include "chess/perft.h"
+#include "common/languages.h"
 #include "common/numbers.h"
 #include "common/plainfile.h"
 #include "library/bookdeal.h"
@@ -734,6 +735,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ploverly-book"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PLOVERLY_VERSION));
+    plv::Languages::install();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -390,47 +390,50 @@ bool Position::isInCheck() const
 
 void Position::generatePseudoLegal(MoveList &moves) const
 {
-    const Tables &t = tables();
-    for (int from = 0; from < 64; ++from) {
-        const Piece piece = m_board[from];
-        if (!piece || colourOf(piece) != m_side)
-            continue;
-        const PieceType type = typeOf(piece);
-        const auto addTo = [&](int to) {
-            const Piece target = m_board[to];
-            if (!target)
-                moves.append(Move{std::uint8_t(from), std::uint8_t(to), NoType, Move::Quiet});
-            else if (colourOf(target) != m_side)
-                moves.append(Move{std::uint8_t(from), std::uint8_t(to), NoType, Move::Capture});
-        };
-        switch (type) {
-        case Pawn:
-            addPawnMoves(from, moves);
-            break;
-        case Knight:
-            for (int i = 0; i < t.knightCount[from]; ++i)
-                addTo(t.knight[from][i]);
-            break;
-        case King:
-            for (int i = 0; i < t.kingCount[from]; ++i)
-                addTo(t.king[from][i]);
-            break;
-        default: {
-            const int first = type == Bishop ? 4 : 0;
-            const int last = type == Rook ? 4 : 8;
-            for (int d = first; d < last; ++d) {
-                const auto &ray = t.ray[from][d];
-                for (int i = 0; i < t.rayLength[from][d]; ++i) {
-                    addTo(ray[i]);
-                    if (m_board[ray[i]])
-                        break;
-                }
-            }
-            break;
-        }
-        }
-    }
+    for (int from = 0; from < 64; ++from)
+        addPieceMoves(from, moves);
     addCastling(moves);
+}
+
+void Position::addPieceMoves(int from, MoveList &moves) const
+{
+    const Piece piece = m_board[from];
+    if (!piece || colourOf(piece) != m_side)
+        return;
+    const Tables &t = tables();
+    const auto addTo = [&](int to) {
+        const Piece target = m_board[to];
+        if (!target)
+            moves.append(Move{std::uint8_t(from), std::uint8_t(to), NoType, Move::Quiet});
+        else if (colourOf(target) != m_side)
+            moves.append(Move{std::uint8_t(from), std::uint8_t(to), NoType, Move::Capture});
+    };
+    switch (const PieceType type = typeOf(piece)) {
+    case Pawn:
+        addPawnMoves(from, moves);
+        break;
+    case Knight:
+        for (int i = 0; i < t.knightCount[from]; ++i)
+            addTo(t.knight[from][i]);
+        break;
+    case King:
+        for (int i = 0; i < t.kingCount[from]; ++i)
+            addTo(t.king[from][i]);
+        break;
+    default: {
+        const int first = type == Bishop ? 4 : 0;
+        const int last = type == Rook ? 4 : 8;
+        for (int d = first; d < last; ++d) {
+            const auto &ray = t.ray[from][d];
+            for (int i = 0; i < t.rayLength[from][d]; ++i) {
+                addTo(ray[i]);
+                if (m_board[ray[i]])
+                    break;
+            }
+        }
+        break;
+    }
+    }
 }
 
 void Position::addPawnMoves(int from, MoveList &moves) const
@@ -638,11 +641,19 @@ void Position::play(const Move &move)
 
 std::optional<Move> Position::findMove(int from, int to, PieceType promotion) const
 {
+    // Squares and promotion name one pseudo-legal move at most, so only the moves of the
+    // piece on `from` are made, and only the one found needs the test of the king's safety
+    // (an import checks millions of moves this way).
     MoveList moves;
-    legalMoves(moves);
+    addPieceMoves(from, moves);
+    if (from == m_kingSquare[m_side])
+        addCastling(moves);
     for (const Move &move : moves) {
-        if (move.from == from && move.to == to && move.promotion == promotion)
+        if (move.from == from && move.to == to && move.promotion == promotion) {
+            if (needsSafetyTest(move, isInCheck()) && !leavesKingSafe(move))
+                return std::nullopt;
             return move;
+        }
     }
     return std::nullopt;
 }

@@ -114,6 +114,8 @@ private:
     // Why `field` cannot be the en passant square of this position; empty when it can.
     QString enPassantProblem(QStringView field) const;
     void generatePseudoLegal(MoveList &moves) const;
+    // The pseudo-legal moves of the piece on `from` (of the side to move), castling aside.
+    void addPieceMoves(int from, MoveList &moves) const;
     void addPawnMoves(int from, MoveList &moves) const;
     void addCastling(MoveList &moves) const;
     bool leavesKingSafe(const Move &move) const;

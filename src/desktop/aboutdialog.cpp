@@ -2,8 +2,10 @@
 #include "desktop/aboutdialog.h"
 
 #include "desktop/designfont.h"
+#include "desktop/fixedtext.h"
 #include "desktop/systeminfoviewer.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
@@ -34,13 +36,6 @@ QPointer<AboutDialog> openBox;
 
 const QColor LightGrey(192, 192, 192);
 
-QLabel *addLabel(QWidget *parent, const QString &text, const QRect &place)
-{
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(place);
-    return label;
-}
-
 // A one-colour bar; two of them, grey over white, make the etched separator.
 void addLine(QWidget *parent, const QColor &color, const QRect &place)
 {
@@ -54,10 +49,10 @@ void addLine(QWidget *parent, const QColor &color, const QRect &place)
 
 } // namespace
 
-AboutDialog *AboutDialog::showAbout(bool partnerEdition, QWidget *parent)
+AboutDialog *AboutDialog::showAbout(bool partnerEdition, QWidget *parent, Shape shape)
 {
     if (openBox.isNull()) {
-        openBox = new AboutDialog(partnerEdition, parent);
+        openBox = new AboutDialog(partnerEdition, shape, parent);
         openBox->show();
     } else {
         openBox->raise();
@@ -66,15 +61,14 @@ AboutDialog *AboutDialog::showAbout(bool partnerEdition, QWidget *parent)
     return openBox.data();
 }
 
-AboutDialog::AboutDialog(bool partnerEdition, QWidget *parent)
+AboutDialog::AboutDialog(bool partnerEdition, Shape shape, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(QStringLiteral("About Ploverly"));
-    setFixedSize(px(5940), px(3690));
+    setWindowTitle(tr("About Ploverly"));
 
     // Black text on light grey, whatever the desktop theme: the etched line and the
     // logo's background are drawn for that face.
@@ -83,51 +77,88 @@ AboutDialog::AboutDialog(bool partnerEdition, QWidget *parent)
     face.setColor(QPalette::WindowText, Qt::black);
     setPalette(face);
     setAutoFillBackground(true);
-    // The places below were made for the narrow 11-pixel face; the desktop's own font
-    // would push the texts out of their boxes.
-    const QFont font = DesignFont::font();
-    setFont(font);
+    const bool placed = shape == Shape::Placed;
+    // The places were made for the narrow 11-pixel face; the desktop's own font would push
+    // the texts out of their boxes. Laid out, the box takes the desktop's font and grows.
+    if (placed)
+        setFont(DesignFont::font());
 
-    auto *iconLabel = addLabel(this, QString(), twipRect(1260, 60, 3390, 1110));
+    auto *iconLabel = new QLabel(this);
     iconLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     iconLabel->setLineWidth(2);
     iconLabel->setAlignment(Qt::AlignCenter);
     iconLabel->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
 
-    auto *descriptionLabel =
-        addLabel(this, QStringLiteral("Zeveduvev Izova Rodovid"), twipRect(1860, 1200, 4095, 255));
-    QFont descriptionFont = font;
-    descriptionFont.setPixelSize(13);
+    auto *descriptionLabel = new QLabel(QStringLiteral("Zeveduvev Izova Rodovid"), this);
+    QFont descriptionFont = font();
+    if (placed)
+        descriptionFont.setPixelSize(13);
+    else
+        descriptionFont.setBold(true);
     descriptionLabel->setFont(descriptionFont);
 
-    addLabel(this, QStringLiteral("Written with Qt by the Ploverly developers."),
-             twipRect(300, 1860, 4815, 300));
+    auto *creditsLabel = new QLabel(tr("Written with Qt by the Ploverly developers."), this);
 
-    m_versionLabel = addLabel(this, QString(), twipRect(2700, 2280, 2895, 225));
-    QString version = QStringLiteral("Version ") + QCoreApplication::applicationVersion();
+    QString version = tr("Version %1").arg(QCoreApplication::applicationVersion());
     if (partnerEdition)
         version += u'c';
-    m_versionLabel->setText(version);
+    m_versionLabel = new QLabel(version, this);
 
-    addLine(this, QColor(128, 128, 128), QRect(px(225), px(2550), px(5657) - px(225), 1));
-    addLine(this, Qt::white, QRect(px(240), px(2565), px(5657) - px(240), 2));
-
-    auto *disclaimerLabel = addLabel(this,
-                                     QStringLiteral("Free software under the GNU GPL, version 3 "
-                                                    "or later. The piece pictures are drawn from "
-                                                    "free fonts; see assets/README.md."),
-                                     twipRect(255, 2745, 3870, 825));
+    auto *disclaimerLabel = new QLabel(tr("Free software under the GNU GPL, version 3 "
+                                          "or later. The piece pictures are drawn from "
+                                          "free fonts; see assets/README.md."),
+                                       this);
     disclaimerLabel->setWordWrap(true);
     disclaimerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setGeometry(twipRect(4245, 2745, 1467, 345));
+    auto *okButton = new QPushButton(tr("OK"), this);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *systemInfoButton = new QPushButton(QStringLiteral("&System Info..."), this);
-    systemInfoButton->setGeometry(twipRect(4260, 3195, 1452, 345));
+    auto *systemInfoButton = new QPushButton(tr("&System Info..."), this);
     connect(systemInfoButton, &QPushButton::clicked, this, &AboutDialog::startSystemInfo);
+
+    if (placed) {
+        setFixedSize(px(5940), px(3690));
+        iconLabel->setGeometry(twipRect(1260, 60, 3390, 1110));
+        descriptionLabel->setGeometry(twipRect(1860, 1200, 4095, 255));
+        creditsLabel->setGeometry(twipRect(300, 1860, 4815, 300));
+        m_versionLabel->setGeometry(twipRect(2700, 2280, 2895, 225));
+        addLine(this, QColor(128, 128, 128), QRect(px(225), px(2550), px(5657) - px(225), 1));
+        addLine(this, Qt::white, QRect(px(240), px(2565), px(5657) - px(240), 2));
+        disclaimerLabel->setGeometry(twipRect(255, 2745, 3870, 825));
+        okButton->setGeometry(twipRect(4245, 2745, 1467, 345));
+        systemInfoButton->setGeometry(twipRect(4260, 3195, 1452, 345));
+        for (QLabel *label : {creditsLabel, m_versionLabel})
+            FixedText::set(label, label->text());
+        for (QPushButton *button : {okButton, systemInfoButton})
+            FixedText::set(button, button->text());
+    } else {
+        creditsLabel->setWordWrap(true);
+        creditsLabel->setAlignment(Qt::AlignCenter);
+        descriptionLabel->setAlignment(Qt::AlignCenter);
+        m_versionLabel->setAlignment(Qt::AlignCenter);
+        auto *line = new QFrame(this);
+        line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+
+        auto *buttons = new QVBoxLayout;
+        buttons->addWidget(okButton);
+        buttons->addWidget(systemInfoButton);
+        buttons->addStretch();
+        auto *bottom = new QHBoxLayout;
+        bottom->addWidget(disclaimerLabel, 1);
+        bottom->addLayout(buttons);
+
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(iconLabel, 0, Qt::AlignHCenter);
+        layout->addWidget(descriptionLabel);
+        layout->addWidget(creditsLabel);
+        layout->addWidget(m_versionLabel);
+        layout->addWidget(line);
+        layout->addLayout(bottom);
+        // The box keeps the size its texts ask for; the user has nothing to gain by resizing.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
 
     connect(this, &QDialog::finished, this, [this] {
         if (openBox == this)

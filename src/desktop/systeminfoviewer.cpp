@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/systeminfoviewer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-const QString SystemInfoViewer::UnavailableText =
-    QStringLiteral("System Information Is Unavailable At This Time");
+QString SystemInfoViewer::unavailableText()
+{
+    return QCoreApplication::translate("SystemInfoViewer",
+                                       "System Information Is Unavailable At This Time");
+}
 
 const QStringList &SystemInfoViewer::knownViewers()
 {
@@ -44,6 +48,6 @@ bool SystemInfoViewer::startSystemInfo(const QString &pathValue, const QStringLi
     const QString program = find(pathValue, names);
     if (!program.isEmpty() && start(program))
         return true;
-    notify(UnavailableText);
+    notify(unavailableText());
     return false;
 }

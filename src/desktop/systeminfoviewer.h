@@ -17,7 +17,7 @@ public:
     using Notifier = std::function<void(const QString &text)>;
 
     // What the user is told when no viewer can be started.
-    static const QString UnavailableText;
+    static QString unavailableText();
 
     // The viewers looked for, best first: hardware and software profilers (the nearest to
     // a system information tool), then the system monitors of GNOME, MATE, KDE and Xfce.
@@ -30,7 +30,7 @@ public:
     static QString find(const QString &pathValue, const QStringList &names);
 
     // Starts the first viewer that find() gives, with `start`. When none is found or it
-    // does not start, calls `notify` with UnavailableText. Returns whether a viewer started.
+    // does not start, calls `notify` with unavailableText(). Returns whether a viewer started.
     static bool startSystemInfo(const QString &pathValue, const QStringList &names,
                                 const Starter &start, const Notifier &notify);
 };

@@ -15,11 +15,11 @@ TrayIcon::TrayIcon(QObject *parent) : QObject(parent), m_contextMenu(std::make_u
     // A desktop user expects a tray icon's right button to offer something; the menu
     // gives the two things the window itself offers from the tray: coming back, and
     // ending the program.
-    m_contextMenu->addAction(QStringLiteral("&Restore"), this, [this] {
+    m_contextMenu->addAction(tr("&Restore"), this, [this] {
         if (isAttached())
             Q_EMIT restoreChosen();
     });
-    m_contextMenu->addAction(QStringLiteral("E&xit"), this, [this] {
+    m_contextMenu->addAction(tr("E&xit"), this, [this] {
         if (isAttached())
             Q_EMIT exitChosen();
     });

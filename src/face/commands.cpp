@@ -17,25 +17,25 @@ QAction *action(QObject *parent, const QString &text, const QList<QKeySequence> 
 
 Commands::Commands(QObject *parent) : QObject(parent)
 {
-    playFirstBook = action(this, QStringLiteral("Ploverly I"));
-    playSecondBook = action(this, QStringLiteral("Ploverly II"));
-    newBooks = action(this, QStringLiteral("New Books from Library…"));
-    progress = action(this, QStringLiteral("Progress…"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    playFirstBook = action(this, tr("Ploverly I"));
+    playSecondBook = action(this, tr("Ploverly II"));
+    newBooks = action(this, tr("New Books from Library…"));
+    progress = action(this, tr("Progress…"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
     // The keys are named, not taken from the platform's standard ones: on some platforms
     // "Quit" has no key at all.
-    exit = action(this, QStringLiteral("E&xit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    options = action(this, QStringLiteral("&Options"));
-    reset = action(this, QStringLiteral("&Reset"));
-    help = action(this, QStringLiteral("&Help"), {QKeySequence(Qt::Key_F1)});
-    about = action(this, QStringLiteral("&About"));
-    zoomIn = action(this, QStringLiteral("Zoom &In"),
+    exit = action(this, tr("E&xit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    options = action(this, tr("&Options"));
+    reset = action(this, tr("&Reset"));
+    help = action(this, tr("&Help"), {QKeySequence(Qt::Key_F1)});
+    about = action(this, tr("&About"));
+    zoomIn = action(this, tr("Zoom &In"),
                     {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOut = action(this, QStringLiteral("Zoom &Out"), {QKeySequence::ZoomOut});
-    actualSize = action(this, QStringLiteral("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    classicLayout = action(this, QStringLiteral("&Classic Layout"),
-                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)});
+    zoomOut = action(this, tr("Zoom &Out"), {QKeySequence::ZoomOut});
+    actualSize = action(this, tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    classicLayout =
+        action(this, tr("&Classic Layout"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)});
     classicLayout->setCheckable(true);
-    hideToTray = action(this, QStringLiteral("&Hide to Tray"));
+    hideToTray = action(this, tr("&Hide to Tray"));
 }
 
 std::vector<QAction *> Commands::gameCommands() const
@@ -45,6 +45,5 @@ std::vector<QAction *> Commands::gameCommands() const
 
 void Commands::showTrayChoice(bool trayAvailable)
 {
-    hideToTray->setText(trayAvailable ? QStringLiteral("&Hide to Tray")
-                                      : QStringLiteral("&Minimize"));
+    hideToTray->setText(trayAvailable ? tr("&Hide to Tray") : tr("&Minimize"));
 }

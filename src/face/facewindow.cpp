@@ -18,9 +18,11 @@ FaceWindow::FaceWindow(Trainer &trainer)
 void FaceWindow::connectBoard(BoardWidget *board)
 {
     connect(board, &BoardWidget::pressed, this, [this](double x, double y) {
+        m_moveJustSaid.clear();
         m_trainer.guarded([&] { m_game.handleBoardClick(x, y); });
     });
     connect(board, &BoardWidget::cursorMoved, this, [this, board](qint16 col, qint16 row) {
+        m_moveJustSaid.clear();
         board->announce(plv::BoardDescription::square(m_state, {col, row}));
     });
 }
@@ -50,9 +52,11 @@ void FaceWindow::movePiece(qint16 startColumn, qint16 startRow, qint16 endColumn
                            QChar piece)
 {
     m_renderer.movePiece(startColumn, startRow, endColumn, endRow, piece);
-    if (!m_game.isCalibrating())
-        board()->announce(
-            plv::BoardDescription::move(piece, {startColumn, startRow}, {endColumn, endRow}));
+    if (!m_game.isCalibrating()) {
+        m_moveJustSaid =
+            plv::BoardDescription::move(piece, {startColumn, startRow}, {endColumn, endRow});
+        board()->announce(m_moveJustSaid);
+    }
 }
 
 void FaceWindow::drawBox(qint16 col, qint16 row)

@@ -71,4 +71,8 @@ protected:
     plv::BoardRenderer &m_renderer;
     plv::Game &m_game;
     plv::Platform &m_platform;
+    // The last move announced, until a press or a key on the board: a screen reader reads
+    // the board's name when it gets to the change, so words that replace it at once (the
+    // status a move brings) must carry it along or it is never heard.
+    QString m_moveJustSaid;
 };

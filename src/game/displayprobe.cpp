@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/displayprobe.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cerrno>
@@ -91,7 +92,8 @@ QString xProblem(const DisplayProbe::Environment &environment)
     const QString display = QString::fromLocal8Bit(environment.display);
     const auto match = form.match(display);
     if (!match.hasMatch())
-        return QStringLiteral("DISPLAY=%1 names no display").arg(display);
+        return QCoreApplication::translate("DisplayProbe", "DISPLAY=%1 names no display")
+            .arg(display);
     const QString host = match.captured(1);
     const int number = match.captured(2).toInt();
     QString where;
@@ -105,7 +107,8 @@ QString xProblem(const DisplayProbe::Environment &environment)
             return QString();
         where = QStringLiteral("%1 port %2").arg(host).arg(6000 + number);
     }
-    return QStringLiteral("the display %1 does not answer (nothing listens on %2)")
+    return QCoreApplication::translate("DisplayProbe",
+                                       "the display %1 does not answer (nothing listens on %2)")
         .arg(display, where);
 }
 
@@ -116,7 +119,8 @@ QString waylandProblem(const DisplayProbe::Environment &environment)
                                 : environment.runtimeDirectory + '/' + environment.waylandDisplay;
     if (unixAnswers(path, false))
         return QString();
-    return QStringLiteral("the Wayland display %1 does not answer (nothing listens on %2)")
+    return QCoreApplication::translate(
+               "DisplayProbe", "the Wayland display %1 does not answer (nothing listens on %2)")
         .arg(QString::fromLocal8Bit(environment.waylandDisplay), QString::fromLocal8Bit(path));
 }
 
@@ -134,7 +138,8 @@ DisplayProbe::Environment DisplayProbe::processEnvironment()
 QString DisplayProbe::problem(const Environment &environment)
 {
     if (environment.display.isEmpty() && environment.waylandDisplay.isEmpty())
-        return QStringLiteral("no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        return QCoreApplication::translate(
+            "DisplayProbe", "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     QStringList problems;
     if (!environment.display.isEmpty()) {
         const QString x = xProblem(environment);

@@ -12,6 +12,7 @@
 #include "history/practicelog.h"
 #include "score/scorepanel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopedValueRollback>
 #include <utility>
@@ -242,7 +243,8 @@ void Game::checkForAllDone()
     }
     // A reset of a file without a single puzzle would only rewrite it and wait.
     if (!anyRecord) {
-        m_platform.showMessage(QStringLiteral("No puzzles. Load a different book"));
+        m_platform.showMessage(
+            QCoreApplication::translate("Game", "No puzzles. Load a different book"));
         return;
     }
     // Said only where the reset below runs: one already running refuses another.
@@ -402,9 +404,10 @@ void Game::saveScoreOfPuzzle(const QString &score)
             QStringLiteral("%1 %2 %3 ").arg(m_state.bookFile).arg(m_state.bookNumber).arg(slot) +
             m_state.puzzlePositions[slot] + m_state.puzzleMoves[slot];
         if (std::exchange(m_goneSaidFor, puzzle) != puzzle)
-            m_platform.showMessage(error.text() +
-                                   QStringLiteral(". The next puzzle comes from the book as it "
-                                                  "is now."));
+            m_platform.showMessage(
+                QCoreApplication::translate("Game",
+                                            "%1. The next puzzle comes from the book as it is now.")
+                    .arg(error.text()));
     }
 }
 
@@ -500,7 +503,8 @@ void Game::handleGridPress(int row)
         m_state.puzzleNumber = 0;
         loadBook(m_state);
         if (m_state.nextPuzzleSlot == 1) {
-            m_platform.showMessage(QStringLiteral("No puzzles. Load a different book"));
+            m_platform.showMessage(
+                QCoreApplication::translate("Game", "No puzzles. Load a different book"));
             return;
         }
         setNextPuzzle();
@@ -530,7 +534,7 @@ void Game::playPuzzle(int book, int puzzle)
         loadBook(m_state);
         if (puzzle >= m_state.nextPuzzleSlot) {
             throw Error(Error::Kind::IndexOutOfRange,
-                        QStringLiteral("Book %1 of %2 has no puzzle %3.")
+                        QCoreApplication::translate("Game", "Book %1 of %2 has no puzzle %3.")
                             .arg(book)
                             .arg(m_state.bookPath)
                             .arg(puzzle));
@@ -554,8 +558,8 @@ void Game::askToResetScores()
     if (m_busy)
         return;
     BusyScope busy(*this);
-    if (confirm(QStringLiteral("Reset?")) == u"No") {
-        m_platform.showMessage(QStringLiteral("Reset Cancelled"));
+    if (confirm(QCoreApplication::translate("Game", "Reset?")) == u"No") {
+        m_platform.showMessage(QCoreApplication::translate("Game", "Reset Cancelled"));
         return;
     }
     resetAllScores();
@@ -580,7 +584,8 @@ void Game::resetAllScores()
         bool &flag;
         ~Clear() { flag = false; }
     } clear{m_state.resetBusy};
-    m_screen.showBanner(QStringLiteral("Re-setting all moves. Please wait..."));
+    m_screen.showBanner(
+        QCoreApplication::translate("Game", "Re-setting all moves. Please wait..."));
     resetScoresInFile(m_state);
     if (m_log)
         m_log->scoresReset(m_state.bookFile);
@@ -589,7 +594,7 @@ void Game::resetAllScores()
 
 void Game::calibrateSpeed()
 {
-    m_screen.showBanner(QStringLiteral("Setting piece move speed..."));
+    m_screen.showBanner(QCoreApplication::translate("Game", "Setting piece move speed..."));
     const QScopedValueRollback<bool> calibrating(m_calibrating, true);
     const auto pause = SpeedCalibration::find([this](float testPause) {
         m_state.pauseTime = testPause;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/folderlock.h"
 #include "book/playfolder.h"
+#include "common/languages.h"
 #include "face/facewindow.h"
 #include "game/desktopplatform.h"
 #include "game/displayprobe.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
@@ -48,19 +50,22 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Ploverly"));
     QApplication::setApplicationName(QStringLiteral("Ploverly"));
     QApplication::setApplicationVersion(QStringLiteral(PLOVERLY_VERSION));
+    plv::Languages::install();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Chess-puzzle trainer"));
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Chess-puzzle trainer"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption playFolder(
         QStringLiteral("play-folder"),
-        QStringLiteral("Play in the per-user folder, seeded with the bundled books, instead of "
-                       "the current directory."));
+        QCoreApplication::translate(
+            "main", "Play in the per-user folder, seeded with the bundled books, instead of "
+                    "the current directory."));
     parser.addOption(playFolder);
     const QCommandLineOption classic(
         QStringLiteral("classic"),
-        QStringLiteral("Show the classic layout for this run, without storing that choice."));
+        QCoreApplication::translate(
+            "main", "Show the classic layout for this run, without storing that choice."));
     parser.addOption(classic);
     parser.process(app);
 

@@ -18,7 +18,7 @@
 #include "game/progressmodule.h"
 #include "history/practicehistory.h"
 #include "history/ui/progresswindow.h"
-#include "library/libraryratings.h"
+#include "library/puzzlelibrary.h"
 #include "library/ui/librarydialog.h"
 #include "render/boardrenderer.h"
 #include "render/boardwidget.h"
@@ -72,6 +72,7 @@ Trainer::Trainer(plv::Platform &platform, std::optional<Face> face)
       m_applicationFont(QApplication::font())
 {
     m_game->setPracticeLog(m_history.get());
+    m_history->setPuzzleRatings([this](quint64 key) { return libraryRating(key); });
     // The review schedule's desired retention, "retention" in the settings (0.70 to 0.97,
     // held to that range; 0.9 when missing or not a number).
     bool retentionRead = false;
@@ -79,9 +80,6 @@ Trainer::Trainer(plv::Platform &platform, std::optional<Face> face)
         m_store->read(QStringLiteral("retention"), QString()).toDouble(&retentionRead);
     if (retentionRead)
         m_history->setDesiredRetention(retention);
-    m_libraryRatings = std::make_unique<plv::LibraryRatings>(
-        [] { return LibraryDialog::libraryFolderFor(QDir::currentPath()); });
-    m_history->setPuzzleRatings([this](quint64 key) { return m_libraryRatings->ratingOf(key); });
     m_game->setSpeedSaver([this](float pause) { m_preferences->saveDragSpeed(pause); });
     m_game->setBusyListener([this](bool busy) { onGameBusyChanged(busy); });
     // The banners were measured in the classic face's font, whichever face shows them.
@@ -438,13 +436,15 @@ void Trainer::resetScores()
 
 void Trainer::showHelp()
 {
-    m_platform.showMessage(QStringLiteral("Click on the square where white should move.\n\n") +
+    m_platform.showMessage(tr("Click on the square where white should move.\n\n") +
                            m_window->helpNotes());
 }
 
 void Trainer::showAbout()
 {
-    AboutDialog::showAbout(m_state.partnerEdition, m_window.get());
+    AboutDialog::showAbout(m_state.partnerEdition, m_window.get(),
+                           m_face == Face::Classic ? AboutDialog::Shape::Placed
+                                                   : AboutDialog::Shape::LaidOut);
 }
 
 void Trainer::sendToTray()
@@ -504,6 +504,26 @@ void Trainer::dealFromLibrary()
                          m_window.get());
     if (dialog.exec() == QDialog::Accepted)
         playDealtBook(dialog.targetFile(), dialog.book());
+}
+
+std::optional<plv::PuzzleRating> Trainer::libraryRating(quint64 key)
+{
+    // Opened when first asked, and again while it cannot be: a library may be made, or
+    // its first import finished, while the trainer runs. One that cannot be read rates
+    // nothing, and play goes on.
+    try {
+        if (!m_ratingLibrary) {
+            auto library = std::make_unique<plv::PuzzleLibrary>(
+                LibraryDialog::libraryFolderFor(QDir::currentPath()));
+            library->open(plv::PuzzleLibrary::Mode::Read);
+            m_ratingLibrary = std::move(library);
+        }
+        if (const auto rating = m_ratingLibrary->ratingOf(key))
+            return plv::PuzzleRating{double(rating->rating), double(rating->deviation)};
+    } catch (const plv::Error &) {
+        m_ratingLibrary.reset();
+    }
+    return std::nullopt;
 }
 
 void Trainer::playDealtBook(int file, const QByteArray &book)

@@ -25,10 +25,11 @@ namespace plv {
 class BoardRenderer;
 class Error;
 class Game;
-class LibraryRatings;
 class Platform;
 class PracticeHistory;
 class Preferences;
+class PuzzleLibrary;
+struct PuzzleRating;
 class SettingsStore;
 } // namespace plv
 
@@ -152,6 +153,8 @@ private:
     // Shows the commands that would change the game as disabled while it is busy.
     void onGameBusyChanged(bool busy);
     void fail(const plv::Error &error);
+    // The library's rating of a puzzle, for the history's rating of the user.
+    std::optional<plv::PuzzleRating> libraryRating(quint64 key);
 
     plv::Platform &m_platform;
     plv::GameState m_state;
@@ -161,8 +164,8 @@ private:
     std::unique_ptr<plv::Preferences> m_preferences;
     // Before the game, which reports to it, and the Progress window, which reads it.
     std::unique_ptr<plv::PracticeHistory> m_history;
-    // Where the history's rated games find the puzzles' ratings.
-    std::unique_ptr<plv::LibraryRatings> m_libraryRatings;
+    // Opened when a rating is first asked for.
+    std::unique_ptr<plv::PuzzleLibrary> m_ratingLibrary;
     std::unique_ptr<plv::Game> m_game;
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<Commands> m_commands;

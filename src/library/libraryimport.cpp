@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -21,19 +23,24 @@ namespace plv {
 
 namespace {
 
-// One puzzle read and made playable, and the line it came from.
+// One line read: a puzzle as the source gives it, made playable by a checking thread, or why
+// the line gives none.
 struct Item
 {
+    qint64 line = 0;
     SourcePuzzle source;
-    PlayablePuzzle playable;
+    std::optional<PlayablePuzzle> playable;
+    std::optional<Refusal> refusal;
 };
 
-// Puzzles handed from the reading thread to the storing one, with the last line read
-// before them: once they are stored, an import can go on after that line.
+// Lines handed from the reading thread to the checking ones and on to the storing one,
+// with the last line read before them: once they are stored, an import can go on after
+// that line. Chunks are numbered so that they are stored in the order they were read.
 struct Chunk
 {
     std::vector<Item> items;
     qint64 lastLine = 0;
+    qint64 number = 0;
 };
 
 constexpr size_t ChunkSize = 256;
@@ -55,12 +62,13 @@ public:
         return true;
     }
 
-    // Waits for the next chunk; false once the reader is done and everything was taken.
+    // Waits for the next chunk; false once the reader is done and everything was taken, or
+    // the storing side gave up.
     bool pop(Chunk *chunk)
     {
         std::unique_lock lock(m_mutex);
-        m_notEmpty.wait(lock, [&] { return !m_chunks.empty() || m_done; });
-        if (m_chunks.empty())
+        m_notEmpty.wait(lock, [&] { return !m_chunks.empty() || m_done || m_cancelled; });
+        if (m_chunks.empty() || m_cancelled)
             return false;
         *chunk = std::move(m_chunks.front());
         m_chunks.pop_front();
@@ -80,6 +88,7 @@ public:
         std::lock_guard lock(m_mutex);
         m_cancelled = true;
         m_notFull.notify_all();
+        m_notEmpty.notify_all();
     }
 
 private:
@@ -88,6 +97,68 @@ private:
     std::condition_variable m_notEmpty;
     std::deque<Chunk> m_chunks;
     bool m_done = false;
+    bool m_cancelled = false;
+};
+
+// Chunks checked, handed out in the order they were read whichever thread finished first.
+class CheckedChunks
+{
+public:
+    explicit CheckedChunks(int checkers) : m_checkers(checkers) {}
+
+    // Waits while many chunks wait to be stored, unless this is the one the storing side
+    // needs next.
+    void push(Chunk chunk)
+    {
+        std::unique_lock lock(m_mutex);
+        const qint64 number = chunk.number;
+        m_taken.wait(lock, [&] {
+            return m_chunks.size() < QueuedChunks || number == m_next || m_cancelled;
+        });
+        if (m_cancelled)
+            return;
+        m_chunks.emplace(number, std::move(chunk));
+        m_ready.notify_all();
+    }
+
+    void cancel()
+    {
+        std::lock_guard lock(m_mutex);
+        m_cancelled = true;
+        m_taken.notify_all();
+    }
+
+    // A checking thread has no more.
+    void checkerDone()
+    {
+        std::lock_guard lock(m_mutex);
+        --m_checkers;
+        m_ready.notify_all();
+    }
+
+    // Waits for the next chunk in order; false once every checker is done and every chunk
+    // was taken.
+    bool pop(Chunk *chunk)
+    {
+        std::unique_lock lock(m_mutex);
+        m_ready.wait(lock, [&] { return m_chunks.count(m_next) || m_checkers == 0; });
+        const auto found = m_chunks.find(m_next);
+        if (found == m_chunks.end())
+            return false;
+        *chunk = std::move(found->second);
+        m_chunks.erase(found);
+        ++m_next;
+        m_taken.notify_all();
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::condition_variable m_taken;
+    std::map<qint64, Chunk> m_chunks;
+    qint64 m_next = 0;
+    int m_checkers;
     bool m_cancelled = false;
 };
 
@@ -119,9 +190,11 @@ LibraryImport::Summary LibraryImport::importFile(const QString &path)
         input = decompressed.get();
     }
 
-    // Reading and checking the rules take about as long as storing: one thread reads and
-    // makes each puzzle playable, this one stores them.
+    // Checking the rules takes the most time: one thread reads, as many as there are
+    // processors make the puzzles playable, and this one stores them in the order read.
     ChunkQueue queue;
+    const int checkers = int(std::clamp(std::thread::hardware_concurrency(), 1U, 4U));
+    CheckedChunks checked(checkers);
     const size_t chunkSize = std::min(ChunkSize, size_t(std::max(m_batchSize, 1)));
     std::atomic<qint64> bytesRead = 0;
     std::atomic<qint64> rowsRead = 0;
@@ -129,19 +202,22 @@ LibraryImport::Summary LibraryImport::importFile(const QString &path)
     std::thread reader([&] {
         std::unique_ptr<PuzzleReader> format;
         const RowFilter everything;
-        SourcePuzzle puzzle;
+        Item item;
         Refusal refusal;
         Chunk chunk;
-        const auto leaveOut = [&](qint64 line, const QString &reason, const QString &text) {
-            auto group = std::find_if(summary.leftOut.begin(), summary.leftOut.end(),
-                                      [&](const LeftOut &l) { return l.reason == reason; });
-            if (group == summary.leftOut.end()) {
-                summary.leftOut.append({reason, 0, {}});
-                group = summary.leftOut.end() - 1;
-            }
-            ++group->count;
-            if (group->examples.size() < ExamplesPerReason)
-                group->examples.append(QStringLiteral("line %1: %2").arg(line).arg(text));
+        const auto pushChunk = [&] {
+            const qint64 last = chunk.lastLine;
+            const qint64 number = chunk.number;
+            const bool taken = queue.push(std::move(chunk));
+            chunk = Chunk();
+            chunk.lastLine = last;
+            chunk.number = number + 1;
+            return taken;
+        };
+        const auto add = [&] {
+            chunk.items.push_back(std::move(item));
+            item = Item();
+            return chunk.items.size() < chunkSize || pushChunk();
         };
         PuzzleLines lines(
             [&](qint64 line, QByteArrayView text) {
@@ -158,13 +234,14 @@ LibraryImport::Summary LibraryImport::importFile(const QString &path)
                     return true;
                 }
                 chunk.lastLine = line;
-                switch (format->readLine(text, everything, &puzzle, &refusal)) {
+                item.line = line;
+                switch (format->readLine(text, everything, &item.source, &refusal)) {
                 case PuzzleReader::Outcome::Puzzle:
                     break;
                 case PuzzleReader::Outcome::Refused:
                     ++summary.rows;
-                    leaveOut(line, refusal.reason, refusal.text);
-                    return true;
+                    item.refusal = refusal;
+                    return add();
                 case PuzzleReader::Outcome::Failed:
                     failure = QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(refusal.text);
                     return false;
@@ -173,30 +250,16 @@ LibraryImport::Summary LibraryImport::importFile(const QString &path)
                     return true;
                 }
                 rowsRead.store(++summary.rows, std::memory_order_relaxed);
-                auto playable = makePlayable(puzzle);
-                if (const auto *why = std::get_if<Refusal>(&playable)) {
-                    leaveOut(line, why->reason,
-                             puzzle.id.isEmpty() ? why->text
-                                                 : QStringLiteral("puzzle %1: %2")
-                                                       .arg(quotedInput(puzzle.id), why->text));
-                    return true;
-                }
-                chunk.items.push_back(
-                    {std::move(puzzle), std::get<PlayablePuzzle>(std::move(playable))});
-                if (chunk.items.size() < chunkSize)
-                    return true;
-                const qint64 last = chunk.lastLine;
-                const bool taken = queue.push(std::move(chunk));
-                chunk = Chunk();
-                chunk.lastLine = last;
-                return taken;
+                return add();
             },
             [&](qint64 line, qint64 length, const QString &start) {
                 chunk.lastLine = line;
-                leaveOut(line,
-                         QStringLiteral("a line longer than %1 characters")
-                             .arg(PuzzleLines::LongestLine),
-                         QStringLiteral("the line has %1 characters: %2").arg(length).arg(start));
+                item.line = line;
+                item.refusal = Refusal{
+                    QStringLiteral("a line longer than %1 characters")
+                        .arg(PuzzleLines::LongestLine),
+                    QStringLiteral("the line has %1 characters: %2").arg(length).arg(start)};
+                add();
             });
         lines.setProgress([&](qint64 bytes) {
             bytesRead.store(decompressed ? decompressed->compressedBytesRead() : bytes,
@@ -211,7 +274,49 @@ LibraryImport::Summary LibraryImport::importFile(const QString &path)
         if (!format)
             summary.format = QStringLiteral("an empty file");
     });
+    std::vector<std::thread> checking;
+    for (int i = 0; i < checkers; ++i) {
+        checking.emplace_back([&] {
+            Chunk chunk;
+            while (queue.pop(&chunk)) {
+                for (Item &item : chunk.items) {
+                    if (item.refusal)
+                        continue;
+                    auto playable = makePlayable(item.source);
+                    if (auto *why = std::get_if<Refusal>(&playable)) {
+                        if (!item.source.id.isEmpty()) {
+                            why->text = QStringLiteral("puzzle %1: %2")
+                                            .arg(quotedInput(item.source.id), why->text);
+                        }
+                        item.refusal = std::move(*why);
+                    } else {
+                        item.playable = std::get<PlayablePuzzle>(std::move(playable));
+                    }
+                }
+                checked.push(std::move(chunk));
+            }
+            checked.checkerDone();
+        });
+    }
+    const auto joinAll = [&] {
+        queue.cancel();
+        checked.cancel();
+        reader.join();
+        for (std::thread &thread : checking)
+            thread.join();
+    };
 
+    const auto leaveOut = [&](qint64 line, const Refusal &refusal) {
+        auto group = std::find_if(summary.leftOut.begin(), summary.leftOut.end(),
+                                  [&](const LeftOut &l) { return l.reason == refusal.reason; });
+        if (group == summary.leftOut.end()) {
+            summary.leftOut.append({refusal.reason, 0, {}});
+            group = summary.leftOut.end() - 1;
+        }
+        ++group->count;
+        if (group->examples.size() < ExamplesPerReason)
+            group->examples.append(QStringLiteral("line %1: %2").arg(line).arg(refusal.text));
+    };
     Progress progress{0, size, 0};
     const auto report = [&] {
         if (!m_progress)
@@ -235,13 +340,17 @@ LibraryImport::Summary LibraryImport::importFile(const QString &path)
     bool stopped = false;
     try {
         Chunk chunk;
-        while (queue.pop(&chunk)) {
+        while (checked.pop(&chunk)) {
             for (const Item &item : chunk.items) {
+                if (item.refusal) {
+                    leaveOut(item.line, *item.refusal);
+                    continue;
+                }
                 if (!open) {
                     m_library.begin();
                     open = true;
                 }
-                switch (m_library.store(item.source, item.playable)) {
+                switch (m_library.store(item.source, *item.playable)) {
                 case PuzzleLibrary::Stored::Added:
                     ++summary.added;
                     break;
@@ -263,19 +372,17 @@ LibraryImport::Summary LibraryImport::importFile(const QString &path)
             // reader gives up at its next chunk.
             if (m_stop && m_stop->load(std::memory_order_relaxed)) {
                 stopped = true;
-                queue.cancel();
                 break;
             }
         }
     } catch (const Error &) {
         // A batch the library could not take is dropped whole; the batches before it stay.
-        queue.cancel();
-        reader.join();
+        joinAll();
         if (open)
             m_library.rollback();
         throw;
     }
-    reader.join();
+    joinAll();
     summary.stopped = summary.stopped || stopped;
     // What was read before a failure is kept, and the next run goes on from there.
     commitBatch(failure.isEmpty() && !summary.stopped);

@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <vector>
 
 namespace plv {
@@ -20,44 +23,59 @@ const char *const Schema[] = {
     "CREATE TABLE sources (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
     "CREATE TABLE themes (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
     "CREATE TABLE openings (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
-    // position: the trainer's 64 squares, two to a byte; line: the move entries, four digits
-    // each; themes and openings: their ids, two bytes each; the source's own position and
-    // line as it gave them.
+    // position: the trainer's 64 squares, two to a byte; line: the digits of the move
+    // entries, two to a byte; themes and openings: their ids, one character each (the
+    // character whose code is the id, so that SQL can take them apart); the source's own
+    // position and line as it gave them. The indexes by key and by rating are made with
+    // the theme and opening rows (foldDeferred).
     "CREATE TABLE puzzles ("
     " id INTEGER PRIMARY KEY,"
-    " key INTEGER NOT NULL UNIQUE,"
+    " key INTEGER NOT NULL,"
+    " rating INTEGER NOT NULL,"
     " source INTEGER NOT NULL,"
     " source_id TEXT NOT NULL,"
     " position BLOB NOT NULL,"
-    " line TEXT NOT NULL,"
-    " rating INTEGER NOT NULL,"
+    " line BLOB NOT NULL,"
     " rating_deviation INTEGER,"
     " popularity INTEGER,"
     " plays INTEGER,"
-    " themes BLOB NOT NULL,"
-    " openings BLOB NOT NULL,"
+    " themes TEXT NOT NULL,"
+    " openings TEXT NOT NULL,"
     " source_position TEXT NOT NULL,"
     " source_line TEXT NOT NULL)",
-    "CREATE INDEX puzzles_by_rating ON puzzles (rating)",
     // The rating is repeated here so that a rating band of a theme is one range of the key.
     "CREATE TABLE puzzle_themes (theme INTEGER NOT NULL, rating INTEGER NOT NULL,"
     " puzzle INTEGER NOT NULL, PRIMARY KEY (theme, rating, puzzle)) WITHOUT ROWID",
     "CREATE TABLE puzzle_openings (opening INTEGER NOT NULL, rating INTEGER NOT NULL,"
     " puzzle INTEGER NOT NULL, PRIMARY KEY (opening, rating, puzzle)) WITHOUT ROWID",
     // Puzzles by rating: of every puzzle (theme 0 twice), of a theme (the theme twice), of
-    // a pair of themes (the smaller id first).
+    // a pair of themes (the smaller id first); `counts` holds the number at each rating from
+    // `lowest` on (ratingHistogram).
     "CREATE TABLE theme_counts (theme_a INTEGER NOT NULL, theme_b INTEGER NOT NULL,"
-    " rating INTEGER NOT NULL, count INTEGER NOT NULL,"
-    " PRIMARY KEY (theme_a, theme_b, rating)) WITHOUT ROWID",
+    " lowest INTEGER NOT NULL, counts BLOB NOT NULL,"
+    " PRIMARY KEY (theme_a, theme_b)) WITHOUT ROWID",
     "CREATE TABLE imports (path TEXT PRIMARY KEY, size INTEGER NOT NULL,"
     " modified INTEGER NOT NULL, line INTEGER NOT NULL, finished INTEGER NOT NULL)",
     "CREATE TABLE meta (name TEXT PRIMARY KEY, value) WITHOUT ROWID",
     "INSERT INTO meta VALUES ('counts_fresh', 1)",
 };
 
+// Made once the rows of a first import are in: built from sorted rows, they cost a small
+// part of what they cost kept up to date row by row, and their pages come out full.
+const char *const Indexes[] = {
+    "CREATE UNIQUE INDEX IF NOT EXISTS puzzles_by_key ON puzzles (key)",
+    "CREATE INDEX IF NOT EXISTS puzzles_by_rating ON puzzles (rating)",
+};
+
+// The page cache, in KB as SQLite takes it (a negative number).
+constexpr int CacheSize = -65536;
+
 // Pairs of themes are counted among the first themes only: a dense table of them stays
 // small (about 50 MB while it is built), and Lichess has fewer than that.
 constexpr int PairThemes = 90;
+
+// Theme and opening ids are characters of a text, so they stay below the surrogates.
+constexpr int MostNames = 0xd7ff;
 
 constexpr char16_t PieceLetters[] = u"*pkbrqcPKBRQC";
 
@@ -82,21 +100,92 @@ QString unpackedPosition(const QByteArray &packed)
     return position;
 }
 
-QByteArray idList(const QList<int> &ids)
+// The entries' digits, the first of each pair in the high half of its byte.
+QByteArray packedLine(const QStringList &entries)
 {
-    QByteArray bytes;
-    bytes.reserve(ids.size() * 2);
+    QByteArray packed;
+    packed.reserve(entries.size() * 2);
+    for (const QString &entry : entries) {
+        for (qsizetype i = 0; i + 1 < entry.size(); i += 2) {
+            packed.append(char((entry[i].unicode() - u'0') << 4 | (entry[i + 1].unicode() - u'0')));
+        }
+    }
+    return packed;
+}
+
+QStringList unpackedLine(const QByteArray &packed)
+{
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < packed.size(); i += 2) {
+        QString entry(4, u'0');
+        for (int j = 0; j < 2; ++j) {
+            const auto byte = quint8(packed[i + j]);
+            entry[j * 2] = QChar(u'0' + (byte >> 4));
+            entry[j * 2 + 1] = QChar(u'0' + (byte & 15));
+        }
+        entries.append(entry);
+    }
+    return entries;
+}
+
+QString idText(const QList<int> &ids)
+{
+    QString text;
+    text.reserve(ids.size());
     for (const int id : ids)
-        bytes.append(char(id & 0xff)).append(char(id >> 8));
+        text.append(QChar(char16_t(id)));
+    return text;
+}
+
+QList<int> idsOf(QStringView text)
+{
+    QList<int> ids;
+    ids.reserve(text.size());
+    for (const QChar c : text)
+        ids.append(c.unicode());
+    return ids;
+}
+
+// The number of puzzles at each rating from the lowest one with any, as LEB128 numbers:
+// mostly one or two bytes each.
+QByteArray ratingHistogram(const quint32 *counts, int size, int *lowest)
+{
+    int first = 0;
+    while (first < size && counts[first] == 0)
+        ++first;
+    int last = size;
+    while (last > first && counts[last - 1] == 0)
+        --last;
+    *lowest = first;
+    QByteArray bytes;
+    for (int i = first; i < last; ++i) {
+        quint32 count = counts[i];
+        do {
+            const auto low = char(count & 0x7f);
+            count >>= 7;
+            bytes.append(count ? char(low | 0x80) : low);
+        } while (count);
+    }
     return bytes;
 }
 
-QList<int> idsOf(const QByteArray &bytes)
+// Adds `sign` times the counts of a histogram to `counts`, by rating.
+void addHistogram(QMap<int, qint64> &counts, int lowest, const QByteArray &bytes, int sign)
 {
-    QList<int> ids;
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        ids.append(quint8(bytes[i]) | quint8(bytes[i + 1]) << 8);
-    return ids;
+    int rating = lowest;
+    quint32 count = 0;
+    int shift = 0;
+    for (const char c : bytes) {
+        count |= quint32(quint8(c) & 0x7f) << shift;
+        shift += 7;
+        if (quint8(c) & 0x80)
+            continue;
+        if (count != 0)
+            counts[rating] += sign * qint64(count);
+        ++rating;
+        count = 0;
+        shift = 0;
+    }
 }
 
 QVariant optionalNumber(const std::optional<int> &value)
@@ -106,14 +195,78 @@ QVariant optionalNumber(const std::optional<int> &value)
 
 } // namespace
 
+// The keys of the puzzles of a first import, which has no index by key yet, with the row
+// of each: 8 bytes a puzzle, where an index kept up to date in the file would be rewritten
+// at every commit. A slot holds 32 bits of the key and the row's id; a key that matches is
+// confirmed by the row itself.
+class PuzzleLibrary::KeySet
+{
+public:
+    void add(quint64 key, qint64 id)
+    {
+        Shard &shard = m_shards[key >> 58];
+        if ((shard.used + 1) * 4 > shard.slots.size() * 3)
+            grow(shard);
+        place(shard, quint64(fingerprint(key)) << 32 | quint64(id));
+        ++shard.used;
+    }
+
+    // The ids of the rows whose keys may be `key`.
+    template<typename Visit> void candidates(quint64 key, Visit visit) const
+    {
+        const Shard &shard = m_shards[key >> 58];
+        if (shard.slots.empty())
+            return;
+        const size_t mask = shard.slots.size() - 1;
+        const quint32 print = fingerprint(key);
+        for (size_t at = print & mask; shard.slots[at] != 0; at = (at + 1) & mask) {
+            if (quint32(shard.slots[at] >> 32) == print)
+                visit(qint64(quint32(shard.slots[at])));
+        }
+    }
+
+private:
+    struct Shard
+    {
+        std::vector<quint64> slots;
+        size_t used = 0;
+    };
+
+    static quint32 fingerprint(quint64 key) { return quint32(key >> 26); }
+
+    static void place(Shard &shard, quint64 slot)
+    {
+        const size_t mask = shard.slots.size() - 1;
+        size_t at = size_t(slot >> 32) & mask;
+        while (shard.slots[at] != 0)
+            at = (at + 1) & mask;
+        shard.slots[at] = slot;
+    }
+
+    static void grow(Shard &shard)
+    {
+        std::vector<quint64> old(std::max<size_t>(shard.slots.size() * 2, 1024));
+        old.swap(shard.slots);
+        for (const quint64 slot : old) {
+            if (slot != 0)
+                place(shard, slot);
+        }
+    }
+
+    std::array<Shard, 64> m_shards;
+};
+
 struct PuzzleLibrary::Statements
 {
     explicit Statements(const QSqlDatabase &db)
-        : find(db), insert(db), update(db), deleteTheme(db), deleteOpening(db)
+        : findByKey(db), findById(db), insert(db), insertNew(db), update(db), deleteTheme(db),
+          deleteOpening(db)
     {
     }
-    QSqlQuery find;
-    QSqlQuery insert;
+    QSqlQuery findByKey;
+    QSqlQuery findById;
+    QSqlQuery insert;    // with the index by key: nothing when the key is there
+    QSqlQuery insertNew; // a first import's, which knows the key is new
     QSqlQuery update;
     QSqlQuery deleteTheme;
     QSqlQuery deleteOpening;
@@ -184,9 +337,16 @@ void PuzzleLibrary::open(Mode mode)
                         .arg(QDir::toNativeSeparators(filePath()))
                         .arg(version));
     }
+    if (version != 0 && version < SchemaVersion) {
+        // The library can be made again from its sources; an older layout is not read.
+        throw Error(Error::Kind::FileAccess,
+                    QStringLiteral("the puzzle library %1 was written by an earlier version of "
+                                   "Ploverly; remove it and import again")
+                        .arg(QDir::toNativeSeparators(filePath())));
+    }
     // Large reads and writes go much faster with a cache that holds the indexes' upper
     // levels; 64 MB keeps an import of millions of rows well within its memory.
-    query.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    query.exec(QStringLiteral("PRAGMA cache_size = %1").arg(CacheSize));
     if (mode == Mode::Write) {
         // The library can be rebuilt from its sources, so a power cut may cost the last
         // batch; a crash of the program costs nothing that was committed.
@@ -211,16 +371,17 @@ void PuzzleLibrary::open(Mode mode)
         QSqlQuery any(m_db);
         if (!any.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM puzzles)")) || !any.next())
             fail(QStringLiteral("cannot be read"), any.lastError());
-        const bool first =
-            any.value(0).toInt() == 0 || metaValue(QStringLiteral("deferred")).toInt() == 1;
+        const bool empty = any.value(0).toInt() == 0;
         any.finish();
-        if (first) {
+        if (empty || metaValue(QStringLiteral("deferred")).toInt() == 1) {
             if (!query.exec(QStringLiteral("PRAGMA journal_mode = TRUNCATE")))
                 fail(QStringLiteral("cannot be written"), query.lastError());
             // The pragma answers with a row; a statement left open would keep the commits
             // that follow from going through.
             query.finish();
-            startDeferred();
+            loadNames();
+            startDeferred(empty);
+            return;
         }
     } else if (version == 0) {
         throw Error(Error::Kind::FileAccess, QStringLiteral("the puzzle library %1 is empty")
@@ -253,6 +414,13 @@ int PuzzleLibrary::nameId(const char *table, QHash<QString, int> &ids, const QSt
 {
     if (const auto found = ids.constFind(name); found != ids.constEnd())
         return *found;
+    if (ids.size() >= MostNames) {
+        throw Error(Error::Kind::FileAccess,
+                    QStringLiteral("the puzzle library %1 cannot take more than %2 different %3")
+                        .arg(QDir::toNativeSeparators(filePath()))
+                        .arg(MostNames)
+                        .arg(QLatin1String(table)));
+    }
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("INSERT INTO %1 (name) VALUES (?)").arg(QLatin1String(table)));
     query.addBindValue(name);
@@ -274,37 +442,33 @@ void PuzzleLibrary::begin()
     }
 }
 
-QString PuzzleLibrary::stagingPath() const
+void PuzzleLibrary::startDeferred(bool empty)
 {
-    return QDir(m_folder).filePath(QStringLiteral("ploverly-library.staging.sqlite"));
-}
-
-void PuzzleLibrary::startDeferred()
-{
-    // Into an empty library, the theme and opening rows go to plain tables in the order they
-    // come, and are sorted into their indexes once at the end: inserted one by one they land
-    // all over the indexes, and every batch rewrites most of their pages. The plain tables
-    // live in a file of their own, deleted at the end, so that they leave no free pages in
-    // the library.
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("ATTACH DATABASE ? AS staging"));
-    query.addBindValue(stagingPath());
-    if (!query.exec())
-        fail(QStringLiteral("cannot be written"), query.lastError());
+    // Into an empty library, the puzzles are only appended: the indexes by key and rating
+    // and the theme and opening rows are made from them once at the end (foldDeferred).
+    // Kept up to date row by row, each batch would rewrite most of their pages.
     if (!m_db.transaction())
         fail(QStringLiteral("cannot be written"), m_db.lastError());
-    for (const char *statement :
-         {"CREATE TABLE IF NOT EXISTS staging.staged_themes (theme INTEGER, rating INTEGER,"
-          " puzzle INTEGER)",
-          "CREATE TABLE IF NOT EXISTS staging.staged_openings (opening INTEGER, rating INTEGER,"
-          " puzzle INTEGER)",
-          "CREATE TABLE IF NOT EXISTS staging.staged_updates (puzzle INTEGER PRIMARY KEY)"}) {
-        if (!query.exec(QString::fromLatin1(statement)))
-            fail(QStringLiteral("cannot be written"), query.lastError());
+    QSqlQuery query(m_db);
+    if (empty) {
+        // An earlier import that kept no puzzle left its indexes.
+        for (const char *statement :
+             {"DROP INDEX IF EXISTS puzzles_by_key", "DROP INDEX IF EXISTS puzzles_by_rating",
+              "DELETE FROM puzzle_themes", "DELETE FROM puzzle_openings"}) {
+            if (!query.exec(QString::fromLatin1(statement)))
+                fail(QStringLiteral("cannot be written"), query.lastError());
+        }
     }
     setMeta(QStringLiteral("deferred"), 1);
     commit();
     m_deferred = true;
+    // A run that goes on after a stopped one knows the puzzles that one stored.
+    m_keys = std::make_unique<KeySet>();
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT key, id FROM puzzles")))
+        fail(QStringLiteral("cannot be read"), query.lastError());
+    while (query.next())
+        m_keys->add(quint64(query.value(0).toLongLong()), query.value(1).toLongLong());
 }
 
 QVariant PuzzleLibrary::metaValue(const QString &name) const
@@ -317,8 +481,10 @@ QVariant PuzzleLibrary::metaValue(const QString &name) const
 
 void PuzzleLibrary::foldDeferred()
 {
-    if (metaValue(QStringLiteral("deferred")).toInt() != 1)
+    if (!m_deferred)
         return;
+    m_keys.reset();
+    m_statements.reset();
     if (!m_db.transaction())
         fail(QStringLiteral("cannot be written"), m_db.lastError());
     QSqlQuery query(m_db);
@@ -326,39 +492,37 @@ void PuzzleLibrary::foldDeferred()
         if (!query.exec(sql))
             fail(QStringLiteral("cannot be written"), query.lastError());
     };
-    // A puzzle stored twice left the rows of its first version too: they go, and its rows
-    // come again from what it holds now.
-    run(QStringLiteral(
-        "DELETE FROM staged_themes WHERE puzzle IN (SELECT puzzle FROM staged_updates)"));
-    run(QStringLiteral(
-        "DELETE FROM staged_openings WHERE puzzle IN (SELECT puzzle FROM staged_updates)"));
-    QSqlQuery updated(m_db);
-    if (!updated.exec(QStringLiteral("SELECT p.id, p.rating, p.themes, p.openings FROM puzzles p"
-                                     " JOIN staged_updates u ON u.puzzle = p.id")))
-        fail(QStringLiteral("cannot be read"), updated.lastError());
-    while (updated.next()) {
-        const qint64 id = updated.value(0).toLongLong();
-        const int rating = updated.value(1).toInt();
-        insertRows(QStringLiteral("staged_themes"), idsOf(updated.value(2).toByteArray()), rating,
-                   id);
-        insertRows(QStringLiteral("staged_openings"), idsOf(updated.value(3).toByteArray()), rating,
-                   id);
+    // The sorts below take about half the time with a small cache: the runs they sort in
+    // memory are as large as the cache, and small ones stay in the processor's caches.
+    run(QStringLiteral("PRAGMA cache_size = -2048"));
+    for (const char *statement : Indexes)
+        run(QString::fromLatin1(statement));
+    // The positions 1, 2, ... of the longest list of themes or openings, to take the lists
+    // apart by.
+    if (!query.exec(QStringLiteral("SELECT MAX(MAX(length(themes)), MAX(length(openings))) FROM "
+                                   "puzzles")) ||
+        !query.next())
+        fail(QStringLiteral("cannot be read"), query.lastError());
+    const int longest = query.value(0).toInt();
+    query.finish();
+    run(QStringLiteral("CREATE TEMP TABLE list_places (place INTEGER PRIMARY KEY)"));
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "%1) INSERT INTO list_places SELECT i FROM n")
+            .arg(longest));
+    // Sorted before they go in, the rows fill the pages of their table one after another.
+    for (const auto &[table, column] :
+         {std::pair{"puzzle_themes", "themes"}, std::pair{"puzzle_openings", "openings"}}) {
+        run(QStringLiteral("INSERT INTO %1 SELECT unicode(substr(p.%2, l.place, 1)), p.rating, "
+                           "p.id FROM puzzles p CROSS JOIN list_places l ON l.place <= "
+                           "length(p.%2) ORDER BY 1, 2, 3")
+                .arg(QLatin1String(table), QLatin1String(column)));
     }
-    updated.finish();
-    run(QStringLiteral("INSERT OR IGNORE INTO puzzle_themes SELECT theme, rating, puzzle FROM"
-                       " staged_themes ORDER BY theme, rating, puzzle"));
-    run(QStringLiteral("INSERT OR IGNORE INTO puzzle_openings SELECT opening, rating, puzzle FROM"
-                       " staged_openings ORDER BY opening, rating, puzzle"));
+    run(QStringLiteral("DROP TABLE list_places"));
+    run(QStringLiteral("PRAGMA cache_size = %1").arg(CacheSize));
     setMeta(QStringLiteral("deferred"), 0);
     commit();
     m_deferred = false;
-    // The statements prepared against the set-aside tables go with them.
-    m_statements.reset();
     query.finish();
-    updated.clear();
-    if (!query.exec(QStringLiteral("DETACH DATABASE staging")))
-        fail(QStringLiteral("cannot be written"), query.lastError());
-    QFile::remove(stagingPath());
     if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
         fail(QStringLiteral("cannot be written"), query.lastError());
     query.finish();
@@ -389,17 +553,22 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
 {
     if (!m_statements)
         m_statements = std::make_unique<Statements>(m_db);
-    if (!m_statements->prepared) {
-        Statements &s = *m_statements;
+    Statements &s = *m_statements;
+    if (!s.prepared) {
+        const QString columns =
+            QStringLiteral("key, rating, source, source_id, position, line, rating_deviation, "
+                           "popularity, plays, themes, openings, source_position, source_line");
+        const QString values = QStringLiteral(" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const QString found = QStringLiteral(
+            "SELECT id, key, source, source_id, rating, rating_deviation, popularity, plays,"
+            " themes, openings, source_position, source_line FROM puzzles WHERE ");
         s.prepared =
-            s.find.prepare(QStringLiteral(
-                "SELECT id, source, source_id, rating, rating_deviation, popularity, plays,"
-                " themes, openings, source_position, source_line FROM puzzles WHERE key = ?")) &&
-            s.insert.prepare(QStringLiteral(
-                "INSERT INTO puzzles (key, source, source_id, position, line, rating,"
-                " rating_deviation, popularity, plays, themes, openings, source_position,"
-                " source_line) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                " ON CONFLICT (key) DO NOTHING")) &&
+            s.findByKey.prepare(found + QStringLiteral("key = ?")) &&
+            s.findById.prepare(found + QStringLiteral("id = ?")) &&
+            s.insertNew.prepare(QStringLiteral("INSERT INTO puzzles (%1)").arg(columns) + values) &&
+            (m_deferred ||
+             s.insert.prepare(QStringLiteral("INSERT INTO puzzles (%1)").arg(columns) + values +
+                              QStringLiteral(" ON CONFLICT (key) DO NOTHING"))) &&
             s.update.prepare(QStringLiteral(
                 "UPDATE puzzles SET source = ?, source_id = ?, rating = ?, rating_deviation = ?,"
                 " popularity = ?, plays = ?, themes = ?, openings = ?, source_position = ?,"
@@ -411,7 +580,6 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
         if (!s.prepared)
             fail(QStringLiteral("cannot be written"), m_db.lastError());
     }
-    Statements &s = *m_statements;
     const auto run = [this](QSqlQuery &query) {
         if (!query.exec())
             fail(QStringLiteral("cannot be written"), query.lastError());
@@ -431,65 +599,85 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
     }
     const int sourceId = nameId("sources", m_sourceIds, source.source);
     const int rating = source.rating.value_or(0);
-    const QByteArray themes = idList(themeIds);
-    const QByteArray openings = idList(openingIds);
+    const QString themes = idText(themeIds);
+    const QString openings = idText(openingIds);
     const QString sourceLine = source.moves.join(u' ');
+    const QString sourceName = source.id.isNull() ? QStringLiteral("") : source.id;
 
     // Most puzzles of an import are new: the insert comes first, and only a puzzle already
-    // there is looked up.
-    s.insert.bindValue(0, qint64(puzzle.key));
-    s.insert.bindValue(1, sourceId);
-    s.insert.bindValue(2, source.id.isNull() ? QStringLiteral("") : source.id);
-    s.insert.bindValue(3, packedPosition(puzzle.position));
-    s.insert.bindValue(4, puzzle.entries.join(QString()));
-    s.insert.bindValue(5, rating);
-    s.insert.bindValue(6, optionalNumber(source.ratingDeviation));
-    s.insert.bindValue(7, optionalNumber(source.popularity));
-    s.insert.bindValue(8, optionalNumber(source.plays));
-    s.insert.bindValue(9, themes);
-    s.insert.bindValue(10, openings);
-    s.insert.bindValue(11, source.fen);
-    s.insert.bindValue(12, sourceLine);
-    run(s.insert);
-    if (s.insert.numRowsAffected() == 1) {
-        const qint64 id = s.insert.lastInsertId().toLongLong();
-        insertRows(m_deferred ? QStringLiteral("staged_themes") : QStringLiteral("puzzle_themes"),
-                   themeIds, rating, id);
-        insertRows(m_deferred ? QStringLiteral("staged_openings")
-                              : QStringLiteral("puzzle_openings"),
-                   openingIds, rating, id);
-        return Stored::Added;
+    // there is looked up. A first import knows its keys (m_keys).
+    const auto key = qint64(puzzle.key);
+    QSqlQuery *find = nullptr;
+    if (m_deferred) {
+        m_keys->candidates(puzzle.key, [&](qint64 id) {
+            if (find)
+                return;
+            s.findById.bindValue(0, id);
+            run(s.findById);
+            if (s.findById.next() && s.findById.value(1).toLongLong() == key)
+                find = &s.findById;
+            else
+                s.findById.finish();
+        });
     }
-    s.find.bindValue(0, qint64(puzzle.key));
-    run(s.find);
-    if (!s.find.next())
-        fail(QStringLiteral("cannot be read"), s.find.lastError());
+    QSqlQuery &insert = m_deferred ? s.insertNew : s.insert;
+    if (!find) {
+        insert.bindValue(0, key);
+        insert.bindValue(1, rating);
+        insert.bindValue(2, sourceId);
+        insert.bindValue(3, sourceName);
+        insert.bindValue(4, packedPosition(puzzle.position));
+        insert.bindValue(5, packedLine(puzzle.entries));
+        insert.bindValue(6, optionalNumber(source.ratingDeviation));
+        insert.bindValue(7, optionalNumber(source.popularity));
+        insert.bindValue(8, optionalNumber(source.plays));
+        insert.bindValue(9, themes);
+        insert.bindValue(10, openings);
+        insert.bindValue(11, source.fen);
+        insert.bindValue(12, sourceLine);
+        run(insert);
+        if (insert.numRowsAffected() == 1) {
+            const qint64 id = insert.lastInsertId().toLongLong();
+            if (m_deferred) {
+                m_keys->add(puzzle.key, id);
+            } else {
+                insertRows(QStringLiteral("puzzle_themes"), themeIds, rating, id);
+                insertRows(QStringLiteral("puzzle_openings"), openingIds, rating, id);
+            }
+            return Stored::Added;
+        }
+        s.findByKey.bindValue(0, key);
+        run(s.findByKey);
+        if (!s.findByKey.next())
+            fail(QStringLiteral("cannot be read"), s.findByKey.lastError());
+        find = &s.findByKey;
+    }
 
-    const qint64 id = s.find.value(0).toLongLong();
+    const qint64 id = find->value(0).toLongLong();
     // The same puzzle from another source (a FEN line of a Lichess puzzle, say) is already
     // there; only its own source brings it up to date, so that a poorer source never wipes
     // a rating or themes.
-    if (s.find.value(1).toInt() != sourceId) {
-        s.find.finish();
+    if (find->value(2).toInt() != sourceId) {
+        find->finish();
         return Stored::Unchanged;
     }
-    const int oldRating = s.find.value(3).toInt();
-    const QByteArray oldThemes = s.find.value(7).toByteArray();
-    const QByteArray oldOpenings = s.find.value(8).toByteArray();
+    const int oldRating = find->value(4).toInt();
+    const QString oldThemes = find->value(8).toString();
+    const QString oldOpenings = find->value(9).toString();
     const auto same = [&](int column, const std::optional<int> &value) {
-        const QVariant old = s.find.value(column);
+        const QVariant old = find->value(column);
         return old.isNull() ? !value : value && old.toInt() == *value;
     };
-    const bool unchanged =
-        s.find.value(1).toInt() == sourceId && s.find.value(2).toString() == source.id &&
-        oldRating == rating && same(4, source.ratingDeviation) && same(5, source.popularity) &&
-        same(6, source.plays) && oldThemes == themes && oldOpenings == openings &&
-        s.find.value(9).toString() == source.fen && s.find.value(10).toString() == sourceLine;
-    s.find.finish();
+    const bool unchanged = find->value(3).toString() == sourceName && oldRating == rating &&
+                           same(5, source.ratingDeviation) && same(6, source.popularity) &&
+                           same(7, source.plays) && oldThemes == themes &&
+                           oldOpenings == openings && find->value(10).toString() == source.fen &&
+                           find->value(11).toString() == sourceLine;
+    find->finish();
     if (unchanged)
         return Stored::Unchanged;
     s.update.bindValue(0, sourceId);
-    s.update.bindValue(1, source.id.isNull() ? QStringLiteral("") : source.id);
+    s.update.bindValue(1, sourceName);
     s.update.bindValue(2, rating);
     s.update.bindValue(3, optionalNumber(source.ratingDeviation));
     s.update.bindValue(4, optionalNumber(source.popularity));
@@ -500,17 +688,12 @@ PuzzleLibrary::Stored PuzzleLibrary::store(const SourcePuzzle &source, const Pla
     s.update.bindValue(9, sourceLine);
     s.update.bindValue(10, id);
     run(s.update);
-    if (m_deferred) {
-        // Its rows are made again from what it holds when the import is done.
-        QSqlQuery mark(m_db);
-        mark.prepare(QStringLiteral("INSERT OR IGNORE INTO staged_updates VALUES (?)"));
-        mark.addBindValue(id);
-        run(mark);
+    // A first import makes the theme and opening rows from the puzzles at the end.
+    if (m_deferred)
         return Stored::Updated;
-    }
-    const auto replace = [&](QSqlQuery &remove, const QString &table, const QByteArray &before,
+    const auto replace = [&](QSqlQuery &remove, const QString &table, const QString &before,
                              const QList<int> &after) {
-        if (before == idList(after) && oldRating == rating)
+        if (before == idText(after) && oldRating == rating)
             return;
         for (const int old : idsOf(before)) {
             remove.bindValue(0, old);
@@ -530,8 +713,6 @@ void PuzzleLibrary::insertRows(const QString &table, const QList<int> &ids, int 
 {
     if (ids.isEmpty())
         return;
-    if (!m_statements)
-        m_statements = std::make_unique<Statements>(m_db);
     auto &statements = m_statements->insertRows;
     auto found = statements.find({table, int(ids.size())});
     if (found == statements.end()) {
@@ -610,12 +791,14 @@ void PuzzleLibrary::rebuildCounts()
     while (query.next()) {
         const size_t rating = size_t(query.value(0).toInt() - lowest);
         ++singles[rating];
-        const QList<int> ids = idsOf(query.value(1).toByteArray());
+        const QString ids = query.value(1).toString();
         for (qsizetype i = 0; i < ids.size(); ++i) {
-            ++singles[size_t(ids[i]) * size_t(ratings) + rating];
+            const int a = ids[i].unicode();
+            ++singles[size_t(a) * size_t(ratings) + rating];
             for (qsizetype j = 0; j < ids.size(); ++j) {
-                if (ids[i] < ids[j] && ids[j] < paired)
-                    ++pairs[pairIndex(ids[i], ids[j]) * size_t(ratings) + rating];
+                const int b = ids[j].unicode();
+                if (a < b && b < paired)
+                    ++pairs[pairIndex(a, b) * size_t(ratings) + rating];
             }
         }
     }
@@ -628,16 +811,16 @@ void PuzzleLibrary::rebuildCounts()
     QSqlQuery insert(m_db);
     insert.prepare(QStringLiteral("INSERT INTO theme_counts VALUES (?, ?, ?, ?)"));
     const auto write = [&](int a, int b, const quint32 *counts) {
-        for (int r = 0; r < ratings; ++r) {
-            if (counts[r] == 0)
-                continue;
-            insert.bindValue(0, a);
-            insert.bindValue(1, b);
-            insert.bindValue(2, r + lowest);
-            insert.bindValue(3, counts[r]);
-            if (!insert.exec())
-                fail(QStringLiteral("cannot be written"), insert.lastError());
-        }
+        int first = 0;
+        const QByteArray histogram = ratingHistogram(counts, ratings, &first);
+        if (histogram.isEmpty())
+            return;
+        insert.bindValue(0, a);
+        insert.bindValue(1, b);
+        insert.bindValue(2, first + lowest);
+        insert.bindValue(3, histogram);
+        if (!insert.exec())
+            fail(QStringLiteral("cannot be written"), insert.lastError());
     };
     for (int a = 0; a < themes; ++a)
         write(a, a, &singles[size_t(a) * size_t(ratings)]);
@@ -737,8 +920,6 @@ QString PuzzleLibrary::matchSql(const LibraryCriteria &criteria, const QString &
 QList<QPair<int, qint64>> PuzzleLibrary::ratingCounts(const LibraryCriteria &criteria) const
 {
     QList<QPair<int, qint64>> counts;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
     QList<int> themes;
     bool known = true;
     for (const QString &name : criteria.themes) {
@@ -749,57 +930,57 @@ QList<QPair<int, qint64>> PuzzleLibrary::ratingCounts(const LibraryCriteria &cri
     }
     // A theme the library does not know matches nothing: with every theme asked for, no
     // puzzle at all.
-    const bool matchesNothing =
-        (criteria.allThemes && !known) || (!criteria.themes.isEmpty() && themes.isEmpty());
+    if ((criteria.allThemes && !known) || (!criteria.themes.isEmpty() && themes.isEmpty()))
+        return counts;
     const bool fromCounts =
-        !matchesNothing && criteria.opening.isEmpty() && themes.size() <= 2 &&
+        criteria.opening.isEmpty() && themes.size() <= 2 &&
         std::all_of(themes.cbegin(), themes.cend(), [](int id) { return id < PairThemes; }) &&
         countsFresh();
-    if (matchesNothing)
-        return counts;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
     if (fromCounts) {
-        QString sql;
+        // Either of two themes: each one's count less the puzzles that have both.
+        QList<std::tuple<int, int, int>> terms; // theme a, theme b, sign
         if (themes.size() <= 1) {
             const int theme = themes.isEmpty() ? 0 : themes.first();
-            sql = QStringLiteral("SELECT rating, count FROM theme_counts WHERE theme_a = %1 AND "
-                                 "theme_b = %1 AND rating BETWEEN ? AND ? ORDER BY rating")
-                      .arg(theme);
+            terms.append({theme, theme, 1});
         } else {
             const int a = std::min(themes[0], themes[1]);
             const int b = std::max(themes[0], themes[1]);
-            // Either theme: each one's count less the puzzles that have both.
-            sql = criteria.allThemes
-                      ? QStringLiteral("SELECT rating, count FROM theme_counts WHERE theme_a = "
-                                       "%1 AND theme_b = %2 AND rating BETWEEN ? AND ? ORDER BY "
-                                       "rating")
-                            .arg(a)
-                            .arg(b)
-                      : QStringLiteral("SELECT rating, SUM(CASE WHEN theme_a = theme_b THEN count "
-                                       "ELSE -count END) FROM theme_counts WHERE ((theme_a = %1 "
-                                       "AND theme_b = %1) OR (theme_a = %2 AND theme_b = %2) OR "
-                                       "(theme_a = %1 AND theme_b = %2)) AND rating BETWEEN ? AND "
-                                       "? GROUP BY rating ORDER BY rating")
-                            .arg(a)
-                            .arg(b);
+            if (!criteria.allThemes)
+                terms << std::tuple{a, a, 1} << std::tuple{b, b, 1};
+            terms.append({a, b, criteria.allThemes ? 1 : -1});
         }
-        query.prepare(sql);
-        query.addBindValue(criteria.minRating);
-        query.addBindValue(criteria.maxRating);
-    } else {
-        QList<QVariant> values;
-        const QString sql = matchSql(criteria, QStringLiteral("rating BETWEEN ? AND ?"), &values);
-        query.prepare(QStringLiteral("SELECT rating, COUNT(*) FROM (%1) GROUP BY rating ORDER BY "
-                                     "rating")
-                          .arg(sql));
-        for (const QVariant &value : values)
-            query.addBindValue(value);
+        query.prepare(
+            QStringLiteral("SELECT lowest, counts FROM theme_counts WHERE theme_a = ? AND "
+                           "theme_b = ?"));
+        QMap<int, qint64> byRating;
+        for (const auto &[a, b, sign] : terms) {
+            query.bindValue(0, a);
+            query.bindValue(1, b);
+            if (!query.exec())
+                fail(QStringLiteral("cannot be read"), query.lastError());
+            if (query.next())
+                addHistogram(byRating, query.value(0).toInt(), query.value(1).toByteArray(), sign);
+        }
+        for (auto at = byRating.lowerBound(criteria.minRating);
+             at != byRating.cend() && at.key() <= criteria.maxRating; ++at) {
+            if (at.value() > 0)
+                counts.append({at.key(), at.value()});
+        }
+        return counts;
     }
+    QList<QVariant> values;
+    const QString sql = matchSql(criteria, QStringLiteral("rating BETWEEN ? AND ?"), &values);
+    query.prepare(
+        QStringLiteral("SELECT rating, COUNT(*) FROM (%1) GROUP BY rating ORDER BY rating")
+            .arg(sql));
+    for (const QVariant &value : values)
+        query.addBindValue(value);
     if (!query.exec())
         fail(QStringLiteral("cannot be read"), query.lastError());
-    while (query.next()) {
-        if (const qint64 count = query.value(1).toLongLong(); count > 0)
-            counts.append({query.value(0).toInt(), count});
-    }
+    while (query.next())
+        counts.append({query.value(0).toInt(), query.value(1).toLongLong()});
     return counts;
 }
 
@@ -845,8 +1026,7 @@ LibraryPuzzle PuzzleLibrary::puzzleWhere(const QString &column, const QVariant &
 {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT p.id, p.position, p.line, p.rating, s.name, p.source_id,"
-                                 " p.key, p.rating_deviation FROM puzzles p"
-                                 " JOIN sources s ON s.id = p.source WHERE ") +
+                                 " p.key FROM puzzles p JOIN sources s ON s.id = p.source WHERE ") +
                   column + QStringLiteral(" = ?"));
     query.addBindValue(value);
     if (!query.exec())
@@ -856,31 +1036,51 @@ LibraryPuzzle PuzzleLibrary::puzzleWhere(const QString &column, const QVariant &
         return puzzle;
     puzzle.id = query.value(0).toLongLong();
     puzzle.playable.position = unpackedPosition(query.value(1).toByteArray());
-    const QString line = query.value(2).toString();
-    for (qsizetype i = 0; i + 4 <= line.size(); i += 4)
-        puzzle.playable.entries.append(line.mid(i, 4));
+    puzzle.playable.entries = unpackedLine(query.value(2).toByteArray());
     puzzle.playable.key = quint64(query.value(6).toLongLong());
     puzzle.rating = query.value(3).toInt();
-    puzzle.ratingDeviation = query.value(7).toInt();
     puzzle.source = query.value(4).toString();
     puzzle.sourceId = query.value(5).toString();
     return puzzle;
+}
+
+std::optional<LibraryRating> PuzzleLibrary::ratingOf(quint64 key) const
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT rating, rating_deviation FROM puzzles WHERE key = ? AND "
+                                 "rating_deviation IS NOT NULL"));
+    query.addBindValue(qint64(key));
+    if (!query.exec())
+        fail(QStringLiteral("cannot be read"), query.lastError());
+    if (!query.next())
+        return std::nullopt;
+    return LibraryRating{query.value(0).toInt(), query.value(1).toInt()};
 }
 
 QList<QPair<QString, qint64>> PuzzleLibrary::themeCounts() const
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    const QString sql = countsFresh()
-                            ? QStringLiteral("SELECT t.name, SUM(c.count) FROM themes t JOIN "
-                                             "theme_counts c ON c.theme_a = t.id AND c.theme_b = "
-                                             "t.id GROUP BY t.id ORDER BY t.name")
-                            : QStringLiteral("SELECT t.name, (SELECT COUNT(*) FROM puzzle_themes "
-                                             "p WHERE p.theme = t.id) FROM themes t ORDER BY "
-                                             "t.name");
-    if (!query.exec(sql))
-        fail(QStringLiteral("cannot be read"), query.lastError());
     QList<QPair<QString, qint64>> counts;
+    if (countsFresh()) {
+        if (!query.exec(QStringLiteral("SELECT t.name, c.lowest, c.counts FROM themes t JOIN "
+                                       "theme_counts c ON c.theme_a = t.id AND c.theme_b = t.id "
+                                       "ORDER BY t.name")))
+            fail(QStringLiteral("cannot be read"), query.lastError());
+        while (query.next()) {
+            QMap<int, qint64> byRating;
+            addHistogram(byRating, query.value(1).toInt(), query.value(2).toByteArray(), 1);
+            qint64 count = 0;
+            for (const qint64 n : std::as_const(byRating))
+                count += n;
+            if (count > 0)
+                counts.append({query.value(0).toString(), count});
+        }
+        return counts;
+    }
+    if (!query.exec(QStringLiteral("SELECT t.name, (SELECT COUNT(*) FROM puzzle_themes p WHERE "
+                                   "p.theme = t.id) FROM themes t ORDER BY t.name")))
+        fail(QStringLiteral("cannot be read"), query.lastError());
     while (query.next()) {
         if (const qint64 count = query.value(1).toLongLong(); count > 0)
             counts.append({query.value(0).toString(), count});

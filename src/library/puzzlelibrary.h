@@ -34,10 +34,16 @@ struct LibraryPuzzle
 {
     qint64 id = 0;
     PlayablePuzzle playable;
-    int rating = 0;          // 0: the source gave none
-    int ratingDeviation = 0; // 0: the source gave none
+    int rating = 0; // 0: the source gave none
     QString source;
     QString sourceId;
+};
+
+// A puzzle's rating in the library, with its deviation.
+struct LibraryRating
+{
+    int rating = 0;
+    int deviation = 0;
 };
 
 // The puzzle library: the SQLite file "ploverly-library.sqlite" in the play folder, on
@@ -55,7 +61,7 @@ struct LibraryPuzzle
 class PuzzleLibrary
 {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     static QString fileName() { return QStringLiteral("ploverly-library.sqlite"); }
 
     // The library of `folder`; nothing is opened before open().
@@ -115,6 +121,9 @@ public:
     // The puzzle with this id (key); one whose id is 0 when there is none.
     LibraryPuzzle puzzle(qint64 id) const;
     LibraryPuzzle puzzleWithKey(quint64 key) const;
+    // The rating of the puzzle with this key; nothing when the library does not have it, or
+    // has it without a rating and its deviation (a FEN line, say).
+    std::optional<LibraryRating> ratingOf(quint64 key) const;
     // Every theme (opening) with its number of puzzles, by name.
     QList<QPair<QString, qint64>> themeCounts() const;
     QList<QPair<QString, qint64>> openingCounts() const;
@@ -129,11 +138,10 @@ private:
                      QList<QVariant> *values) const;
     bool countsFresh() const;
     QVariant metaValue(const QString &name) const;
-    // Sets the theme and opening rows of an import into an empty library aside, in the
-    // staging file, and sorts them into their indexes at the end (foldDeferred).
-    void startDeferred();
+    // A first import (into an empty library) appends its puzzles and makes the indexes and
+    // the theme and opening rows from them at the end (foldDeferred).
+    void startDeferred(bool empty);
     void foldDeferred();
-    QString stagingPath() const;
     void setMeta(const QString &name, const QVariant &value);
     [[noreturn]] void fail(const QString &what, const QSqlError &error) const;
 
@@ -145,6 +153,8 @@ private:
     QHash<QString, int> m_sourceIds;
     bool m_countsMarkedStale = false;
     bool m_deferred = false;
+    class KeySet;
+    std::unique_ptr<KeySet> m_keys; // a first import's
     struct Statements;
     std::unique_ptr<Statements> m_statements;
 };

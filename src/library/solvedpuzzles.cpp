@@ -11,15 +11,6 @@
 
 namespace plv {
 
-namespace {
-
-QString hitKey(int move, const QString &position)
-{
-    return QString::number(move) + u':' + position;
-}
-
-} // namespace
-
 SolvedPuzzles::SolvedPuzzles(const QString &folder, QString *problem)
 {
     const QString path = QDir(folder).filePath(PracticeHistory::fileName());
@@ -33,9 +24,9 @@ SolvedPuzzles::SolvedPuzzles(const QString &folder, QString *problem)
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (db.open() && query.exec(QStringLiteral(
-                             "SELECT DISTINCT move, position FROM attempts WHERE hit = 1"))) {
+                             "SELECT DISTINCT puzzle_key, move FROM attempts WHERE hit = 1"))) {
             while (query.next())
-                m_finalMoves.insert(hitKey(query.value(0).toInt(), query.value(1).toString()));
+                m_hits.insert({quint64(query.value(0).toLongLong()), query.value(1).toInt()});
         } else if (problem) {
             *problem = QStringLiteral("the practice history %1 cannot be read (%2); every puzzle "
                                       "counts as unsolved")
@@ -48,10 +39,7 @@ SolvedPuzzles::SolvedPuzzles(const QString &folder, QString *problem)
 
 bool SolvedPuzzles::contains(const PlayablePuzzle &puzzle) const
 {
-    if (m_finalMoves.isEmpty())
-        return false;
-    const PlayablePuzzle::FinalMove last = puzzle.finalMove();
-    return m_finalMoves.contains(hitKey(last.entriesBefore, last.position));
+    return !m_hits.isEmpty() && m_hits.contains({puzzle.key, puzzle.finalMove().entriesBefore});
 }
 
 } // namespace plv

@@ -3,14 +3,17 @@
 
 #include "library/playablepuzzle.h"
 
+#include <QPair>
 #include <QSet>
 #include <QString>
 
 namespace plv {
 
-// The puzzles the practice history shows solved: those whose last move the user found.
-// The history is read once, read-only; a folder without one (or with one that cannot be
-// read) has nothing solved, since the deal must never fail for want of a history.
+// The puzzles the practice history shows solved: those whose last move the user found,
+// known by their stable key (puzzleKey) and the place of that move in the line, so that
+// another puzzle that ends on the same board is not taken for one solved. The history is
+// read once, read-only; a folder without one (or with one that cannot be read) has nothing
+// solved, since the deal must never fail for want of a history.
 class SolvedPuzzles
 {
 public:
@@ -19,11 +22,10 @@ public:
     explicit SolvedPuzzles(const QString &folder, QString *problem = nullptr);
 
     bool contains(const PlayablePuzzle &puzzle) const;
-    qsizetype size() const { return m_finalMoves.size(); }
 
 private:
-    // The hits of the history as "move index:position".
-    QSet<QString> m_finalMoves;
+    // The hits of the history: the puzzle's key and the entries played before the click.
+    QSet<QPair<quint64, int>> m_hits;
 };
 
 } // namespace plv

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString BoardName = QStringLiteral("Chess board");
 // The squares with the edge line after the last one.
 constexpr int SquaresSide = 8 * plv::BoardGeometry::SquareSize + 1;
 
@@ -30,7 +29,7 @@ BoardWidget::BoardWidget(const plv::BoardRenderer &renderer, QWidget *parent)
     // The board covers the whole widget; nothing underneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(BoardName);
+    setAccessibleName(tr("Chess board"));
     connect(&renderer, &plv::BoardRenderer::boardSurfaceChanged, this, &BoardWidget::onChanged);
 }
 
@@ -316,5 +315,5 @@ void BoardWidget::announce(const QString &words)
 {
     // Screen readers speak a change of the focused widget's name; the description, which
     // holds the whole position, is read on request.
-    setAccessibleName(BoardName + QStringLiteral(": ") + words);
+    setAccessibleName(tr("Chess board: %1").arg(words));
 }

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "score/scorepanel.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace plv {
@@ -33,11 +34,14 @@ QString PlaySummary::bookFileTitle(const QString &bookFile)
 
 QString PlaySummary::place(const GameState &state)
 {
-    QString text = bookFileTitle(state.bookFile) + Separator + QStringLiteral("Book ") +
-                   integerText(state.bookNumber);
+    QString text =
+        bookFileTitle(state.bookFile) + Separator +
+        QCoreApplication::translate("PlaySummary", "Book %1").arg(integerText(state.bookNumber));
     const int puzzles = state.nextPuzzleSlot - 1;
     if (puzzles > 0 && state.puzzleNumber >= 1 && state.puzzleNumber <= puzzles)
-        text += Separator + QStringLiteral("Puzzle %1 of %2").arg(state.puzzleNumber).arg(puzzles);
+        text += Separator + QCoreApplication::translate("PlaySummary", "Puzzle %1 of %2")
+                                .arg(state.puzzleNumber)
+                                .arg(puzzles);
     return text;
 }
 
@@ -45,14 +49,19 @@ QString PlaySummary::status(const GameState &state)
 {
     if (state.puzzleOver) {
         return state.answerShown
-                   ? QStringLiteral(
+                   ? QCoreApplication::translate(
+                         "PlaySummary",
                          "Line over. Click the board or press Enter for the next puzzle.")
-                   : QStringLiteral("Solved. Click the board or press Enter for the next puzzle.");
+                   : QCoreApplication::translate(
+                         "PlaySummary",
+                         "Solved. Click the board or press Enter for the next puzzle.");
     }
     if (state.answerShown)
-        return QStringLiteral("Miss. The right move is shown: play on.");
-    return QStringLiteral("White to move: click the square white moves to, or the piece that "
-                          "moves.");
+        return QCoreApplication::translate("PlaySummary",
+                                           "Miss. The right move is shown: play on.");
+    return QCoreApplication::translate(
+        "PlaySummary", "White to move: click the square white moves to, or the piece that "
+                       "moves.");
 }
 
 PlaySummary::Tone PlaySummary::statusTone(const GameState &state)
@@ -74,8 +83,8 @@ QString PlaySummary::attempts(const GameState &state)
 
 QString PlaySummary::hitRate(const GameState &state)
 {
-    const QString target =
-        QStringLiteral("target %1 %").arg(percentText(parseLeadingNumber(state.targetScore)));
+    const QString target = QCoreApplication::translate("PlaySummary", "target %1 %")
+                               .arg(percentText(parseLeadingNumber(state.targetScore)));
     if (state.tryCount <= 0)
         return target;
     return QStringLiteral("%1 %").arg(state.hitPercent) + Separator + target;
@@ -88,7 +97,8 @@ int PlaySummary::hitRateColor(const GameState &state, const ScorePanel &panel)
 
 QString PlaySummary::bookFileFinished(const GameState &state)
 {
-    return QStringLiteral("Every puzzle in %1 is solved. They start again, all open.")
+    return QCoreApplication::translate("PlaySummary",
+                                       "Every puzzle in %1 is solved. They start again, all open.")
         .arg(bookFileTitle(state.bookFile));
 }
 

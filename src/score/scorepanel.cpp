@@ -4,6 +4,8 @@
 #include "common/gamestate.h"
 #include "common/numbers.h"
 
+#include <QCoreApplication>
+
 namespace plv {
 
 namespace {
@@ -59,12 +61,12 @@ void ScorePanel::showAverage(GameState &state)
     const double target = parseLeadingNumber(state.targetScore);
     averageLabel.color = target > state.hitPercent ? LightRed : LightGreen;
     if (state.hitPercent >= target)
-        statusLabel = {QStringLiteral("Go"), LightGreen};
+        statusLabel = {QCoreApplication::translate("ScorePanel", "Go"), LightGreen};
 }
 
 void ScorePanel::showGo()
 {
-    statusLabel = {QStringLiteral("Go"), LightGreen};
+    statusLabel = {QCoreApplication::translate("ScorePanel", "Go"), LightGreen};
 }
 
 void ScorePanel::showStatus(GameState &state)
@@ -72,9 +74,9 @@ void ScorePanel::showStatus(GameState &state)
     fillStatusRow(state);
     state.moveMark = state.newScore;
     if (state.newScore == u" ")
-        statusLabel = {QStringLiteral("Done"), LightGreen};
+        statusLabel = {QCoreApplication::translate("ScorePanel", "Done"), LightGreen};
     else if (state.newScore == u"X")
-        statusLabel = {QStringLiteral("Miss"), LightRed};
+        statusLabel = {QCoreApplication::translate("ScorePanel", "Miss"), LightRed};
 }
 
 void ScorePanel::showHits(const GameState &state)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/aboutdialog.h"
+#include "support/pseudotranslator.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -86,6 +89,42 @@ TEST_F(AboutDialogTest, WindowShape)
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+// The placed box in a language 40 % longer: a text that overruns its box ends in "…" and
+// tells its whole self in the tooltip; in English every text shows whole, with no tooltip.
+TEST_F(AboutDialogTest, TextsThatDoNotFitTheirPlacesAreElided)
+{
+    for (const bool longer : {false, true}) {
+        plv::test::PseudoTranslator pseudo;
+        if (longer)
+            QCoreApplication::installTranslator(&pseudo);
+        AboutDialog *box = AboutDialog::showAbout(false, &m_mainWindow);
+        QCoreApplication::removeTranslator(&pseudo);
+        int elided = 0;
+        for (QWidget *widget : box->findChildren<QWidget *>()) {
+            auto *label = qobject_cast<QLabel *>(widget);
+            auto *button = qobject_cast<QAbstractButton *>(widget);
+            if ((!label || label->wordWrap() || label->text().isEmpty()) && !button)
+                continue;
+            const QString text = label ? label->text() : button->text();
+            const QString whole = widget->toolTip();
+            SCOPED_TRACE(text.toStdString());
+            if (whole.isEmpty())
+                continue;
+            ++elided;
+            ASSERT_TRUE(text.endsWith(u'…'));
+            EXPECT_TRUE(whole.startsWith(QString(text).remove(u'&').chopped(1)));
+            EXPECT_GT(whole.size(), text.size() - 1);
+            if (label) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(text),
+                          label->contentsRect().width());
+            }
+        }
+        EXPECT_EQ(elided > 0, longer);
+        box->close();
+        flushDeletes();
+    }
 }
 
 TEST_F(AboutDialogTest, OneBoxAtMost)

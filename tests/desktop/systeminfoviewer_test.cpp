@@ -105,14 +105,14 @@ TEST_F(SystemInfoViewerTest, StartSystemInfo)
          dir(QStringLiteral("first")),
          true,
          {},
-         {SystemInfoViewer::UnavailableText},
+         {SystemInfoViewer::unavailableText()},
          false},
         {"viewer found", path(), true, {viewer}, {}, true},
         {"viewer does not start",
          path(),
          false,
          {viewer},
-         {SystemInfoViewer::UnavailableText},
+         {SystemInfoViewer::unavailableText()},
          false},
     };
     for (const auto &c : cases) {
@@ -130,7 +130,7 @@ TEST_F(SystemInfoViewerTest, StartSystemInfo)
         EXPECT_EQ(started, c.started);
         EXPECT_EQ(messages, c.messages);
     }
-    EXPECT_EQ(SystemInfoViewer::UnavailableText,
+    EXPECT_EQ(SystemInfoViewer::unavailableText(),
               QStringLiteral("System Information Is Unavailable At This Time"));
 }
 

@@ -1,21 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The modern window's layout: at any size the board is the largest square that fits, and
 // everything else shows whole, each in its own place.
+#include "desktop/aboutdialog.h"
 #include "face/commands.h"
 #include "face/modern/boardpanellayout.h"
+#include "face/modern/modernoptionsdialog.h"
 #include "face/modern/modernpanel.h"
 #include "face/modern/modernwindow.h"
 #include "game/windowtable.h"
+#include "history/ui/progresswindow.h"
+#include "library/libraryimport.h"
+#include "library/puzzlelibrary.h"
+#include "library/ui/librarydialog.h"
 #include "settings/preferences.h"
+#include "support/fakeplatform.h"
+#include "support/pseudotranslator.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace plv;
 
@@ -129,6 +143,142 @@ TEST(ModernLayout, TheBoardIsTheLargestSquareAndNothingIsCutOrCovered)
             EXPECT_FALSE(board->geometry().intersects(panel->geometry())) << where.toStdString();
         }
     }
+}
+
+// Every shown label and button of `window` that shows less than its whole text.
+QStringList clippedTexts(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) ||
+            !(qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)))
+            continue;
+        const QString why = clipped(widget);
+        if (!why.isEmpty())
+            found << why;
+    }
+    return found;
+}
+
+// Runs `check` with the trainer in a made-up language 40 % longer than English, and in
+// German, the longest of its translations; each with text at its size and twice as large.
+template<typename Check> void inLongerLanguages(Check check)
+{
+    for (const char *language : {"pseudo", "de"}) {
+        std::unique_ptr<QTranslator> translator;
+        if (QLatin1String(language) == QLatin1String("pseudo")) {
+            translator = std::make_unique<test::PseudoTranslator>();
+        } else {
+            translator = std::make_unique<QTranslator>();
+            ASSERT_TRUE(
+                translator->load(QStringLiteral(":/i18n/ploverly_") + QLatin1String(language)));
+        }
+        QCoreApplication::installTranslator(translator.get());
+        for (const int textScale : {100, 200})
+            check(std::string(language) + " at " + std::to_string(textScale) + " %", textScale);
+        QCoreApplication::removeTranslator(translator.get());
+    }
+}
+
+TEST(ModernLayout, EveryTextOfTheWindowAndItsMenusFitsInALongerLanguage)
+{
+    inLongerLanguages([](const std::string &where, int textScale) {
+        WindowTable w = modernTable();
+        w.start();
+        ModernWindow *window = w.trainer->modernWindow();
+        ASSERT_NE(window, nullptr);
+        window->setZoom(textScale);
+        settle(window);
+        window->resize(window->minimumSizeHint());
+        settle(window);
+        EXPECT_EQ(clippedTexts(window).join(u'\n').toStdString(), "") << where;
+        EXPECT_EQ(clipped(window->menuBar()).toStdString(), "") << where;
+        for (QAction *action : window->menuBar()->actions()) {
+            QMenu *menu = action->menu();
+            if (!menu)
+                continue;
+            menu->popup(window->geometry().topLeft());
+            QApplication::processEvents();
+            EXPECT_EQ(clipped(menu).toStdString(), "")
+                << where << ' ' << menu->title().toStdString();
+            menu->hide();
+        }
+    });
+}
+
+// Shows `window` at the size it opens at, in the application's font scaled by `textScale`.
+void expectWindowFits(QWidget *window, const std::string &where, int textScale)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * textScale / 100);
+    window->setFont(font);
+    window->show();
+    if (window->layout())
+        window->layout()->activate();
+    QApplication::processEvents();
+    EXPECT_EQ(clippedTexts(window).join(u'\n').toStdString(), "")
+        << where << ' ' << window->metaObject()->className();
+    window->hide();
+}
+
+TEST(ModernLayout, EveryTextOfTheOptionsDialogFitsInALongerLanguage)
+{
+    inLongerLanguages([](const std::string &where, int textScale) {
+        WindowTable w = modernTable();
+        w.start();
+        test::FakePlatform platform;
+        ModernOptionsDialog options(w.trainer->state(), w.trainer->preferences(), platform, [] {});
+        expectWindowFits(&options, where, textScale);
+    });
+}
+
+TEST(ModernLayout, EveryTextOfTheAboutBoxFitsInALongerLanguage)
+{
+    inLongerLanguages([](const std::string &where, int textScale) {
+        // In the modern face's font, the desktop's.
+        WindowTable w = modernTable();
+        w.start();
+        std::unique_ptr<AboutDialog> about(
+            AboutDialog::showAbout(true, nullptr, AboutDialog::Shape::LaidOut));
+        expectWindowFits(about.get(), where, textScale);
+    });
+}
+
+// With a library it offers the choice; without one it says how to make one.
+TEST(ModernLayout, EveryTextOfTheLibraryDialogFitsInALongerLanguage)
+{
+    QTemporaryDir withLibrary;
+    {
+        PuzzleLibrary library(withLibrary.path());
+        library.open(PuzzleLibrary::Mode::Write);
+        LibraryImport reading(library);
+        reading.importFile(QStringLiteral(PLOVERLY_TEST_DATA "/import-lichess.csv"));
+        reading.finish();
+    }
+    QTemporaryDir withoutLibrary;
+    inLongerLanguages([&](const std::string &where, int textScale) {
+        WindowTable w = modernTable();
+        w.start();
+        for (const QTemporaryDir *folder : {&withLibrary, &withoutLibrary}) {
+            LibraryDialog dialog(folder->path(), folder->path(), 1);
+            ASSERT_EQ(dialog.hasLibrary(), folder == &withLibrary);
+            expectWindowFits(&dialog, where + (dialog.hasLibrary() ? "" : " without a library"),
+                             textScale);
+        }
+    });
+}
+
+TEST(ModernLayout, EveryTextOfTheProgressWindowFitsInALongerLanguage)
+{
+    inLongerLanguages([](const std::string &where, int textScale) {
+        WindowTable w = modernTable();
+        w.start();
+        w.trainer->commands().progress->trigger();
+        ProgressWindow *progress = w.trainer->progressWindow();
+        ASSERT_NE(progress, nullptr);
+        progress->refresh();
+        expectWindowFits(progress, where, textScale);
+    });
 }
 
 TEST(ModernLayout, ResizingTheWindowResizesTheBoardAndTheLeastSizeKeepsAWholeBoard)

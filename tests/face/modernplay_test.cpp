@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace plv;
@@ -57,14 +58,16 @@ struct Announcements
         if (heard.isEmpty() || heard.last() != name)
             heard << name;
     }
-    // The status lines among them, in order.
+    // The status lines among them, in order; a status may follow the move that brought it.
     QStringList statuses() const
     {
         QStringList result;
         for (const QString &name : heard) {
             const QString said = name.section(QStringLiteral(": "), 1);
-            if (said == ToMove || said == Miss || said == Solved || said == LineOver)
-                result << said;
+            for (const QString &status : {ToMove, Miss, Solved, LineOver}) {
+                if (said == status || said.endsWith(u". " + status))
+                    result << status;
+            }
         }
         return result;
     }
@@ -124,6 +127,12 @@ TEST(ModernPlay, TheStatusAndTheMarksOfAHitAMissAndALinesEnd)
     EXPECT_EQ(w.trainer->state().puzzleNumber, 3);
     // Each status was said as it was shown.
     EXPECT_EQ(announcements.statuses(), statuses);
+    // A line's last move and its end are said together: a screen reader reads the name
+    // when it gets to the change, and by then the status would have replaced the move.
+    EXPECT_TRUE(announcements.heard.contains(
+        QRegularExpression(QStringLiteral("^Chess board: \\w+ played .+ to b1\\. ") +
+                           QRegularExpression::escape(Solved) + u'$')))
+        << announcements.heard.join(u'\n').toStdString();
 }
 
 TEST(ModernPlay, AMissLeavesRedOnTheClickedSquareAtTheFirstSize)

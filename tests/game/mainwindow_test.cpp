@@ -3,6 +3,10 @@
 #include "desktop/trayicon.h"
 #include "face/classic/classicwindow.h"
 #include "game/trainer.h"
+#include "history/practicehistory.h"
+#include "library/bookdeal.h"
+#include "library/libraryimport.h"
+#include "library/puzzlelibrary.h"
 #include "render/boardwidget.h"
 #include "score/ui/scorebarwidget.h"
 #include "score/ui/scoregridwidget.h"
@@ -18,6 +22,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSystemTrayIcon>
 #include <QTableWidget>
 #include <QTest>
@@ -74,6 +80,50 @@ TEST(MainWindow, ADealtBookIsPlayedFromItsFirstPuzzle)
     // The dealt puzzle plays: the rook's move ends it.
     w.clickSquare(4, 8);
     EXPECT_EQ(w.trainer->state().board[4][8], u'r');
+}
+
+// A puzzle dealt from the library is a game for the user's rating, against the library's
+// rating and deviation of that puzzle.
+TEST(MainWindow, ALibraryPuzzleSolvedIsAGameAgainstItsRating)
+{
+    Window w;
+    w.dir.write(QStringLiteral("rows.csv"),
+                "PuzzleId,FEN,Moves,Rating,RatingDeviation,Popularity,NbPlays,Themes,GameUrl,"
+                "OpeningTags\n"
+                "bk001,3r2k1/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1,e1e2 d8d1,1234,81,90,100,mate,,\n");
+    QList<LibraryPuzzle> dealt;
+    {
+        PuzzleLibrary library(w.dir.path());
+        library.open(PuzzleLibrary::Mode::Write);
+        LibraryImport reading(library);
+        reading.importFile(QDir(w.dir.path()).filePath(QStringLiteral("rows.csv")));
+        reading.finish();
+        dealt = BookDeal(library).deal({});
+    }
+    ASSERT_EQ(dealt.size(), 1);
+    w.start();
+    w.trainer->playDealtBook(1, BookDeal::bookText(dealt));
+    // Black's back-rank mate, turned over: the rook from d1 to d8.
+    w.clickSquare(4, 8);
+    ASSERT_TRUE(w.trainer->state().puzzleOver);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rated"));
+    db.setDatabaseName(QDir(w.dir.path()).filePath(PracticeHistory::fileName()));
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "SELECT puzzle_key, puzzle_rating, puzzle_deviation, won FROM ratings")));
+        ASSERT_TRUE(query.next()) << "no rated game";
+        EXPECT_EQ(quint64(query.value(0).toLongLong()), dealt[0].playable.key);
+        EXPECT_EQ(query.value(1).toDouble(), 1234.0);
+        EXPECT_EQ(query.value(2).toDouble(), 81.0);
+        EXPECT_EQ(query.value(3).toInt(), 1);
+        EXPECT_FALSE(query.next());
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("rated"));
 }
 
 TEST(MainWindow, WithoutATrayPlaysAndItsTrayButtonsMinimize)

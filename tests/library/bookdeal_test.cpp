@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace plv;
 
@@ -142,9 +143,11 @@ TEST_F(BookDealTest, NeitherTheOtherBookFileNorSolvedPuzzlesAreDealt)
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write(BookDeal::bookText(first.mid(0, 10)));
     other.close();
+    std::optional<LibraryPuzzle> longer;
     {
         PracticeHistory history(folder.path(), {});
-        for (const LibraryPuzzle &puzzle : first.mid(10, 10)) {
+        // The trainer's record of a click on the last move of a puzzle, known by `key`.
+        const auto hitLastMove = [&](const LibraryPuzzle &puzzle, quint64 key) {
             const auto last = puzzle.playable.finalMove();
             PracticeAttempt attempt;
             attempt.bookFile = QStringLiteral("pieces1");
@@ -153,8 +156,27 @@ TEST_F(BookDealTest, NeitherTheOtherBookFileNorSolvedPuzzlesAreDealt)
             attempt.move = last.entriesBefore;
             attempt.position = last.position;
             attempt.hit = true;
+            attempt.puzzleKey = key;
+            attempt.lineEnded = true;
             history.attemptJudged(attempt);
-        }
+        };
+        for (const LibraryPuzzle &puzzle : first.mid(10, 10))
+            hitLastMove(puzzle, puzzle.playable.key);
+        // Another puzzle that ended on the same board, at the same move, is another puzzle.
+        hitLastMove(first[20], first[20].playable.key ^ 1);
+        // A hit before the last move solves nothing.
+        const QList<LibraryPuzzle> any = deal({0, 5000, {}, false, {}}, 3);
+        const auto found = std::find_if(any.cbegin(), any.cend(), [](const LibraryPuzzle &p) {
+            return p.playable.finalMove().entriesBefore >= 2;
+        });
+        ASSERT_NE(found, any.cend());
+        longer = *found;
+        PracticeAttempt early;
+        early.bookFile = QStringLiteral("pieces1");
+        early.hit = true;
+        early.puzzleKey = longer->playable.key;
+        early.move = longer->playable.finalMove().entriesBefore - 2;
+        history.attemptJudged(early);
     }
     const QSet<quint64> kept = bookFileKeys(other.fileName());
     const SolvedPuzzles solved(folder.path());
@@ -162,7 +184,8 @@ TEST_F(BookDealTest, NeitherTheOtherBookFileNorSolvedPuzzlesAreDealt)
     for (const LibraryPuzzle &puzzle : first.mid(10, 10))
         EXPECT_TRUE(solved.contains(puzzle.playable));
     for (const LibraryPuzzle &puzzle : first.mid(20))
-        EXPECT_FALSE(solved.contains(puzzle.playable));
+        EXPECT_FALSE(solved.contains(puzzle.playable)) << puzzle.sourceId.toStdString();
+    EXPECT_FALSE(solved.contains(longer->playable));
 
     const QList<LibraryPuzzle> second = deal(criteria, 1, [&](const LibraryPuzzle &puzzle) {
         return kept.contains(puzzle.playable.key) || solved.contains(puzzle.playable);

@@ -181,6 +181,44 @@ TEST(LibraryDialog, StartsAtTheRatingsBandAndDealsTheDueReviewsFirst)
     EXPECT_EQ(unread.result(), QDialog::Accepted);
 }
 
+// A puzzle the user solved in the trainer is not dealt again; the history knows it by its
+// key, the same key the library has.
+TEST(LibraryDialog, DealLeavesOutWhatTheHistoryShowsSolved)
+{
+    QTemporaryDir folder;
+    makeLibrary(folder.path());
+    QList<LibraryPuzzle> all;
+    {
+        PuzzleLibrary library(folder.path());
+        library.open(PuzzleLibrary::Mode::Read);
+        all = BookDeal(library).deal({});
+    }
+    ASSERT_EQ(all.size(), 5);
+    const LibraryPuzzle &solved = all[2];
+    {
+        PracticeHistory history(folder.path(), {});
+        PracticeAttempt attempt;
+        attempt.bookFile = QStringLiteral("pieces1");
+        attempt.move = solved.playable.finalMove().entriesBefore;
+        attempt.position = solved.playable.finalMove().position;
+        attempt.hit = true;
+        attempt.lineEnded = true;
+        attempt.puzzleKey = solved.playable.key;
+        history.attemptJudged(attempt);
+    }
+    LibraryDialog dialog(folder.path(), folder.path(), 1);
+    dialog.findChild<RatingRangeSlider *>(QStringLiteral("ratingSlider"))->setRange(1200, 1775);
+    dialog.findChild<QPushButton *>(QStringLiteral("dealButton"))->click();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    QFile dealt(folder.filePath(QStringLiteral("dealt.txt")));
+    ASSERT_TRUE(dealt.open(QIODevice::WriteOnly));
+    dealt.write(dialog.book());
+    dealt.close();
+    const QSet<quint64> keys = bookFileKeys(dealt.fileName());
+    EXPECT_EQ(keys.size(), 4);
+    EXPECT_FALSE(keys.contains(solved.playable.key));
+}
+
 TEST(LibraryDialog, WithoutASoundLibraryItSaysHowToMakeOne)
 {
     QTemporaryDir folder;

@@ -2,6 +2,7 @@
 // Tests of widgets, images and fonts run inside a QApplication, on the offscreen platform
 // unless QT_QPA_PLATFORM names another: ctest lists their cases right after the build,
 // where there may be no display, and a run by hand should not open windows either.
+#include "common/languages.h"
 #include "desktop/designfont.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The windows are tested in the face they were laid out for, as the program shows them.
     DesignFont::install();
+    // In English whatever the desktop speaks, with English plural forms as the program has.
+    plv::Languages::install(QLocale(QLocale::English));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include "common/error.h"
 #include "common/platform.h"
 #include "desktop/designfont.h"
+#include "desktop/fixedtext.h"
 #include "face/classic/clientzoom.h"
 #include "face/commands.h"
 #include "game/game.h"
@@ -27,8 +28,6 @@
 namespace {
 
 const QString Caption = QStringLiteral("Ploverly");
-const QString MinimizeTip =
-    QStringLiteral("This desktop has no system tray: the window is minimized instead");
 
 // The window's font: the narrow face the layout was made for, bold.
 QFont windowFont(bool bold)
@@ -92,9 +91,10 @@ void ClassicWindow::buildControls()
     m_board->setFocus();
     connectBoard(m_board);
 
-    auto *goToTray = new QPushButton(QStringLiteral("&Tray"), client);
+    auto *goToTray = new QPushButton(tr("&Tray"), client);
     goToTray->setObjectName(QStringLiteral("sendToTrayButton"));
     goToTray->setGeometry(8, 232, 201, 29);
+    FixedText::set(goToTray, goToTray->text());
     connect(goToTray, &QPushButton::clicked, &m_trainer, &Trainer::sendToTray);
     m_scoreBar->showPanel(m_panel);
     m_clientZoom = std::make_unique<ClientZoom>(client);
@@ -115,10 +115,11 @@ void ClassicWindow::buildOutOfSightControls()
     m_statusRow = new StatusRowWidget(client);
     m_statusRow->move(480, 136);
 
-    auto *tray = new QPushButton(QStringLiteral("&Send to Tray"), client);
+    auto *tray = new QPushButton(tr("&Send to Tray"), client);
     tray->setObjectName(QStringLiteral("trayButton"));
     tray->setFont(windowFont(false));
     tray->setGeometry(628, 164, 77, 33);
+    FixedText::set(tray, tray->text());
     connect(tray, &QPushButton::clicked, &m_trainer, &Trainer::sendToTray);
 
     const auto makeLabel = [client](const char *name, int x, int y) {
@@ -163,16 +164,16 @@ void ClassicWindow::buildOutOfSightControls()
 void ClassicWindow::buildMenu()
 {
     const Commands &commands = m_trainer.commands();
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(commands.playFirstBook);
     file->addAction(commands.playSecondBook);
     file->addAction(commands.newBooks);
     file->addAction(commands.progress);
     file->addAction(commands.exit);
-    commands.options->setText(QStringLiteral("&Options"));
+    commands.options->setText(tr("&Options"));
     menuBar()->addAction(commands.options);
-    commands.reset->setText(QStringLiteral("&Reset"));
+    commands.reset->setText(tr("&Reset"));
     menuBar()->addAction(commands.reset);
     // On the bar itself the key shows nowhere, but F1 is where a user looks for help.
     menuBar()->addAction(commands.help);
@@ -278,17 +279,19 @@ void ClassicWindow::runOptionsDialog()
 
 QString ClassicWindow::helpNotes() const
 {
-    return QStringLiteral(
-        "Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the window "
-        "larger or smaller; Ctrl+0 gives it its normal size.\n\n"
-        "Without a mouse: the arrow keys move a square cursor over the board, and "
-        "Enter or Space clicks the square under it.\n\n"
-        "Ctrl+Shift+L shows the board as large as the window.");
+    return tr("Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the window "
+              "larger or smaller; Ctrl+0 gives it its normal size.\n\n"
+              "Without a mouse: the arrow keys move a square cursor over the board, and "
+              "Enter or Space clicks the square under it.\n\n"
+              "Ctrl+Shift+L shows the board as large as the window.");
 }
 
 void ClassicWindow::showTrayButtonTips()
 {
-    const QString tip = m_platform.isSystemTrayAvailable() ? QString() : MinimizeTip;
+    const QString tip =
+        m_platform.isSystemTrayAvailable()
+            ? QString()
+            : tr("This desktop has no system tray: the window is minimized instead");
     for (const char *name : {"sendToTrayButton", "trayButton"}) {
         if (auto *button = findChild<QPushButton *>(QString::fromLatin1(name)))
             button->setToolTip(tip);

@@ -17,7 +17,7 @@ using Mark = plv::PlaySummary::Mark;
 MarkGridWidget::MarkGridWidget(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("markGrid"));
-    setAccessibleName(QStringLiteral("Puzzles"));
+    setAccessibleName(tr("Puzzles"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Reached with Tab; a click plays its book and leaves the keys with the board, where
     // Enter goes on to the next puzzle.
@@ -29,7 +29,7 @@ MarkGridWidget::MarkGridWidget(QWidget *parent) : QWidget(parent)
 
 int MarkGridWidget::headerWidth() const
 {
-    return fontMetrics().horizontalAdvance(QStringLiteral("Book 5")) + fontMetrics().height();
+    return fontMetrics().horizontalAdvance(tr("Book %1").arg(Books)) + fontMetrics().height();
 }
 
 int MarkGridWidget::headerHeight() const
@@ -72,7 +72,7 @@ Mark MarkGridWidget::mark(int book, int puzzle) const
 
 QString MarkGridWidget::cellText(int book, int puzzle) const
 {
-    return QStringLiteral("Book %1, puzzle %2: %3")
+    return tr("Book %1, puzzle %2: %3")
         .arg(book)
         .arg(puzzle)
         .arg(PuzzleMarks::name(mark(book, puzzle)).toLower());
@@ -112,9 +112,9 @@ void MarkGridWidget::describe()
                 puzzles << QStringLiteral("%1 %2").arg(puzzle).arg(
                     PuzzleMarks::name(mark(book, puzzle)).toLower());
         }
-        books << QStringLiteral("Book %1: %2")
+        books << tr("Book %1: %2")
                      .arg(book)
-                     .arg(puzzles.isEmpty() ? QStringLiteral("no puzzles")
+                     .arg(puzzles.isEmpty() ? tr("no puzzles")
                                             : puzzles.join(QStringLiteral(", ")));
     }
     setAccessibleDescription(books.join(QStringLiteral(". ")) + u'.');
@@ -146,7 +146,7 @@ void MarkGridWidget::paintEvent(QPaintEvent *)
     for (int book = 1; book <= Books; ++book)
         painter.drawText(
             QRect(0, headerHeight() + (book - 1) * side, headerWidth(), side).adjusted(6, 0, 0, 0),
-            Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Book %1").arg(book));
+            Qt::AlignLeft | Qt::AlignVCenter, tr("Book %1").arg(book));
 
     for (int book = 1; book <= Books; ++book) {
         for (int puzzle = 1; puzzle <= Puzzles; ++puzzle)

@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -65,7 +66,8 @@ QPixmap knightPicture(const PieceSetChoice &set, qint32 boardColor, int side, qr
 
 QColor chooseWithColorDialog(const QColor &initial, QWidget *parent)
 {
-    return QColorDialog::getColor(initial, parent, QStringLiteral("Board Color"));
+    return QColorDialog::getColor(
+        initial, parent, QCoreApplication::translate("ModernOptionsDialog", "Board Color"));
 }
 
 } // namespace
@@ -77,7 +79,7 @@ ModernOptionsDialog::ModernOptionsDialog(plv::GameState &state, plv::Preferences
       m_calibrateSpeed(std::move(calibrateSpeed)), m_chooseColor(chooseWithColorDialog)
 {
     setObjectName(QStringLiteral("optionsDialog"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setModal(true);
     auto *column = new QVBoxLayout(this);
     auto *tabs = new QTabWidget(this);
@@ -85,10 +87,10 @@ ModernOptionsDialog::ModernOptionsDialog(plv::GameState &state, plv::Preferences
     // Every tab in sight: the dialog is as wide as its four names.
     tabs->tabBar()->setUsesScrollButtons(false);
     tabs->tabBar()->setElideMode(Qt::ElideNone);
-    tabs->addTab(colorsPage(), QStringLiteral("Colors"));
-    tabs->addTab(speedPage(), QStringLiteral("Speed"));
-    tabs->addTab(scoreBarPage(), QStringLiteral("Score Bar"));
-    tabs->addTab(piecesPage(), QStringLiteral("Pieces"));
+    tabs->addTab(colorsPage(), tr("Colors"));
+    tabs->addTab(speedPage(), tr("Speed"));
+    tabs->addTab(scoreBarPage(), tr("Score Bar"));
+    tabs->addTab(piecesPage(), tr("Pieces"));
     tabs->setCurrentIndex(0);
     column->addWidget(tabs);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -106,10 +108,10 @@ QWidget *ModernOptionsDialog::colorsPage()
     m_colorSwatch->setFrameShape(QFrame::Box);
     m_colorSwatch->setMinimumSize(fontMetrics().height() * 3, fontMetrics().height() * 3 / 2);
     m_colorSwatch->setAutoFillBackground(true);
-    form->addRow(QStringLiteral("Board color:"), m_colorSwatch);
-    auto *change = new QPushButton(QStringLiteral("&Change Board Color…"), page);
+    form->addRow(tr("Board color:"), m_colorSwatch);
+    auto *change = new QPushButton(tr("&Change Board Color…"), page);
     change->setObjectName(QStringLiteral("chooseColorButton"));
-    auto *reset = new QPushButton(QStringLiteral("&Default Color"), page);
+    auto *reset = new QPushButton(tr("&Default Color"), page);
     reset->setObjectName(QStringLiteral("defaultColorButton"));
     auto *row = new QHBoxLayout;
     row->addWidget(change);
@@ -150,29 +152,29 @@ QWidget *ModernOptionsDialog::speedPage()
 {
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    auto *caption = new QLabel(QStringLiteral("&Pause between the steps of a move:"), page);
+    auto *caption = new QLabel(tr("&Pause between the steps of a move:"), page);
     column->addWidget(caption);
     auto *row = new QHBoxLayout;
     m_pauseSlider = new QSlider(Qt::Horizontal, page);
     m_pauseSlider->setObjectName(QStringLiteral("pauseSlider"));
     m_pauseSlider->setRange(1, SliderSteps);
-    m_pauseSlider->setAccessibleName(QStringLiteral("Pause"));
+    m_pauseSlider->setAccessibleName(tr("Pause"));
     m_pauseBox = new QDoubleSpinBox(page);
     m_pauseBox->setObjectName(QStringLiteral("pauseBox"));
     m_pauseBox->setDecimals(1);
     m_pauseBox->setRange(ShortestPause, LongestPause);
     m_pauseBox->setSingleStep(SliderStep);
-    m_pauseBox->setSuffix(QStringLiteral(" ms"));
+    m_pauseBox->setSuffix(tr(" ms"));
     caption->setBuddy(m_pauseBox);
     row->addWidget(m_pauseSlider, 1);
     row->addWidget(m_pauseBox);
     column->addLayout(row);
-    auto *hint = new QLabel(QStringLiteral("Shorter is faster. \"Measure Again\" finds the pause "
-                                           "that makes a move take half a second here."),
+    auto *hint = new QLabel(tr("Shorter is faster. \"Measure Again\" finds the pause "
+                               "that makes a move take half a second here."),
                             page);
     hint->setWordWrap(true);
     column->addWidget(hint);
-    auto *measure = new QPushButton(QStringLiteral("&Measure Again"), page);
+    auto *measure = new QPushButton(tr("&Measure Again"), page);
     measure->setObjectName(QStringLiteral("defaultSpeedButton"));
     column->addWidget(measure, 0, Qt::AlignLeft);
     column->addStretch(1);
@@ -212,7 +214,7 @@ QWidget *ModernOptionsDialog::scoreBarPage()
 {
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    m_hideScoreBarCheck = new QCheckBox(QStringLiteral("&Hide the score bar"), page);
+    m_hideScoreBarCheck = new QCheckBox(tr("&Hide the score bar"), page);
     m_hideScoreBarCheck->setObjectName(QStringLiteral("hideScoreBarCheck"));
     m_hideScoreBarCheck->setChecked(m_state.talkFlag == 1);
     column->addWidget(m_hideScoreBarCheck);

@@ -8,6 +8,7 @@
 #include "score/playsummary.h"
 #include "score/scorepanel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ public:
     explicit Legend(QWidget *parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("legend"));
-        setAccessibleName(QStringLiteral("Legend"));
+        setAccessibleName(QCoreApplication::translate("ModernPanel", "Legend"));
         QStringList names;
         for (const Mark mark : LegendOrder)
             names << PuzzleMarks::name(mark);
@@ -121,9 +122,9 @@ ModernPanel::ModernPanel(QWidget *parent) : QWidget(parent)
         m_figures->addWidget(value, line, 1);
         return value;
     };
-    m_hitsValue = addFigure(0, QStringLiteral("hits"), QStringLiteral("Hits"));
-    m_attemptsValue = addFigure(1, QStringLiteral("attempts"), QStringLiteral("Attempts"));
-    m_hitRateValue = addFigure(2, QStringLiteral("hitRate"), QStringLiteral("Hit rate"));
+    m_hitsValue = addFigure(0, QStringLiteral("hits"), tr("Hits"));
+    m_attemptsValue = addFigure(1, QStringLiteral("attempts"), tr("Attempts"));
+    m_hitRateValue = addFigure(2, QStringLiteral("hitRate"), tr("Hit rate"));
     m_dueLabel = label(this, QStringLiteral("dueLabel"));
     m_dueLabel->hide();
     m_figures->addWidget(m_dueLabel, 3, 0, 1, 2);
@@ -183,7 +184,7 @@ void ModernPanel::showGame(const plv::GameState &state, const plv::ScorePanel &p
 void ModernPanel::showDueReviews(std::optional<int> count)
 {
     if (count)
-        setText(m_dueLabel, QStringLiteral("Reviews due today: %1").arg(*count));
+        setText(m_dueLabel, tr("Reviews due today: %1").arg(*count));
     m_dueLabel->setVisible(count.has_value());
 }
 

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -75,23 +76,23 @@ ModernWindow::~ModernWindow() = default;
 void ModernWindow::buildMenus()
 {
     const Commands &commands = m_trainer.commands();
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(commands.playFirstBook);
     file->addAction(commands.playSecondBook);
     file->addAction(commands.newBooks);
     file->addSeparator();
     file->addAction(commands.progress);
-    commands.reset->setText(QStringLiteral("&Reset…"));
+    commands.reset->setText(tr("&Reset…"));
     file->addAction(commands.reset);
     file->addSeparator();
-    commands.options->setText(QStringLiteral("&Options…"));
+    commands.options->setText(tr("&Options…"));
     file->addAction(commands.options);
     file->addSeparator();
     file->addAction(commands.hideToTray);
     file->addAction(commands.exit);
 
-    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu *view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));
     view->addAction(commands.classicLayout);
     view->addSeparator();
@@ -99,7 +100,7 @@ void ModernWindow::buildMenus()
     view->addAction(commands.zoomOut);
     view->addAction(commands.actualSize);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
     help->addAction(commands.help);
     help->addAction(commands.about);
@@ -202,7 +203,7 @@ void ModernWindow::applyZoom()
 
 QString ModernWindow::helpNotes() const
 {
-    return QStringLiteral(
+    return tr(
         "Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the panel's text larger or "
         "smaller; Ctrl+0 gives it its normal size.\n\n"
         "Without a mouse: the arrow keys move a square cursor over the board, and Enter or Space "
@@ -227,7 +228,8 @@ void ModernWindow::showPlay()
     const QString status = PlaySummary::status(m_state);
     if (status != m_announcedStatus) {
         m_announcedStatus = status;
-        m_board->announce(status);
+        const QString move = std::exchange(m_moveJustSaid, QString());
+        m_board->announce(move.isEmpty() ? status : move + u' ' + status);
     }
 }
 

@@ -54,7 +54,7 @@ private:
     void buildMenus();
     void applyZoom();
     // The marks and the status line from the game state; the status is announced when it
-    // changes.
+    // changes, after the move that brought it when that was announced just before.
     void showPlay();
 
     BoardWidget *m_board = nullptr;

@@ -3,6 +3,7 @@
 
 #include "common/palette.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -21,15 +22,15 @@ QString PuzzleMarks::name(Mark mark)
 {
     switch (mark) {
     case Mark::Solved:
-        return QStringLiteral("Solved");
+        return QCoreApplication::translate("PuzzleMarks", "Solved");
     case Mark::Open:
-        return QStringLiteral("Open");
+        return QCoreApplication::translate("PuzzleMarks", "Open");
     case Mark::Missed:
-        return QStringLiteral("Missed");
+        return QCoreApplication::translate("PuzzleMarks", "Missed");
     case Mark::NoPuzzle:
         break;
     }
-    return QStringLiteral("No puzzle");
+    return QCoreApplication::translate("PuzzleMarks", "No puzzle");
 }
 
 QColor PuzzleMarks::color(Mark mark)

@@ -18,12 +18,10 @@ void TallyBarWidget::showTally(const plv::PlaySummary::Tally &tally)
     if (tally == m_tally && !toolTip().isEmpty())
         return;
     m_tally = tally;
-    const QString words = QStringLiteral("%1 missed, %2 open, %3 solved")
-                              .arg(tally.missed)
-                              .arg(tally.open)
-                              .arg(tally.solved);
+    const QString words =
+        tr("%1 missed, %2 open, %3 solved").arg(tally.missed).arg(tally.open).arg(tally.solved);
     setToolTip(words);
-    setAccessibleName(QStringLiteral("Score bar: ") + words);
+    setAccessibleName(tr("Score bar: %1").arg(words));
     update();
 }
 

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -95,12 +96,10 @@ public:
 
 QString missText(int misses, int attempts)
 {
-    // Spelled out for one, so that a first miss does not read "1 misses in 1 attempts".
-    return ProgressWindow::tr("%1 %2 in %3 %4")
-        .arg(misses)
-        .arg(misses == 1 ? ProgressWindow::tr("miss") : ProgressWindow::tr("misses"))
-        .arg(attempts)
-        .arg(attempts == 1 ? ProgressWindow::tr("attempt") : ProgressWindow::tr("attempts"));
+    // Each number takes its own plural form: "1 miss in 3 attempts".
+    return ProgressWindow::tr("%1 in %2")
+        .arg(ProgressWindow::tr("%n misses", nullptr, misses),
+             ProgressWindow::tr("%n attempts", nullptr, attempts));
 }
 
 } // namespace
@@ -110,6 +109,10 @@ ProgressWindow::ProgressWindow(plv::PracticeHistory &history, std::function<Scop
     : QWidget(parent, Qt::Window), m_history(history), m_scope(std::move(scope))
 {
     setWindowTitle(tr("Progress"));
+    // A window of its own, not a dialog, so Escape does not close it by itself; a user
+    // without a mouse leaves it the way they leave every other window of the trainer.
+    auto *leave = new QShortcut(QKeySequence::Cancel, this);
+    connect(leave, &QShortcut::activated, this, &QWidget::close);
     buildControls();
     applyPalette();
     // Several records in one go (a click, then a book change) make one refresh.
@@ -219,6 +222,8 @@ void ProgressWindow::buildControls()
     auto *gridBox = new QGroupBox(tr("Misses by book and puzzle"), m_plots);
     auto *gridLayout = new QVBoxLayout(gridBox);
     m_grid = new QTableWidget(5, 10, gridBox);
+    // A screen reader names a control by itself, not by the box around it.
+    m_grid->setAccessibleName(gridBox->title());
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     m_grid->setItemDelegate(new ShadeDelegate(m_grid));
@@ -243,6 +248,7 @@ void ProgressWindow::buildControls()
     auto *missedBox = new QGroupBox(tr("Most missed (double-click one to play it)"), m_plots);
     auto *missedLayout = new QVBoxLayout(missedBox);
     m_mostMissed = new QListWidget(missedBox);
+    m_mostMissed->setAccessibleName(tr("Most missed puzzles"));
     m_mostMissed->setIconSize(QSize(ThumbnailSize, ThumbnailSize));
     m_mostMissed->setSpacing(2);
     connect(m_mostMissed, &QListWidget::itemActivated, this, &ProgressWindow::onItemActivated);

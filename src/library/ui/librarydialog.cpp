@@ -39,7 +39,7 @@ LibraryDialog::LibraryDialog(const QString &libraryFolder, const QString &bookFo
                              double success, QWidget *parent)
     : QDialog(parent), m_bookFolder(bookFolder), m_bookFile(bookFile == 2 ? 2 : 1)
 {
-    setWindowTitle(QStringLiteral("New Books from Library"));
+    setWindowTitle(tr("New Books from Library"));
     auto library = std::make_unique<plv::PuzzleLibrary>(libraryFolder);
     try {
         library->open(plv::PuzzleLibrary::Mode::Read);
@@ -71,26 +71,28 @@ void LibraryDialog::buildHint(const QString &problem)
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text->setOpenExternalLinks(true);
-    text->setText(
-        (problem.isEmpty() ? QStringLiteral("<p>There is no puzzle library yet.</p>")
-                           : QStringLiteral("<p>%1.</p>").arg(problem.toHtmlEscaped())) +
-        QStringLiteral("<p>Make one from the public Lichess puzzle database: download "
-                       "<b>lichess_db_puzzle.csv.zst</b> from "
-                       "<a href=\"https://database.lichess.org/#puzzles\">"
-                       "https://database.lichess.org/#puzzles</a>, then run</p>"
-                       "<p><code>ploverly-book library import lichess_db_puzzle.csv.zst</code></p>"
-                       "<p>and open this window again.</p>"));
+    text->setText((problem.isEmpty() ? tr("<p>There is no puzzle library yet.</p>")
+                                     : QStringLiteral("<p>%1.</p>").arg(problem.toHtmlEscaped())) +
+                  tr("<p>Make one from the public Lichess puzzle database: download "
+                     "<b>lichess_db_puzzle.csv.zst</b> from "
+                     "<a href=\"https://database.lichess.org/#puzzles\">"
+                     "https://database.lichess.org/#puzzles</a>, then run</p>"
+                     "<p><code>ploverly-book library import lichess_db_puzzle.csv.zst</code></p>"
+                     "<p>and open this window again.</p>"));
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // The size the text asks for: left to itself, a window that would be wider than two
+    // thirds of the screen is narrowed without being made higher, and the text is cut.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void LibraryDialog::buildChooser(double success)
 {
     auto *layout = new QVBoxLayout(this);
 
-    auto *ratingGroup = new QGroupBox(QStringLiteral("Rating"), this);
+    auto *ratingGroup = new QGroupBox(tr("Rating"), this);
     auto *ratingLayout = new QVBoxLayout(ratingGroup);
     m_ratingSlider = new RatingRangeSlider(ratingGroup);
     m_ratingSlider->setObjectName(QStringLiteral("ratingSlider"));
@@ -100,19 +102,19 @@ void LibraryDialog::buildChooser(double success)
     m_minimumBox->setObjectName(QStringLiteral("minimumBox"));
     m_maximumBox = new QSpinBox(ratingGroup);
     m_maximumBox->setObjectName(QStringLiteral("maximumBox"));
-    bounds->addWidget(new QLabel(QStringLiteral("From"), ratingGroup));
+    bounds->addWidget(new QLabel(tr("From"), ratingGroup));
     bounds->addWidget(m_minimumBox);
-    bounds->addWidget(new QLabel(QStringLiteral("to"), ratingGroup));
+    bounds->addWidget(new QLabel(tr("to"), ratingGroup));
     bounds->addWidget(m_maximumBox);
     bounds->addStretch();
     ratingLayout->addLayout(bounds);
     layout->addWidget(ratingGroup);
 
-    auto *themeGroup = new QGroupBox(QStringLiteral("Themes"), this);
+    auto *themeGroup = new QGroupBox(tr("Themes"), this);
     auto *themeLayout = new QVBoxLayout(themeGroup);
     m_themeSearch = new QLineEdit(themeGroup);
     m_themeSearch->setObjectName(QStringLiteral("themeSearch"));
-    m_themeSearch->setPlaceholderText(QStringLiteral("Search themes"));
+    m_themeSearch->setPlaceholderText(tr("Search themes"));
     m_themeSearch->setClearButtonEnabled(true);
     themeLayout->addWidget(m_themeSearch);
     m_themeList = new QListWidget(themeGroup);
@@ -125,7 +127,7 @@ void LibraryDialog::buildChooser(double success)
         item->setCheckState(Qt::Unchecked);
     }
     themeLayout->addWidget(m_themeList);
-    m_allThemesCheck = new QCheckBox(QStringLiteral("Every checked theme, not any"), themeGroup);
+    m_allThemesCheck = new QCheckBox(tr("Every checked theme, not any"), themeGroup);
     m_allThemesCheck->setObjectName(QStringLiteral("allThemesCheck"));
     themeLayout->addWidget(m_allThemesCheck);
     layout->addWidget(themeGroup);
@@ -135,12 +137,12 @@ void LibraryDialog::buildChooser(double success)
     m_openingBox->setObjectName(QStringLiteral("openingBox"));
     m_openingBox->setEditable(true);
     m_openingBox->setInsertPolicy(QComboBox::NoInsert);
-    m_openingBox->addItem(QStringLiteral("Any opening"), QString());
+    m_openingBox->addItem(tr("Any opening"), QString());
     for (const auto &[opening, count] : m_library->openingCounts())
         m_openingBox->addItem(QStringLiteral("%1 (%2)").arg(opening, counted(count)), opening);
     m_openingBox->completer()->setFilterMode(Qt::MatchContains);
     m_openingBox->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    form->addRow(QStringLiteral("Opening"), m_openingBox);
+    form->addRow(tr("Opening"), m_openingBox);
     auto *targets = new QHBoxLayout;
     m_firstFileButton = new QRadioButton(QStringLiteral("Ploverly I"), this);
     m_firstFileButton->setObjectName(QStringLiteral("firstFileButton"));
@@ -150,7 +152,7 @@ void LibraryDialog::buildChooser(double success)
     targets->addWidget(m_firstFileButton);
     targets->addWidget(m_secondFileButton);
     targets->addStretch();
-    form->addRow(QStringLiteral("Book file"), targets);
+    form->addRow(tr("Book file"), targets);
     layout->addLayout(form);
 
     m_countLabel = new QLabel(this);
@@ -161,17 +163,16 @@ void LibraryDialog::buildChooser(double success)
     m_dueLabel->setObjectName(QStringLiteral("dueLabel"));
     m_dueLabel->setWordWrap(true);
     m_dueLabel->setText(m_historyProblem.isEmpty()
-                            ? QStringLiteral("Reviews due today: %1").arg(due)
+                            ? tr("Reviews due today: %1").arg(due)
                             : m_historyProblem.left(1).toUpper() + m_historyProblem.mid(1) + u'.');
     layout->addWidget(m_dueLabel);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    m_dueButton = buttons->addButton(QStringLiteral("Due Reviews"), QDialogButtonBox::AcceptRole);
+    m_dueButton = buttons->addButton(tr("Due Reviews"), QDialogButtonBox::AcceptRole);
     m_dueButton->setObjectName(QStringLiteral("dueButton"));
-    m_dueButton->setToolTip(QStringLiteral("The puzzles due for review first, the ones you are "
-                                           "likeliest to have forgotten first; then new ones as "
-                                           "chosen above"));
+    m_dueButton->setToolTip(tr("The puzzles due for review first, the ones you are likeliest to "
+                               "have forgotten first; then new ones as chosen above"));
     m_dueButton->setEnabled(due > 0);
-    m_dealButton = buttons->addButton(QStringLiteral("Deal"), QDialogButtonBox::AcceptRole);
+    m_dealButton = buttons->addButton(tr("Deal"), QDialogButtonBox::AcceptRole);
     m_dealButton->setObjectName(QStringLiteral("dealButton"));
     m_dealButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -249,9 +250,10 @@ void LibraryDialog::updateCount()
 {
     try {
         m_matching = m_library->count(criteria());
-        m_countLabel->setText(m_matching == 1
-                                  ? QStringLiteral("1 puzzle matches")
-                                  : QStringLiteral("%1 puzzles match").arg(counted(m_matching)));
+        // The number keeps its thousands separator, so it comes in as %1 rather than %n.
+        m_countLabel->setText(
+            tr("%1 puzzles match", nullptr, int(std::min<qint64>(m_matching, INT_MAX)))
+                .arg(counted(m_matching)));
     } catch (const plv::Error &error) {
         m_matching = 0;
         m_countLabel->setText(error.text());
@@ -275,8 +277,8 @@ void LibraryDialog::deal(bool due)
     }
     if (dealt.puzzles.isEmpty()) {
         QMessageBox::information(this, QStringLiteral("Ploverly"),
-                                 QStringLiteral("Every puzzle that matches is in the other book "
-                                                "file or solved already."));
+                                 tr("Every puzzle that matches is in the other book "
+                                    "file or solved already."));
         return;
     }
     m_book = plv::BookDeal::bookText(dealt.puzzles);

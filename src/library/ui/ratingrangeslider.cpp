@@ -15,7 +15,7 @@ constexpr int HandleWidth = 8;
 RatingRangeSlider::RatingRangeSlider(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Rating range"));
+    setAccessibleName(tr("Rating range"));
 }
 
 QSize RatingRangeSlider::sizeHint() const

@@ -34,7 +34,7 @@ ScoreGridWidget::ScoreGridWidget(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setToolTip(QStringLiteral("click to change"));
+    setToolTip(tr("click to change"));
     // Columns of 12 pixels hold one character; an elided header ("1 ", "10 ") would show
     // as nothing at all, a clipped one still shows its number.
     setTextElideMode(Qt::ElideNone);

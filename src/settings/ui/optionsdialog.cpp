@@ -39,9 +39,6 @@ constexpr double SpeedStep = 0.0005;
 // calibration; but a negative delay would store a speed that is never calibrated again.
 constexpr double SmallestDelay = 0.000001;
 
-const QString NotANumber =
-    QStringLiteral("The time to wait must be a number of seconds, such as 0.0025.");
-
 template<typename Widget>
 Widget *place(QWidget *container, const QString &name, const QRect &geometry)
 {
@@ -92,7 +89,7 @@ OptionsDialog::OptionsDialog(plv::GameState &state, plv::Preferences &preference
       m_chooseColor(chooseWithColorDialog)
 {
     setObjectName(QStringLiteral("optionsDialog"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setModal(true);
     // The controls were designed around captions in the narrow 11-pixel face; in the
     // desktop's usual font the captions overrun their buttons.
@@ -109,8 +106,7 @@ OptionsDialog::OptionsDialog(plv::GameState &state, plv::Preferences &preference
     tabBar->setExpanding(true);
     tabBar->setUsesScrollButtons(false);
     tabBar->setDrawBase(false);
-    for (const QString &tab : {QStringLiteral("Colors"), QStringLiteral("Speed"),
-                               QStringLiteral("Hinter"), QStringLiteral("Pieces")})
+    for (const QString &tab : {tr("Colors"), tr("Speed"), tr("Hinter"), tr("Pieces")})
         tabBar->addTab(tab);
     tabBar->setGeometry(0, 0, tabControl->width(), tabBar->sizeHint().height());
     auto *panel = new QFrame(tabControl);
@@ -123,35 +119,33 @@ OptionsDialog::OptionsDialog(plv::GameState &state, plv::Preferences &preference
     tabBar->raise();
 
     auto *colors = page(pages, QStringLiteral("Colors"));
-    frame(colors, QStringLiteral("boardColorFrame"), QStringLiteral("Board Color"),
+    frame(colors, QStringLiteral("boardColorFrame"), tr("Board Color"),
           twips(180, 600, 2235, 1575));
-    auto *chooseColorButton =
-        button(colors, QStringLiteral("chooseColorButton"), QStringLiteral("&Change Board Color"),
-               twips(360, 960, 1755, 375));
-    auto *defaultColorButton =
-        button(colors, QStringLiteral("defaultColorButton"),
-               QStringLiteral("&Set to Default Color"), twips(360, 1500, 1755, 375));
+    auto *chooseColorButton = button(colors, QStringLiteral("chooseColorButton"),
+                                     tr("&Change Board Color"), twips(360, 960, 1755, 375));
+    auto *defaultColorButton = button(colors, QStringLiteral("defaultColorButton"),
+                                      tr("&Set to Default Color"), twips(360, 1500, 1755, 375));
 
     auto *speed = page(pages, QStringLiteral("Speed"));
-    auto *frame1 = frame(speed, QStringLiteral("dragSpeedFrame"),
-                         QStringLiteral("Piece Drag Speed"), twips(120, 600, 2415, 1515));
+    auto *frame1 = frame(speed, QStringLiteral("dragSpeedFrame"), tr("Piece Drag Speed"),
+                         twips(120, 600, 2415, 1515));
     place<QLabel>(frame1, QStringLiteral("dragSpeedLabel"), twips(600, 360, 1335, 255))
-        ->setText(QStringLiteral("Seconds to wait"));
+        ->setText(tr("Seconds to wait"));
     m_dragSpeedEdit =
         place<QLineEdit>(frame1, QStringLiteral("dragSpeedEdit"), twips(600, 600, 1215, 285));
-    auto *fasterButton = button(frame1, QStringLiteral("fasterButton"), QStringLiteral("&Faster"),
-                                twips(120, 960, 735, 375));
-    auto *slowerButton = button(frame1, QStringLiteral("slowerButton"), QStringLiteral("&Slower"),
-                                twips(840, 960, 735, 375));
-    auto *defaultSpeedButton = button(frame1, QStringLiteral("defaultSpeedButton"),
-                                      QStringLiteral("&Default"), twips(1560, 960, 735, 375));
+    auto *fasterButton =
+        button(frame1, QStringLiteral("fasterButton"), tr("&Faster"), twips(120, 960, 735, 375));
+    auto *slowerButton =
+        button(frame1, QStringLiteral("slowerButton"), tr("&Slower"), twips(840, 960, 735, 375));
+    auto *defaultSpeedButton = button(frame1, QStringLiteral("defaultSpeedButton"), tr("&Default"),
+                                      twips(1560, 960, 735, 375));
 
     auto *hinter = page(pages, QStringLiteral("Hinter"));
-    auto *frame3 = frame(hinter, QStringLiteral("hintSquareFrame"), QStringLiteral("Hint Square"),
+    auto *frame3 = frame(hinter, QStringLiteral("hintSquareFrame"), tr("Hint Square"),
                          twips(360, 600, 2235, 1575));
     m_hideScoreBarCheck =
         place<QCheckBox>(frame3, QStringLiteral("hideScoreBarCheck"), twips(300, 540, 1575, 255));
-    m_hideScoreBarCheck->setText(QStringLiteral("&Hide Scoring Bar"));
+    m_hideScoreBarCheck->setText(tr("&Hide Scoring Bar"));
 
     auto *pieces = page(pages, QStringLiteral("Pieces"));
     struct PieceButton
@@ -195,8 +189,8 @@ OptionsDialog::OptionsDialog(plv::GameState &state, plv::Preferences &preference
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this),
             &QShortcut::activated, tabBar, [stepTab] { stepTab(-1); });
 
-    auto *closeButton = button(this, QStringLiteral("closeButton"), QStringLiteral("&Close"),
-                               twips(2640, 1800, 615, 375));
+    auto *closeButton =
+        button(this, QStringLiteral("closeButton"), tr("&Close"), twips(2640, 1800, 615, 375));
     closeButton->raise();
 
     m_dragSpeedEdit->setText(plv::floatText(m_state.pauseTime));
@@ -240,7 +234,7 @@ std::optional<double> OptionsDialog::speedBoxNumber()
         // Not a number: reported below with the overflows.
     }
     if (!std::isfinite(value)) {
-        m_platform.showMessage(NotANumber);
+        m_platform.showMessage(tr("The time to wait must be a number of seconds, such as 0.0025."));
         return std::nullopt;
     }
     return value;
@@ -254,7 +248,7 @@ void OptionsDialog::onCloseClicked()
     const std::optional<float> pause = plv::toFloat(*number);
     if (!pause) {
         m_platform.showMessage(
-            QStringLiteral("%1 seconds is too long a time to wait.").arg(m_dragSpeedEdit->text()));
+            tr("%1 seconds is too long a time to wait.").arg(m_dragSpeedEdit->text()));
         return;
     }
     m_state.pauseTime = *pause;
