@@ -329,8 +329,8 @@ Strg+Umschalt+L zeigt das Brett so groß wie das Fenster.</translation>
         <translation>&lt;p&gt;Es gibt noch keine Aufgabenbibliothek.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Make one from the public Lichess puzzle database: download &lt;b&gt;lichess_db_puzzle.csv.zst&lt;/b&gt; from &lt;a href="https://database.lichess.org/#puzzles"&gt;https://database.lichess.org/#puzzles&lt;/a&gt;, then run&lt;/p&gt;&lt;p&gt;&lt;code&gt;ploverly-book library import lichess_db_puzzle.csv.zst&lt;/code&gt;&lt;/p&gt;&lt;p&gt;and open this window again.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Legen Sie eine aus der öffentlichen Aufgabendatenbank von Lichess an: Laden Sie &lt;b&gt;lichess_db_puzzle.csv.zst&lt;/b&gt; von &lt;a href="https://database.lichess.org/#puzzles"&gt;https://database.lichess.org/#puzzles&lt;/a&gt; herunter, führen Sie dann&lt;/p&gt;&lt;p&gt;&lt;code&gt;ploverly-book library import lichess_db_puzzle.csv.zst&lt;/code&gt;&lt;/p&gt;&lt;p&gt;aus und öffnen Sie dieses Fenster erneut.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Make one from the public Lichess puzzle database: download &lt;b&gt;lichess_db_puzzle.csv.zst&lt;/b&gt; from &lt;a href=&quot;https://database.lichess.org/#puzzles&quot;&gt;https://database.lichess.org/#puzzles&lt;/a&gt;, then run&lt;/p&gt;&lt;p&gt;&lt;code&gt;ploverly-book library import lichess_db_puzzle.csv.zst&lt;/code&gt;&lt;/p&gt;&lt;p&gt;and open this window again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Legen Sie eine aus der öffentlichen Aufgabendatenbank von Lichess an: Laden Sie &lt;b&gt;lichess_db_puzzle.csv.zst&lt;/b&gt; von &lt;a href=&quot;https://database.lichess.org/#puzzles&quot;&gt;https://database.lichess.org/#puzzles&lt;/a&gt; herunter, führen Sie dann&lt;/p&gt;&lt;p&gt;&lt;code&gt;ploverly-book library import lichess_db_puzzle.csv.zst&lt;/code&gt;&lt;/p&gt;&lt;p&gt;aus und öffnen Sie dieses Fenster erneut.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -374,11 +374,26 @@ Strg+Umschalt+L zeigt das Brett so groß wie das Fenster.</translation>
     </message>
     <message numerus="yes">
         <source>%1 puzzles match</source>
-        <translation><numerusform>%1 Aufgabe passt</numerusform><numerusform>%1 Aufgaben passen</numerusform></translation>
+        <translation>
+            <numerusform>%1 Aufgabe passt</numerusform>
+            <numerusform>%1 Aufgaben passen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every puzzle that matches is in the other book file or solved already.</source>
         <translation>Jede passende Aufgabe steht schon in der anderen Buchdatei oder ist bereits gelöst.</translation>
+    </message>
+    <message>
+        <source>Reviews due today: %1</source>
+        <translation>Heute fällige Wiederholungen: %1</translation>
+    </message>
+    <message>
+        <source>Due Reviews</source>
+        <translation>Fällige Wiederholungen</translation>
+    </message>
+    <message>
+        <source>The puzzles due for review first, the ones you are likeliest to have forgotten first; then new ones as chosen above</source>
+        <translation>Zuerst die fälligen Wiederholungen, die am ehesten vergessenen zuerst; dann neue, wie oben gewählt</translation>
     </message>
 </context>
 <context>
@@ -455,7 +470,7 @@ Strg+Umschalt+L zeigt das Brett so groß wie das Fenster.</translation>
         <translation> ms</translation>
     </message>
     <message>
-        <source>Shorter is faster. "Measure Again" finds the pause that makes a move take half a second here.</source>
+        <source>Shorter is faster. &quot;Measure Again&quot; finds the pause that makes a move take half a second here.</source>
         <translation>Kürzer ist schneller. „Neu messen“ findet die Pause, mit der ein Zug hier eine halbe Sekunde dauert.</translation>
     </message>
     <message>
@@ -485,6 +500,10 @@ Strg+Umschalt+L zeigt das Brett so groß wie das Fenster.</translation>
         <source>Hit rate</source>
         <translation>Trefferquote</translation>
     </message>
+    <message>
+        <source>Reviews due today: %1</source>
+        <translation>Heute fällige Wiederholungen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ModernWindow</name>
@@ -509,7 +528,7 @@ Strg+Umschalt+L zeigt das Brett so groß wie das Fenster.</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the panel's text larger or smaller; Ctrl+0 gives it its normal size.
+        <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the panel&apos;s text larger or smaller; Ctrl+0 gives it its normal size.
 
 Without a mouse: the arrow keys move a square cursor over the board, and Enter or Space clicks the square under it.
 
@@ -646,11 +665,17 @@ Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</
     </message>
     <message numerus="yes">
         <source>%n misses</source>
-        <translation><numerusform>%n Fehler</numerusform><numerusform>%n Fehler</numerusform></translation>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n attempts</source>
-        <translation><numerusform>%n Versuch</numerusform><numerusform>%n Versuchen</numerusform></translation>
+        <translation>
+            <numerusform>%n Versuch</numerusform>
+            <numerusform>%n Versuchen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Progress</source>
@@ -898,7 +923,7 @@ Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</
         <translation>Ihre Wertung, %1 ± %2</translation>
     </message>
     <message>
-        <source>Over %1 predicted reviews, the schedule's log loss is %2; always predicting the average recall would give %3. Lower is better.</source>
+        <source>Over %1 predicted reviews, the schedule&apos;s log loss is %2; always predicting the average recall would give %3. Lower is better.</source>
         <translation>Über %1 vorhergesagte Wiederholungen ist der Log-Loss des Zeitplans %2; stets die mittlere Erinnerung vorherzusagen ergäbe %3. Niedriger ist besser.</translation>
     </message>
     <message>
@@ -1002,7 +1027,7 @@ Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</
 <context>
     <name>plv::PracticeHistory</name>
     <message>
-        <source>Qt's SQLite driver is not installed</source>
+        <source>Qt&apos;s SQLite driver is not installed</source>
         <translation>Der SQLite-Treiber von Qt ist nicht installiert</translation>
     </message>
     <message>

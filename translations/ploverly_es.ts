@@ -329,8 +329,8 @@ Ctrl+Mayús+L muestra el tablero tan grande como la ventana.</translation>
         <translation>&lt;p&gt;Todavía no hay biblioteca de problemas.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Make one from the public Lichess puzzle database: download &lt;b&gt;lichess_db_puzzle.csv.zst&lt;/b&gt; from &lt;a href="https://database.lichess.org/#puzzles"&gt;https://database.lichess.org/#puzzles&lt;/a&gt;, then run&lt;/p&gt;&lt;p&gt;&lt;code&gt;ploverly-book library import lichess_db_puzzle.csv.zst&lt;/code&gt;&lt;/p&gt;&lt;p&gt;and open this window again.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Cree una a partir de la base pública de problemas de Lichess: descargue &lt;b&gt;lichess_db_puzzle.csv.zst&lt;/b&gt; de &lt;a href="https://database.lichess.org/#puzzles"&gt;https://database.lichess.org/#puzzles&lt;/a&gt;, luego ejecute&lt;/p&gt;&lt;p&gt;&lt;code&gt;ploverly-book library import lichess_db_puzzle.csv.zst&lt;/code&gt;&lt;/p&gt;&lt;p&gt;y vuelva a abrir esta ventana.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Make one from the public Lichess puzzle database: download &lt;b&gt;lichess_db_puzzle.csv.zst&lt;/b&gt; from &lt;a href=&quot;https://database.lichess.org/#puzzles&quot;&gt;https://database.lichess.org/#puzzles&lt;/a&gt;, then run&lt;/p&gt;&lt;p&gt;&lt;code&gt;ploverly-book library import lichess_db_puzzle.csv.zst&lt;/code&gt;&lt;/p&gt;&lt;p&gt;and open this window again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cree una a partir de la base pública de problemas de Lichess: descargue &lt;b&gt;lichess_db_puzzle.csv.zst&lt;/b&gt; de &lt;a href=&quot;https://database.lichess.org/#puzzles&quot;&gt;https://database.lichess.org/#puzzles&lt;/a&gt;, luego ejecute&lt;/p&gt;&lt;p&gt;&lt;code&gt;ploverly-book library import lichess_db_puzzle.csv.zst&lt;/code&gt;&lt;/p&gt;&lt;p&gt;y vuelva a abrir esta ventana.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -374,11 +374,26 @@ Ctrl+Mayús+L muestra el tablero tan grande como la ventana.</translation>
     </message>
     <message numerus="yes">
         <source>%1 puzzles match</source>
-        <translation><numerusform>%1 problema coincide</numerusform><numerusform>%1 problemas coinciden</numerusform></translation>
+        <translation>
+            <numerusform>%1 problema coincide</numerusform>
+            <numerusform>%1 problemas coinciden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every puzzle that matches is in the other book file or solved already.</source>
         <translation>Todos los problemas que coinciden están en el otro archivo de libros o ya resueltos.</translation>
+    </message>
+    <message>
+        <source>Reviews due today: %1</source>
+        <translation>Repasos pendientes hoy: %1</translation>
+    </message>
+    <message>
+        <source>Due Reviews</source>
+        <translation>Repasos pendientes</translation>
+    </message>
+    <message>
+        <source>The puzzles due for review first, the ones you are likeliest to have forgotten first; then new ones as chosen above</source>
+        <translation>Primero los problemas que toca repasar, los que más probablemente ha olvidado primero; luego otros nuevos, como se eligió arriba</translation>
     </message>
 </context>
 <context>
@@ -455,7 +470,7 @@ Ctrl+Mayús+L muestra el tablero tan grande como la ventana.</translation>
         <translation> ms</translation>
     </message>
     <message>
-        <source>Shorter is faster. "Measure Again" finds the pause that makes a move take half a second here.</source>
+        <source>Shorter is faster. &quot;Measure Again&quot; finds the pause that makes a move take half a second here.</source>
         <translation>Más corta es más rápida. «Medir de nuevo» busca la pausa con la que una jugada dura aquí medio segundo.</translation>
     </message>
     <message>
@@ -485,6 +500,10 @@ Ctrl+Mayús+L muestra el tablero tan grande como la ventana.</translation>
         <source>Hit rate</source>
         <translation>Tasa de aciertos</translation>
     </message>
+    <message>
+        <source>Reviews due today: %1</source>
+        <translation>Repasos pendientes hoy: %1</translation>
+    </message>
 </context>
 <context>
     <name>ModernWindow</name>
@@ -509,7 +528,7 @@ Ctrl+Mayús+L muestra el tablero tan grande como la ventana.</translation>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the panel's text larger or smaller; Ctrl+0 gives it its normal size.
+        <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the panel&apos;s text larger or smaller; Ctrl+0 gives it its normal size.
 
 Without a mouse: the arrow keys move a square cursor over the board, and Enter or Space clicks the square under it.
 
@@ -646,11 +665,17 @@ Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</tran
     </message>
     <message numerus="yes">
         <source>%n misses</source>
-        <translation><numerusform>%n fallo</numerusform><numerusform>%n fallos</numerusform></translation>
+        <translation>
+            <numerusform>%n fallo</numerusform>
+            <numerusform>%n fallos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n attempts</source>
-        <translation><numerusform>%n intento</numerusform><numerusform>%n intentos</numerusform></translation>
+        <translation>
+            <numerusform>%n intento</numerusform>
+            <numerusform>%n intentos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Progress</source>
@@ -898,7 +923,7 @@ Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</tran
         <translation>Su puntuación, %1 ± %2</translation>
     </message>
     <message>
-        <source>Over %1 predicted reviews, the schedule's log loss is %2; always predicting the average recall would give %3. Lower is better.</source>
+        <source>Over %1 predicted reviews, the schedule&apos;s log loss is %2; always predicting the average recall would give %3. Lower is better.</source>
         <translation>Sobre %1 repasos previstos, la pérdida logarítmica del calendario es %2; prever siempre el recuerdo medio daría %3. Más bajo es mejor.</translation>
     </message>
     <message>
@@ -1002,7 +1027,7 @@ Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</tran
 <context>
     <name>plv::PracticeHistory</name>
     <message>
-        <source>Qt's SQLite driver is not installed</source>
+        <source>Qt&apos;s SQLite driver is not installed</source>
         <translation>El controlador SQLite de Qt no está instalado</translation>
     </message>
     <message>

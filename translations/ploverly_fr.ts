@@ -329,8 +329,8 @@ Ctrl+Maj+L affiche l’échiquier aussi grand que la fenêtre.</translation>
         <translation>&lt;p&gt;Il n’y a pas encore de bibliothèque de problèmes.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Make one from the public Lichess puzzle database: download &lt;b&gt;lichess_db_puzzle.csv.zst&lt;/b&gt; from &lt;a href="https://database.lichess.org/#puzzles"&gt;https://database.lichess.org/#puzzles&lt;/a&gt;, then run&lt;/p&gt;&lt;p&gt;&lt;code&gt;ploverly-book library import lichess_db_puzzle.csv.zst&lt;/code&gt;&lt;/p&gt;&lt;p&gt;and open this window again.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Créez-en une à partir de la base publique de problèmes de Lichess : téléchargez &lt;b&gt;lichess_db_puzzle.csv.zst&lt;/b&gt; depuis &lt;a href="https://database.lichess.org/#puzzles"&gt;https://database.lichess.org/#puzzles&lt;/a&gt;, puis lancez&lt;/p&gt;&lt;p&gt;&lt;code&gt;ploverly-book library import lichess_db_puzzle.csv.zst&lt;/code&gt;&lt;/p&gt;&lt;p&gt;et rouvrez cette fenêtre.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Make one from the public Lichess puzzle database: download &lt;b&gt;lichess_db_puzzle.csv.zst&lt;/b&gt; from &lt;a href=&quot;https://database.lichess.org/#puzzles&quot;&gt;https://database.lichess.org/#puzzles&lt;/a&gt;, then run&lt;/p&gt;&lt;p&gt;&lt;code&gt;ploverly-book library import lichess_db_puzzle.csv.zst&lt;/code&gt;&lt;/p&gt;&lt;p&gt;and open this window again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Créez-en une à partir de la base publique de problèmes de Lichess : téléchargez &lt;b&gt;lichess_db_puzzle.csv.zst&lt;/b&gt; depuis &lt;a href=&quot;https://database.lichess.org/#puzzles&quot;&gt;https://database.lichess.org/#puzzles&lt;/a&gt;, puis lancez&lt;/p&gt;&lt;p&gt;&lt;code&gt;ploverly-book library import lichess_db_puzzle.csv.zst&lt;/code&gt;&lt;/p&gt;&lt;p&gt;et rouvrez cette fenêtre.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -374,11 +374,26 @@ Ctrl+Maj+L affiche l’échiquier aussi grand que la fenêtre.</translation>
     </message>
     <message numerus="yes">
         <source>%1 puzzles match</source>
-        <translation><numerusform>%1 problème correspond</numerusform><numerusform>%1 problèmes correspondent</numerusform></translation>
+        <translation>
+            <numerusform>%1 problème correspond</numerusform>
+            <numerusform>%1 problèmes correspondent</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every puzzle that matches is in the other book file or solved already.</source>
         <translation>Chaque problème qui correspond est déjà dans l’autre fichier de livres ou déjà résolu.</translation>
+    </message>
+    <message>
+        <source>Reviews due today: %1</source>
+        <translation>Révisions dues aujourd’hui : %1</translation>
+    </message>
+    <message>
+        <source>Due Reviews</source>
+        <translation>Révisions dues</translation>
+    </message>
+    <message>
+        <source>The puzzles due for review first, the ones you are likeliest to have forgotten first; then new ones as chosen above</source>
+        <translation>D’abord les problèmes à réviser, ceux que vous avez le plus probablement oubliés en premier ; puis de nouveaux, comme choisi ci-dessus</translation>
     </message>
 </context>
 <context>
@@ -455,7 +470,7 @@ Ctrl+Maj+L affiche l’échiquier aussi grand que la fenêtre.</translation>
         <translation> ms</translation>
     </message>
     <message>
-        <source>Shorter is faster. "Measure Again" finds the pause that makes a move take half a second here.</source>
+        <source>Shorter is faster. &quot;Measure Again&quot; finds the pause that makes a move take half a second here.</source>
         <translation>Plus court est plus rapide. « Mesurer à nouveau » trouve la pause qui fait durer un coup une demi-seconde ici.</translation>
     </message>
     <message>
@@ -485,6 +500,10 @@ Ctrl+Maj+L affiche l’échiquier aussi grand que la fenêtre.</translation>
         <source>Hit rate</source>
         <translation>Taux de réussite</translation>
     </message>
+    <message>
+        <source>Reviews due today: %1</source>
+        <translation>Révisions dues aujourd’hui : %1</translation>
+    </message>
 </context>
 <context>
     <name>ModernWindow</name>
@@ -509,7 +528,7 @@ Ctrl+Maj+L affiche l’échiquier aussi grand que la fenêtre.</translation>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the panel's text larger or smaller; Ctrl+0 gives it its normal size.
+        <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the panel&apos;s text larger or smaller; Ctrl+0 gives it its normal size.
 
 Without a mouse: the arrow keys move a square cursor over the board, and Enter or Space clicks the square under it.
 
@@ -646,11 +665,17 @@ Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</
     </message>
     <message numerus="yes">
         <source>%n misses</source>
-        <translation><numerusform>%n échec</numerusform><numerusform>%n échecs</numerusform></translation>
+        <translation>
+            <numerusform>%n échec</numerusform>
+            <numerusform>%n échecs</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n attempts</source>
-        <translation><numerusform>%n essai</numerusform><numerusform>%n essais</numerusform></translation>
+        <translation>
+            <numerusform>%n essai</numerusform>
+            <numerusform>%n essais</numerusform>
+        </translation>
     </message>
     <message>
         <source>Progress</source>
@@ -898,7 +923,7 @@ Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</
         <translation>Votre classement, %1 ± %2</translation>
     </message>
     <message>
-        <source>Over %1 predicted reviews, the schedule's log loss is %2; always predicting the average recall would give %3. Lower is better.</source>
+        <source>Over %1 predicted reviews, the schedule&apos;s log loss is %2; always predicting the average recall would give %3. Lower is better.</source>
         <translation>Sur %1 révisions prévues, la perte logarithmique du calendrier est de %2 ; prévoir toujours le rappel moyen donnerait %3. Plus bas est meilleur.</translation>
     </message>
     <message>
@@ -1002,7 +1027,7 @@ Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</
 <context>
     <name>plv::PracticeHistory</name>
     <message>
-        <source>Qt's SQLite driver is not installed</source>
+        <source>Qt&apos;s SQLite driver is not installed</source>
         <translation>Le pilote SQLite de Qt n’est pas installé</translation>
     </message>
     <message>

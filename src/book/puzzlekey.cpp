@@ -8,18 +8,12 @@
 
 namespace plv {
 
-namespace {
-
-constexpr int SlotWidth = 5;
-
-} // namespace
-
 quint64 puzzleKey(QStringView position, QStringView moves)
 {
     QByteArray text = position.left(PositionWidth).toLatin1();
     text.append('|');
-    for (qsizetype at = 0; at + 1 <= moves.size(); at += SlotWidth) {
-        const QString slot = moves.mid(at, SlotWidth).trimmed().toString();
+    for (qsizetype at = 0; at + 1 <= moves.size(); at += MoveSlotWidth) {
+        const QString slot = moves.mid(at, MoveSlotWidth).trimmed().toString();
         // The game stops at the first entry whose number is 0; so does the key.
         if (parseLeadingNumber(slot) == 0)
             break;

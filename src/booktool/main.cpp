@@ -12,10 +12,11 @@
 #include "common/numbers.h"
 #include "common/plainfile.h"
 #include "library/bookdeal.h"
+#include "library/folderdeal.h"
 #include "library/libraryimport.h"
 #include "library/puzzlelibrary.h"
-#include "library/solvedpuzzles.h"
 #include "review/reviewschedule.h"
+#include "settings/settingsstore.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -512,10 +513,12 @@ int runLibraryStats()
 struct DealOptions
 {
     plv::LibraryCriteria criteria;
+    bool ratingGiven = false;
     quint64 seed = 0;
     bool seedGiven = false;
     int into = 0;
     bool seen = false;
+    bool due = false;
 };
 
 std::optional<QString> readDealOptions(const QCommandLineParser &parser, DealOptions *options)
@@ -529,6 +532,7 @@ std::optional<QString> readDealOptions(const QCommandLineParser &parser, DealOpt
             return QStringLiteral("--rating is a range such as 1200-1800");
         options->criteria.minRating = match.captured(1).toInt();
         options->criteria.maxRating = match.captured(2).toInt();
+        options->ratingGiven = true;
     }
     if (isSet("themes")) {
         for (const QString &theme : value("themes").split(u',', Qt::SkipEmptyParts))
@@ -553,6 +557,7 @@ std::optional<QString> readDealOptions(const QCommandLineParser &parser, DealOpt
             return QStringLiteral("--into is 1 or 2, for pieces1.txt or pieces2.txt");
     }
     options->seen = isSet("seen");
+    options->due = isSet("due");
     return std::nullopt;
 }
 
@@ -568,46 +573,73 @@ int runDeal(const DealOptions &options)
             err() << "ploverly-book: " << LibraryHint << '\n';
         return Failure;
     }
-    plv::BookInstaller installer(folder, tellUser);
     QString problem;
+    const plv::FolderDeal dealer(library, folder, QDate::currentDate(), &problem);
+    if (!problem.isEmpty())
+        err() << "ploverly-book: " << shown(problem) << '\n';
+    plv::FolderDeal::Request request;
+    request.criteria = options.criteria;
+    if (!options.ratingGiven) {
+        // The trainer's own setting, so that the tool and the dialog deal alike.
+        QString settingProblem;
+        const double success =
+            plv::PlayerRating::successTarget(plv::SettingsStore([](const QString &text) {
+                                                 err() << "ploverly-book: " << shown(text) << '\n';
+                                             }).read(QStringLiteral("success"), QString()),
+                                             &settingProblem);
+        if (!settingProblem.isEmpty())
+            err() << "ploverly-book: " << shown(settingProblem) << '\n';
+        const plv::RatingBand band = dealer.band(success);
+        request.criteria.minRating = std::max(band.low, 0);
+        request.criteria.maxRating = std::max(band.high, 0);
+        const plv::PlayerRating &rating = dealer.reviews().rating();
+        err() << "ploverly-book: rating " << request.criteria.minRating << '-'
+              << request.criteria.maxRating << ", where you solve about "
+              << std::lround(success * 100) << " % at your rating of " << std::lround(rating.rating)
+              << " (deviation " << std::lround(rating.deviation)
+              << "; --rating chooses another range)\n";
+    }
+    request.seed = options.seedGiven ? options.seed : std::random_device()();
+    request.target = options.into;
+    request.seen = options.seen;
+    request.due = options.due;
+    plv::BookInstaller installer(folder, tellUser);
     if (options.into > 0 && !installer.lock(InstallWait, &problem)) {
         err() << "ploverly-book: " << problem << '\n';
         return Failure;
     }
-    // Read under the lock, so that what is kept apart is what the folder holds now. Without
-    // a target, neither book file's puzzles are dealt.
-    QSet<quint64> kept;
-    for (int number = 1; number <= 2; ++number) {
-        if (number != options.into)
-            kept.unite(plv::bookFileKeys(installer.bookPath(number)));
-    }
-    std::optional<plv::SolvedPuzzles> solved;
-    if (!options.seen) {
-        solved.emplace(folder, &problem);
-        if (!problem.isEmpty())
-            err() << "ploverly-book: " << problem << '\n';
-    }
-    plv::DealRequest request;
-    request.criteria = options.criteria;
-    request.seed = options.seedGiven ? options.seed : std::random_device()();
-    request.excluded = [&](const plv::LibraryPuzzle &puzzle) {
-        return kept.contains(puzzle.playable.key) || (solved && solved->contains(puzzle.playable));
-    };
-    plv::BookDeal deal(library);
-    QList<plv::LibraryPuzzle> puzzles;
+    // Dealt under the lock, so that what is kept apart is what the folder holds now.
+    // Without a target, neither book file's puzzles are dealt.
+    plv::FolderDeal::Result dealt;
+    problem.clear();
     try {
-        puzzles = deal.deal(request);
+        dealt = dealer.deal(request, &problem);
     } catch (const plv::Error &error) {
         err() << "ploverly-book: " << shown(error.text()) << '\n';
         return Failure;
     }
+    if (!problem.isEmpty())
+        err() << "ploverly-book: " << shown(problem) << '\n';
+    const QList<plv::LibraryPuzzle> &puzzles = dealt.puzzles;
+    if (options.due) {
+        const qsizetype due = dealer.reviews().due().size();
+        if (due == 0)
+            err() << "ploverly-book: no puzzle is due for review today\n";
+        else
+            err() << "ploverly-book: " << dealt.dueDealt << " of the " << due
+                  << (due == 1 ? " puzzle" : " puzzles") << " due for review come first"
+                  << (dealt.dueDealt < due
+                          ? "; the others are in the other book file, past the fifty places, "
+                            "or neither in the library nor in the book file replaced\n"
+                          : "\n");
+    }
     if (puzzles.isEmpty()) {
         err() << "ploverly-book: "
-              << (deal.matching() == 0
+              << (dealt.matching == 0
                       ? QStringLiteral("no puzzle of the library matches")
                       : QStringLiteral("all %1 puzzles that match are in a book file or solved "
                                        "(--seen deals solved ones again)")
-                            .arg(deal.matching()))
+                            .arg(dealt.matching))
               << "; nothing written\n";
         return Problems;
     }
@@ -619,8 +651,8 @@ int runDeal(const DealOptions &options)
     } else if (!writeStandardOutput(book)) {
         return Failure;
     }
-    err() << "ploverly-book: " << puzzles.size() << " puzzles dealt from the " << deal.matching()
-          << " that match"
+    err() << "ploverly-book: " << puzzles.size() - dealt.dueDealt << " puzzles dealt from the "
+          << dealt.matching << " that match"
           << (written.isEmpty() ? QString() : QStringLiteral(", written to ") + written) << '\n';
     if (puzzles.size() < plv::BookDeal::Books * plv::BookDeal::PuzzlesPerBook) {
         err() << "ploverly-book: book " << (puzzles.size() - 1) / 10 + 1 << " holds "
@@ -727,7 +759,9 @@ int main(int argc, char **argv)
         "  deal [OPTIONS]                fill a book file from the library: five books of\n"
         "                                ten, from easy to hard, none from the other book\n"
         "                                file nor solved before (to standard output without\n"
-        "                                --into)\n"
+        "                                --into); --due puts the reviews due first; without\n"
+        "                                --rating, where you solve 85 % (\"success\" in the\n"
+        "                                trainer's settings)\n"
         "  review replay [--retention R] FILE\n"
         "                                the review schedule over CSV lines\n"
         "                                key,unix_seconds,pass|fail (\"-\" reads standard\n"
@@ -792,7 +826,11 @@ int main(int argc, char **argv)
     const QCommandLineOption seenOption(
         QStringLiteral("seen"),
         QStringLiteral("Deal puzzles the practice history shows solved, too (deal only)."));
-    parser.addOptions({allThemesOption, openingOption, intoOption, seenOption});
+    const QCommandLineOption dueOption(
+        QStringLiteral("due"),
+        QStringLiteral("Put the puzzles due for review first, the lowest chance of recall first "
+                       "(deal only)."));
+    parser.addOptions({allThemesOption, openingOption, intoOption, seenOption, dueOption});
     const QCommandLineOption divideOption(
         QStringLiteral("divide"),
         QStringLiteral("Print the count below each first move (perft only)."));
@@ -827,7 +865,7 @@ int main(int argc, char **argv)
                 QStringLiteral("--%1 belongs to import and deal").arg(option.names().constLast()));
     }
     for (const QCommandLineOption &option :
-         {allThemesOption, openingOption, intoOption, seenOption}) {
+         {allThemesOption, openingOption, intoOption, seenOption, dueOption}) {
         if (!dealing && parser.isSet(option))
             return usageError(
                 parser, QStringLiteral("--%1 belongs to deal").arg(option.names().constLast()));

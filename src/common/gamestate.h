@@ -17,6 +17,8 @@ constexpr int BookNumberWidth = 11;
 constexpr int PuzzleNumberWidth = 11;
 constexpr int PositionWidth = 64;
 constexpr int MovesWidth = 512;
+// Each move entry of the move column stands in a slot of this many characters.
+constexpr int MoveSlotWidth = 5;
 constexpr int ScoreWidth = 50;
 
 // The highest book and puzzle numbers of a book file: five books of up to ten puzzles.

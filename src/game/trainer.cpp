@@ -12,6 +12,7 @@
 #include "desktop/trayicon.h"
 #include "face/classic/classicwindow.h"
 #include "face/commands.h"
+#include "face/modern/modernpanel.h"
 #include "face/modern/modernwindow.h"
 #include "game/game.h"
 #include "game/progressmodule.h"
@@ -28,10 +29,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -186,6 +189,34 @@ bool Trainer::startUp()
 void Trainer::show()
 {
     m_window->showFirstTime();
+    // Start-up does not wait on the history: it is read once the window is up, and again
+    // whenever a record goes in (a review changes the count).
+    QTimer::singleShot(0, this, &Trainer::updateDueReviews);
+    connect(m_history.get(), &plv::PracticeHistory::recorded, this, &Trainer::updateDueReviews,
+            Qt::UniqueConnection);
+}
+
+void Trainer::updateDueReviews()
+{
+    // No history yet: nothing was played, so nothing is due, and no file is made to say so.
+    // One that cannot be opened has said why (once) and shows no count.
+    if (!QFileInfo::exists(m_history->filePath())) {
+        m_dueToday = 0;
+    } else if (m_history->open()) {
+        QString error;
+        const QList<int> counts =
+            plv::ReviewStore::dueCounts(m_history->database(), m_history->now().date(), 1, &error);
+        m_dueToday = error.isEmpty() ? std::optional<int>(counts.value(0)) : std::nullopt;
+    } else {
+        m_dueToday.reset();
+    }
+    showDueReviews();
+}
+
+void Trainer::showDueReviews()
+{
+    if (ModernWindow *window = modernWindow())
+        window->panel()->showDueReviews(m_dueToday);
 }
 
 void Trainer::activate()
@@ -232,6 +263,7 @@ void Trainer::setFace(Face face)
     // change: it goes once that event is over.
     m_window.release()->deleteLater();
     buildWindow(face);
+    showDueReviews();
     m_preferences->applyTalkSetting();
     m_window->restoreZoom();
     Q_EMIT windowChanged(m_window.get());
@@ -468,8 +500,16 @@ void Trainer::dealFromLibrary()
     if (m_game->isBusy())
         return;
     const QString folder = QDir::currentPath();
+    // The share of puzzles the user should solve, "success" in the settings (0.70 to 0.95,
+    // or 70 to 95 %); the rating range starts where the user's rating expects it.
+    QString problem;
+    const double success = plv::PlayerRating::successTarget(
+        m_store->read(QStringLiteral("success"), QString()), &problem);
+    if (!problem.isEmpty() && !std::exchange(m_successReported, true))
+        m_platform.showMessage(problem);
     LibraryDialog dialog(LibraryDialog::libraryFolderFor(folder), folder,
-                         m_state.bookFile == QLatin1String("pieces2") ? 2 : 1, m_window.get());
+                         m_state.bookFile == QLatin1String("pieces2") ? 2 : 1, success,
+                         m_window.get());
     if (dialog.exec() == QDialog::Accepted)
         playDealtBook(dialog.targetFile(), dialog.book());
 }

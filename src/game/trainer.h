@@ -143,6 +143,9 @@ protected:
 
 private:
     void connectCommands();
+    // Counts the reviews due today in the history and shows the count in the modern face.
+    void updateDueReviews();
+    void showDueReviews();
     // Makes the window of `face`, with the fonts it was laid out for.
     void buildWindow(Face face);
     void onClassicLayoutToggled(bool classic);
@@ -178,4 +181,8 @@ private:
     bool m_activating = false;
     bool m_closing = false;
     bool m_switching = false;
+    // An odd "success" setting is reported once a run.
+    bool m_successReported = false;
+    // The reviews due today, once the history was read after the window showed.
+    std::optional<int> m_dueToday;
 };

@@ -754,8 +754,11 @@ void PracticeHistory::attemptJudged(const PracticeAttempt &attempt)
         text(attempt.pieceSet),           QVariant(qint64(attempt.puzzleKey)),
         text(attempt.alternative),        QVariant(attempt.undecided ? 1 : 0),
         QVariant(attempt.hintLevel)};
-    // Only a click that can decide a review needs the puzzle's rating.
-    const bool deciding = attempt.puzzleKey != 0 && (!attempt.hit || attempt.lineEnded);
+    // Only a click that can decide a review needs the puzzle's rating; a hint, which the
+    // game reports as a miss, fails the review but is no game: the puzzle was not played
+    // against.
+    const bool deciding =
+        attempt.puzzleKey != 0 && attempt.hintLevel == 0 && (!attempt.hit || attempt.lineEnded);
     const std::optional<PuzzleRating> rating =
         deciding && m_puzzleRatings ? m_puzzleRatings(attempt.puzzleKey) : std::nullopt;
     // Written now or, when the file cannot take it now, later: the review is decided with the

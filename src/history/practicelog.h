@@ -31,7 +31,7 @@ struct PracticeAttempt
     bool undecided = false;
     // A hint instead of a click: 1 the piece was shown (counted as a miss, `square` is the
     // piece's), raised to 2 (the target square shown) and 3 (the move played) by
-    // hintRaised(). 0 for a click.
+    // hintRaised(). 0 for a click. A hinted puzzle fails its review and is no rated game.
     int hintLevel = 0;
 };
 

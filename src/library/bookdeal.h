@@ -17,13 +17,17 @@ struct DealRequest
     quint64 seed = 0;
     // Puzzles never to deal: those in the other book file, those the user has solved.
     std::function<bool(const LibraryPuzzle &)> excluded;
+    // Puzzles dealt first, in this order, whatever the criteria: the reviews due. Only the
+    // first fifty fit; the deal fills the rest.
+    QList<LibraryPuzzle> first;
 };
 
 // Fills a book file from the library: five books of ten puzzles, each book easier than the
 // next. The matching puzzles are cut by rating into five bands of as many puzzles each, and
-// each book draws its ten at random from its band, the same ones for the same seed and
+// each book draws its share at random from its band, the same ones for the same seed and
 // library; within a book they go from the easiest. With fewer than fifty puzzles to deal,
-// every one is dealt and the last book stays short.
+// every one is dealt and the last book stays short. Puzzles asked for first (the reviews
+// due) take the first places, and the bands share what is left.
 class BookDeal
 {
 public:
@@ -45,8 +49,19 @@ private:
     qint64 m_matching = 0;
 };
 
-// The keys of the puzzles in the book file `path`; none when there is no such file or it
-// cannot be read (a book the trainer cannot read holds nothing to keep apart).
+// The puzzles of the book file `path` (id 0, source "book file"), in file order; none when
+// there is no such file, and those before the fault when it cannot be read in full (a book
+// the trainer cannot read holds nothing more to keep apart).
+QList<LibraryPuzzle> bookFilePuzzles(const QString &path);
+// Their keys.
 QSet<quint64> bookFileKeys(const QString &path);
+
+// The puzzles due for review, as a deal puts them first: each found in the library by its
+// key, else among `bookPuzzles` (the book file the deal replaces, so that its reviews stay),
+// in the order of `due`; those `excluded` or found nowhere are left out. Raises the
+// library's errors.
+QList<LibraryPuzzle> duePuzzles(const PuzzleLibrary &library, const QList<quint64> &due,
+                                const QList<LibraryPuzzle> &bookPuzzles,
+                                const std::function<bool(const LibraryPuzzle &)> &excluded);
 
 } // namespace plv

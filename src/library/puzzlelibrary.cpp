@@ -1014,23 +1014,33 @@ QList<qint64> PuzzleLibrary::puzzlesRated(const LibraryCriteria &criteria, int r
 
 LibraryPuzzle PuzzleLibrary::puzzle(qint64 id) const
 {
+    return puzzleWhere(QStringLiteral("p.id"), id);
+}
+
+LibraryPuzzle PuzzleLibrary::puzzleWithKey(quint64 key) const
+{
+    return puzzleWhere(QStringLiteral("p.key"), qint64(key));
+}
+
+LibraryPuzzle PuzzleLibrary::puzzleWhere(const QString &column, const QVariant &value) const
+{
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT p.position, p.line, p.rating, s.name, p.source_id,"
-                                 " p.key FROM puzzles p JOIN sources s ON s.id = p.source"
-                                 " WHERE p.id = ?"));
-    query.addBindValue(id);
+    query.prepare(QStringLiteral("SELECT p.id, p.position, p.line, p.rating, s.name, p.source_id,"
+                                 " p.key FROM puzzles p JOIN sources s ON s.id = p.source WHERE ") +
+                  column + QStringLiteral(" = ?"));
+    query.addBindValue(value);
     if (!query.exec())
         fail(QStringLiteral("cannot be read"), query.lastError());
     LibraryPuzzle puzzle;
     if (!query.next())
         return puzzle;
-    puzzle.id = id;
-    puzzle.playable.position = unpackedPosition(query.value(0).toByteArray());
-    puzzle.playable.entries = unpackedLine(query.value(1).toByteArray());
-    puzzle.playable.key = quint64(query.value(5).toLongLong());
-    puzzle.rating = query.value(2).toInt();
-    puzzle.source = query.value(3).toString();
-    puzzle.sourceId = query.value(4).toString();
+    puzzle.id = query.value(0).toLongLong();
+    puzzle.playable.position = unpackedPosition(query.value(1).toByteArray());
+    puzzle.playable.entries = unpackedLine(query.value(2).toByteArray());
+    puzzle.playable.key = quint64(query.value(6).toLongLong());
+    puzzle.rating = query.value(3).toInt();
+    puzzle.source = query.value(4).toString();
+    puzzle.sourceId = query.value(5).toString();
     return puzzle;
 }
 

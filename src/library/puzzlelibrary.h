@@ -34,7 +34,7 @@ struct LibraryPuzzle
 {
     qint64 id = 0;
     PlayablePuzzle playable;
-    int rating = 0;
+    int rating = 0; // 0: the source gave none
     QString source;
     QString sourceId;
 };
@@ -118,7 +118,9 @@ public:
     QList<QPair<int, qint64>> ratingCounts(const LibraryCriteria &criteria) const;
     // The ids of the matching puzzles rated `rating`, in order of id.
     QList<qint64> puzzlesRated(const LibraryCriteria &criteria, int rating) const;
+    // The puzzle with this id (key); one whose id is 0 when there is none.
     LibraryPuzzle puzzle(qint64 id) const;
+    LibraryPuzzle puzzleWithKey(quint64 key) const;
     // The rating of the puzzle with this key; nothing when the library does not have it, or
     // has it without a rating and its deviation (a FEN line, say).
     std::optional<LibraryRating> ratingOf(quint64 key) const;
@@ -131,6 +133,7 @@ private:
     void loadNames();
     // Adds the rows (id, rating, puzzle) of `ids` to `table` in one statement.
     void insertRows(const QString &table, const QList<int> &ids, int rating, qint64 puzzle);
+    LibraryPuzzle puzzleWhere(const QString &column, const QVariant &value) const;
     QString matchSql(const LibraryCriteria &criteria, const QString &band,
                      QList<QVariant> *values) const;
     bool countsFresh() const;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/solvedpuzzles.h"
 
+#include "history/practicehistory.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -11,9 +13,7 @@ namespace plv {
 
 SolvedPuzzles::SolvedPuzzles(const QString &folder, QString *problem)
 {
-    // The history's own file name; its class lives with the trainer, which the tool does
-    // not link.
-    const QString path = QDir(folder).filePath(QStringLiteral("ploverly-history.sqlite"));
+    const QString path = QDir(folder).filePath(PracticeHistory::fileName());
     if (!QFileInfo(path).isFile())
         return;
     const QString connection = QStringLiteral("ploverly-solved-%1").arg(quintptr(this));

@@ -98,4 +98,32 @@ RatingBand PlayerRating::band(double success, double puzzleDeviation) const
     return {middle - BandHalfWidth, middle + BandHalfWidth};
 }
 
+double PlayerRating::successTarget(const QString &text, QString *problem)
+{
+    const auto percent = [](double share) { return QString::number(std::lround(share * 100)); };
+    QString number = text.trimmed();
+    if (number.isEmpty())
+        return DefaultSuccess;
+    const bool percentSign = number.endsWith(u'%');
+    if (percentSign)
+        number.chop(1);
+    bool ok = false;
+    double success = number.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(success)) {
+        if (problem)
+            *problem = QStringLiteral("The setting \"success\" is \"%1\", which is no share of "
+                                      "puzzles solved; %2 % is used.")
+                           .arg(text, percent(DefaultSuccess));
+        return DefaultSuccess;
+    }
+    if (percentSign || success > 1.0)
+        success /= 100.0;
+    const double held = std::clamp(success, LeastSuccess, MostSuccess);
+    if (held != success && problem)
+        *problem = QStringLiteral("The setting \"success\" is \"%1\", outside %2 to %3 %; %4 % "
+                                  "is used.")
+                       .arg(text, percent(LeastSuccess), percent(MostSuccess), percent(held));
+    return held;
+}
+
 } // namespace plv

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 namespace plv {
 
 // The puzzle ratings, from `low` to `high`, both included.
@@ -42,6 +44,12 @@ struct PlayerRating
     // LeastSuccess..MostSuccess), ± BandHalfWidth.
     RatingBand band(double success = DefaultSuccess,
                     double puzzleDeviation = TypicalPuzzleDeviation) const;
+
+    // The success target of the setting "success" from its text: a share ("0.85") or a
+    // percentage ("85", "85 %"); DefaultSuccess for an empty text. A text that is no number
+    // gives DefaultSuccess, one outside LeastSuccess..MostSuccess the nearest end; either
+    // way `problem` says what was wrong and what is used.
+    static double successTarget(const QString &text, QString *problem = nullptr);
 };
 
 } // namespace plv

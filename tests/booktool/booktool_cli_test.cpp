@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool as a user runs it: arguments, exit status and what it prints.
+#include "book/puzzleplaces.h"
+#include "history/practicehistory.h"
+#include "library/puzzlelibrary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +29,8 @@ ToolRun runTool(const QStringList &arguments, const QString &standardOutput = QS
     if (!dataHome.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        // The trainer's settings, which deal reads, from there too.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome);
         process.setProcessEnvironment(environment);
     }
     if (!standardOutput.isEmpty())
@@ -242,6 +248,75 @@ TEST(BookTool, LibraryImportThenDeal)
           QStringList{"library", "stats", "extra"}, QStringList{"library"},
           QStringList{"stats", "--into", "1", "x"}})
         EXPECT_EQ(runTool(bad, QString(), home.path()).status, 2) << bad.join(u' ').toStdString();
+}
+
+// The reviews due come first, the one likeliest forgotten first, found in the library or in
+// the book file replaced; the new puzzles come from the band where the user's rating expects
+// the success of the trainer's setting.
+TEST(BookTool, DealDuePutsTheReviewsFirst)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Ploverly"));
+    ASSERT_EQ(
+        runTool({"library", "import", data("import-lichess.csv")}, QString(), home.path()).status,
+        0);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLOVERLY_BOOKS_DIR "/pieces1.txt"),
+                            folder + QStringLiteral("/pieces1.txt")));
+    QList<quint64> library;
+    {
+        plv::PuzzleLibrary puzzles(folder);
+        puzzles.open(plv::PuzzleLibrary::Mode::Read);
+        for (const auto &[rating, count] : puzzles.ratingCounts({}))
+            for (const qint64 id : puzzles.puzzlesRated({}, rating))
+                library.append(puzzles.puzzle(id).playable.key);
+    }
+    ASSERT_GE(library.size(), 3);
+    const quint64 bundled = plv::puzzlePlaces(folder + QStringLiteral("/pieces1.txt"))[0].key;
+    {
+        // Missed 20 and 10 days ago, solved 10 days ago; one reviewed today is not due.
+        plv::PracticeHistory history(folder, {});
+        const QDateTime now = QDateTime::currentDateTime();
+        QDateTime at;
+        history.setWallClock([&at] { return at; });
+        for (const auto &[key, daysAgo, hit] :
+             {std::tuple{bundled, 20, false}, std::tuple{library[0], 10, false},
+              std::tuple{library[1], 10, true}, std::tuple{library[2], 0, false}}) {
+            at = now.addDays(-daysAgo);
+            plv::PracticeAttempt attempt;
+            attempt.bookFile = QStringLiteral("pieces1");
+            attempt.puzzleKey = key;
+            attempt.hit = hit;
+            attempt.lineEnded = true;
+            history.attemptJudged(attempt);
+        }
+        ASSERT_EQ(history.waitingCount(), 0);
+    }
+    QDir().mkpath(home.filePath(QStringLiteral("Ploverly")));
+    QFile settings(home.filePath(QStringLiteral("Ploverly/Ploverly.conf")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Startup]\nsuccess=99\n");
+    settings.close();
+
+    const ToolRun deal =
+        runTool({"deal", "--due", "--seed", "1", "--into", "1"}, QString(), home.path());
+    ASSERT_EQ(deal.status, 0) << deal.err.constData();
+    EXPECT_TRUE(deal.err.contains("The setting \"success\" is \"99\", outside 70 to 95 %; 95 % "
+                                  "is used."))
+        << deal.err.constData();
+    EXPECT_TRUE(deal.err.contains(", where you solve about 95 % at your rating of 1500"))
+        << deal.err.constData();
+    EXPECT_TRUE(deal.err.contains("3 of the 3 puzzles due for review come first\n"))
+        << deal.err.constData();
+    const QList<plv::PuzzlePlace> dealt =
+        plv::puzzlePlaces(folder + QStringLiteral("/pieces1.txt"));
+    ASSERT_GE(dealt.size(), 3);
+    EXPECT_EQ(dealt[0].key, bundled);
+    EXPECT_EQ(dealt[1].key, library[0]);
+    EXPECT_EQ(dealt[2].key, library[1]);
+    for (const plv::PuzzlePlace &place : dealt)
+        EXPECT_NE(place.key, library[2]) << "reviewed today, solved or not: not due";
+    const ToolRun check = runTool({"check", folder + QStringLiteral("/pieces1.txt")});
+    EXPECT_EQ(check.status, 0) << check.out.constData();
 }
 
 TEST(BookTool, StatsCountsPerBook)

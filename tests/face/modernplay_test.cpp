@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing in the modern window: what the panel says, what the board marks, what a screen
 // reader hears, and its menus.
+#include "book/puzzlekey.h"
 #include "desktop/trayicon.h"
 #include "face/commands.h"
 #include "face/modern/markgridwidget.h"
@@ -9,10 +10,13 @@
 #include "game/gametable.h"
 #include "game/matepuzzles.h"
 #include "game/windowtable.h"
+#include "history/practicehistory.h"
 #include "render/boardscale.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -249,6 +253,64 @@ TEST(ModernPlay, ThePanelsCaptionsAndFigures)
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(w.trainer->state().bookNumber, 2);
     EXPECT_EQ(text(window, "placeLabel"), u"Ploverly I · Book 2 · Puzzle 1 of 1");
+}
+
+// The count of reviews due is read once the window is up, not before, and again after a
+// review; without a history there is nothing due and no history is made to say so; a
+// damaged one is said once and play goes on.
+TEST(ModernPlay, ThePanelCountsTheReviewsDueToday)
+{
+    WindowTable w = modernTable();
+    const QString historyPath = QDir::current().filePath(PracticeHistory::fileName());
+    {
+        // The book's puzzle and one of another book, both missed nine days ago.
+        const test::BookRecord record = test::tenPuzzleBook()[0];
+        PracticeHistory history(QDir::currentPath(), {});
+        history.setWallClock([] { return QDateTime::currentDateTime().addDays(-9); });
+        for (const quint64 key : {puzzleKey(record.position, record.moves), quint64(99)}) {
+            PracticeAttempt miss;
+            miss.puzzleKey = key;
+            history.attemptJudged(miss);
+        }
+        ASSERT_EQ(history.waitingCount(), 0);
+    }
+    w.start();
+    QLabel *due = w.trainer->modernWindow()->panel()->findChild<QLabel *>(u"dueLabel"_qs);
+    ASSERT_NE(due, nullptr);
+    EXPECT_TRUE(due->isHidden()) << "read before the window showed";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(due->isHidden());
+    EXPECT_EQ(due->text(), u"Reviews due today: 2");
+
+    w.clickSquare(5, 5);
+    w.clickSquare(2, 8); // solved: the day's review of the book's puzzle
+    EXPECT_EQ(due->text(), u"Reviews due today: 1");
+    EXPECT_TRUE(w.platform.messages.isEmpty()) << w.platform.messages.join(u'\n').toStdString();
+
+    WindowTable fresh = modernTable();
+    ASSERT_NE(QDir::current().filePath(PracticeHistory::fileName()), historyPath);
+    fresh.start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fresh.trainer->modernWindow()->panel()->findChild<QLabel *>(u"dueLabel"_qs)->text(),
+              u"Reviews due today: 0");
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath(PracticeHistory::fileName())));
+
+    // A damaged history is said once, set aside, and play goes on.
+    WindowTable damaged = modernTable();
+    QFile file(QDir::current().filePath(PracticeHistory::fileName()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, '\x5a'));
+    file.close();
+    damaged.start();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(damaged.platform.messages.size(), 1);
+    EXPECT_TRUE(damaged.platform.messages[0].contains(u"was damaged"))
+        << damaged.platform.messages[0].toStdString();
+    damaged.clickSquare(5, 5);
+    damaged.clickSquare(2, 8);
+    EXPECT_EQ(damaged.trainer->modernWindow()->panel()->findChild<QLabel *>(u"dueLabel"_qs)->text(),
+              u"Reviews due today: 0");
+    EXPECT_EQ(damaged.platform.messages.size(), 1);
 }
 
 TEST(ModernPlay, AFinishedBookFileSaysSoBeforeItStartsAgain)

@@ -28,13 +28,14 @@ struct ReviewedHistory
         history->setWallClock([this] { return now; });
     }
     // One judged click of puzzle `key` at `at`.
-    void click(quint64 key, const QDateTime &at, bool hit, bool lineEnded = true)
+    void click(quint64 key, const QDateTime &at, bool hit, bool lineEnded = true, int hintLevel = 0)
     {
         now = at;
         PracticeAttempt attempt{u"pieces1"_qs, 1,        1,    0,    u"p"_qs,
                                 hit,           u"e4"_qs, 1000, 0.01, u"Standard"_qs};
         attempt.puzzleKey = key;
         attempt.lineEnded = lineEnded;
+        attempt.hintLevel = hintLevel;
         history->attemptJudged(attempt);
     }
     QSqlDatabase db() const { return history->database(); }
@@ -93,7 +94,7 @@ TEST(ReviewStore, DueListOverAKnownHistory)
     EXPECT_TRUE(predictions[0].pass);
 }
 
-TEST(ReviewStore, OnlyReviewsOfPuzzlesWithARatingAreRatedGames)
+TEST(ReviewStore, OnlyUnhintedReviewsOfPuzzlesWithARatingAreRatedGames)
 {
     ReviewedHistory h;
     int asked = 0;
@@ -109,9 +110,20 @@ TEST(ReviewStore, OnlyReviewsOfPuzzlesWithARatingAreRatedGames)
     h.click(8, utc(3, 1, 9, 2), false); // no rating
     h.click(7, utc(3, 1, 9, 3), false); // the same day again: no game
     h.click(7, utc(3, 4, 9), false);
+    // A hint (reported as a miss) fails the day's review and is no game; the line's end
+    // after it decides nothing more.
+    h.click(7, utc(3, 9, 9), false, false, 1);
+    h.click(7, utc(3, 9, 9, 1), true);
 
     const auto points = ReviewStore::ratingHistory(h.db());
     ASSERT_EQ(points.size(), 2);
+    EXPECT_EQ(asked, 5) << "asked at every click that can decide, but not at the hint";
+    QSqlQuery hinted(h.db());
+    ASSERT_TRUE(hinted.exec(QStringLiteral("SELECT pass FROM reviews WHERE day = %1")
+                                .arg(QDate(2026, 3, 9).toJulianDay())));
+    ASSERT_TRUE(hinted.next());
+    EXPECT_EQ(hinted.value(0).toInt(), 0);
+    EXPECT_FALSE(hinted.next());
     const PlayerRating afterWin = PlayerRating().afterGame(1700.0, 90.0, true);
     EXPECT_DOUBLE_EQ(points[0].rating.rating, afterWin.rating);
     EXPECT_EQ(points[0].at, utc(3, 1, 9, 1));

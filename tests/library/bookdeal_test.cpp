@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dealing books from the library: the filters hold, the books go from easy to hard, nothing
 // of the other book file and nothing solved is dealt, and the book is one the trainer plays.
+#include "book/newbook.h"
 #include "booktool/bookchecker.h"
 #include "history/practicehistory.h"
 #include "library/bookdeal.h"
@@ -63,7 +64,7 @@ protected:
                                      std::function<bool(const LibraryPuzzle &)> excluded = {})
     {
         BookDeal dealer(*s_library);
-        return dealer.deal({criteria, seed, std::move(excluded)});
+        return dealer.deal({criteria, seed, std::move(excluded), {}});
     }
 
     static inline QTemporaryDir *s_dir = nullptr;
@@ -194,6 +195,76 @@ TEST_F(BookDealTest, NeitherTheOtherBookFileNorSolvedPuzzlesAreDealt)
         for (const LibraryPuzzle &excluded : first.mid(0, 20))
             EXPECT_NE(puzzle.playable.key, excluded.playable.key);
     }
+}
+
+// The reviews due take the first places in their order, found in the library or else in the
+// book file being replaced; the bands share the places left as a deal shares all fifty.
+TEST_F(BookDealTest, DueReviewsComeFirstAndTheBandsShareWhatIsLeft)
+{
+    const LibraryCriteria wide{0, 5000, {}, false, {}};
+    const QList<LibraryPuzzle> pool = deal(wide, 5);
+    ASSERT_EQ(pool.size(), 50);
+    // A book file that holds one puzzle of its own (not in the library: a pool puzzle's
+    // line cut short) and two of the pool.
+    const auto longer = std::find_if(pool.cbegin(), pool.cend(), [](const LibraryPuzzle &p) {
+        return p.playable.entries.size() >= 3;
+    });
+    ASSERT_NE(longer, pool.cend());
+    PlayablePuzzle own = longer->playable;
+    own.entries.resize(own.entries.size() - 2);
+    QTemporaryDir folder;
+    QList<NewBookPuzzle> records = {{own.position, own.moves()}};
+    for (const LibraryPuzzle &puzzle : pool.mid(0, 2))
+        records.append({puzzle.playable.position, puzzle.playable.moves()});
+    QFile book(folder.filePath(QStringLiteral("pieces1.txt")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write(newBookText(records));
+    book.close();
+    const QList<LibraryPuzzle> inBook = bookFilePuzzles(book.fileName());
+    ASSERT_EQ(inBook.size(), 3);
+    EXPECT_EQ(inBook[1].playable.key, pool[0].playable.key) << "read back as it was written";
+
+    const quint64 unknown = 12345;
+    const QList<quint64> due = {
+        pool[30].playable.key, inBook[0].playable.key, unknown,
+        pool[40].playable.key, pool[10].playable.key,  pool[30].playable.key};
+    const QList<LibraryPuzzle> first =
+        duePuzzles(*s_library, due, inBook, [&](const LibraryPuzzle &puzzle) {
+            return puzzle.playable.key == pool[40].playable.key; // in the other book file
+        });
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(first[0].playable.key, pool[30].playable.key);
+    EXPECT_EQ(first[1].playable.key, inBook[0].playable.key);
+    EXPECT_EQ(first[1].source, u"book file");
+    EXPECT_EQ(first[2].playable.key, pool[10].playable.key);
+
+    BookDeal dealer(*s_library);
+    const QList<LibraryPuzzle> dealt = dealer.deal({wide, 5, {}, first});
+    ASSERT_EQ(dealt.size(), 50);
+    QSet<quint64> keys;
+    for (qsizetype i = 0; i < dealt.size(); ++i) {
+        if (i < 3) {
+            EXPECT_EQ(dealt[i].playable.key, first[i].playable.key);
+        } else if (i > 3) {
+            EXPECT_GE(dealt[i].rating, dealt[i - 1].rating) << "the new ones from easy to hard";
+        }
+        keys.insert(dealt[i].playable.key);
+    }
+    EXPECT_EQ(keys.size(), 50) << "a due puzzle dealt again as a new one";
+    // The new ones still reach from the easiest band to the hardest.
+    EXPECT_LT(dealt[3].rating, pool[9].rating + 1);
+    EXPECT_GT(dealt.last().rating, pool[40].rating - 1);
+    for (const BookProblem &problem :
+         BookChecker::check(BookDeal::bookText(dealt), QStringLiteral("dealt.txt"))) {
+        if (!problem.note)
+            ADD_FAILURE() << problem.at.line << ": " << problem.message.toStdString();
+    }
+
+    // More due than a book file holds: the fifty likeliest forgotten, nothing new.
+    const QList<LibraryPuzzle> many = deal(wide, 6) + deal(wide, 7);
+    const QList<LibraryPuzzle> full = dealer.deal({wide, 5, {}, many});
+    ASSERT_EQ(full.size(), 50);
+    EXPECT_EQ(full.last().playable.key, many[49].playable.key);
 }
 
 } // namespace

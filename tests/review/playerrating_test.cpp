@@ -120,4 +120,37 @@ TEST(PlayerRating, BandIsCentredWhereTheExpectedSuccessIsAskedFor)
     EXPECT_EQ(rating.band(0.2).low, rating.band(0.70).low);
 }
 
+// The setting's text: a share or a percentage, held to 70 to 95 % with a message that says
+// what was read and what is used.
+TEST(PlayerRating, SuccessTargetFromTheSetting)
+{
+    const struct
+    {
+        const char *text;
+        double success;
+        const char *problem; // empty: none
+    } cases[] = {
+        {"", 0.85, ""},
+        {"0.8", 0.80, ""},
+        {"80", 0.80, ""},
+        {" 90 % ", 0.90, ""},
+        {"0.5", 0.70, "The setting \"success\" is \"0.5\", outside 70 to 95 %; 70 % is used."},
+        {"99", 0.95, "The setting \"success\" is \"99\", outside 70 to 95 %; 95 % is used."},
+        {"1", 0.95, "The setting \"success\" is \"1\", outside 70 to 95 %; 95 % is used."},
+        {"most", 0.85,
+         "The setting \"success\" is \"most\", which is no share of puzzles solved; 85 % is "
+         "used."},
+        {"nan", 0.85,
+         "The setting \"success\" is \"nan\", which is no share of puzzles solved; 85 % is "
+         "used."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        QString problem;
+        EXPECT_DOUBLE_EQ(plv::PlayerRating::successTarget(QString::fromUtf8(c.text), &problem),
+                         c.success);
+        EXPECT_EQ(problem.toStdString(), c.problem);
+    }
+}
+
 } // namespace

@@ -130,6 +130,9 @@ ModernPanel::ModernPanel(QWidget *parent) : QWidget(parent)
     m_hitsValue = addFigure(0, QStringLiteral("hits"), tr("Hits"));
     m_attemptsValue = addFigure(1, QStringLiteral("attempts"), tr("Attempts"));
     m_hitRateValue = addFigure(2, QStringLiteral("hitRate"), tr("Hit rate"));
+    m_dueLabel = label(this, QStringLiteral("dueLabel"));
+    m_dueLabel->hide();
+    m_figures->addWidget(m_dueLabel, 3, 0, 1, 2);
     column->addLayout(m_figures);
     column->addSpacing(fontMetrics().height() / 2);
 
@@ -186,6 +189,13 @@ void ModernPanel::showGame(const plv::GameState &state, const plv::ScorePanel &p
                  PuzzleMarks::readableColor(PlaySummary::hitRateColor(state, panel), plain));
     m_grid->showPanel(panel);
     m_scoreBar->showTally(PlaySummary::tally(panel));
+}
+
+void ModernPanel::showDueReviews(std::optional<int> count)
+{
+    if (count)
+        setText(m_dueLabel, tr("Reviews due today: %1").arg(*count));
+    m_dueLabel->setVisible(count.has_value());
 }
 
 void ModernPanel::setScoreBarVisible(bool visible)

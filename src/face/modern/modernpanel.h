@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 class MarkGridWidget;
 class QGridLayout;
@@ -28,6 +29,9 @@ public:
 
     void showGame(const plv::GameState &state, const plv::ScorePanel &panel);
     void setScoreBarVisible(bool visible);
+    // "Reviews due today: N"; without a count (not read yet, or no history to read) the
+    // line is hidden.
+    void showDueReviews(std::optional<int> count);
 
     MarkGridWidget *grid() const { return m_grid; }
     TallyBarWidget *scoreBar() const { return m_scoreBar; }
@@ -58,6 +62,7 @@ private:
     QLabel *m_hitsValue = nullptr;
     QLabel *m_attemptsValue = nullptr;
     QLabel *m_hitRateValue = nullptr;
+    QLabel *m_dueLabel = nullptr;
     MarkGridWidget *m_grid = nullptr;
     TallyBarWidget *m_scoreBar = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "book/playfolder.h"
 #include "common/error.h"
 #include "library/bookdeal.h"
-#include "library/solvedpuzzles.h"
 #include "library/ui/ratingrangeslider.h"
 
 #include <QCheckBox>
@@ -34,15 +33,10 @@ QString counted(qint64 count)
     return QLocale(QLocale::English).toString(count);
 }
 
-QString bookFileName(int number)
-{
-    return QStringLiteral("pieces%1.txt").arg(number);
-}
-
 } // namespace
 
 LibraryDialog::LibraryDialog(const QString &libraryFolder, const QString &bookFolder, int bookFile,
-                             QWidget *parent)
+                             double success, QWidget *parent)
     : QDialog(parent), m_bookFolder(bookFolder), m_bookFile(bookFile == 2 ? 2 : 1)
 {
     setWindowTitle(tr("New Books from Library"));
@@ -50,7 +44,9 @@ LibraryDialog::LibraryDialog(const QString &libraryFolder, const QString &bookFo
     try {
         library->open(plv::PuzzleLibrary::Mode::Read);
         m_library = std::move(library);
-        buildChooser();
+        m_dealer = std::make_unique<plv::FolderDeal>(*m_library, bookFolder, QDate::currentDate(),
+                                                     &m_historyProblem);
+        buildChooser(success);
     } catch (const plv::Error &error) {
         buildHint(error.kind() == plv::Error::Kind::FileNotFound ? QString() : error.text());
     }
@@ -92,7 +88,7 @@ void LibraryDialog::buildHint(const QString &problem)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void LibraryDialog::buildChooser()
+void LibraryDialog::buildChooser(double success)
 {
     auto *layout = new QVBoxLayout(this);
 
@@ -162,12 +158,26 @@ void LibraryDialog::buildChooser()
     m_countLabel = new QLabel(this);
     m_countLabel->setObjectName(QStringLiteral("countLabel"));
     layout->addWidget(m_countLabel);
+    const qsizetype due = m_dealer->reviews().due().size();
+    m_dueLabel = new QLabel(this);
+    m_dueLabel->setObjectName(QStringLiteral("dueLabel"));
+    m_dueLabel->setWordWrap(true);
+    m_dueLabel->setText(m_historyProblem.isEmpty()
+                            ? tr("Reviews due today: %1").arg(due)
+                            : m_historyProblem.left(1).toUpper() + m_historyProblem.mid(1) + u'.');
+    layout->addWidget(m_dueLabel);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    m_dueButton = buttons->addButton(tr("Due Reviews"), QDialogButtonBox::AcceptRole);
+    m_dueButton->setObjectName(QStringLiteral("dueButton"));
+    m_dueButton->setToolTip(tr("The puzzles due for review first, the ones you are likeliest to "
+                               "have forgotten first; then new ones as chosen above"));
+    m_dueButton->setEnabled(due > 0);
     m_dealButton = buttons->addButton(tr("Deal"), QDialogButtonBox::AcceptRole);
     m_dealButton->setObjectName(QStringLiteral("dealButton"));
     m_dealButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_dealButton, &QPushButton::clicked, this, &LibraryDialog::deal);
+    connect(m_dealButton, &QPushButton::clicked, this, [this] { deal(false); });
+    connect(m_dueButton, &QPushButton::clicked, this, [this] { deal(true); });
     layout->addWidget(buttons);
 
     m_ratingSlider->setDistribution(m_library->ratingCounts(plv::LibraryCriteria()));
@@ -175,6 +185,11 @@ void LibraryDialog::buildChooser()
         box->setRange(m_ratingSlider->lowest(), m_ratingSlider->highest());
         box->setSingleStep(25);
     }
+    // Where the user solves about `success` of the puzzles, as far as the library reaches.
+    const plv::RatingBand band = m_dealer->band(success);
+    m_ratingSlider->setRange(
+        std::clamp(band.low, m_ratingSlider->lowest(), m_ratingSlider->highest()),
+        std::clamp(band.high, m_ratingSlider->lowest(), m_ratingSlider->highest()));
     m_minimumBox->setValue(m_ratingSlider->minimum());
     m_maximumBox->setValue(m_ratingSlider->maximum());
     connect(m_ratingSlider, &RatingRangeSlider::rangeChanged, this, [this](int low, int high) {
@@ -246,33 +261,26 @@ void LibraryDialog::updateCount()
     m_dealButton->setEnabled(m_matching > 0);
 }
 
-void LibraryDialog::deal()
+void LibraryDialog::deal(bool due)
 {
-    const int target = targetFile();
-    // Never a puzzle of the other book file, nor one the user has solved.
-    const QSet<quint64> other =
-        plv::bookFileKeys(QDir(m_bookFolder).filePath(bookFileName(3 - target)));
-    const plv::SolvedPuzzles solved(m_bookFolder);
-    plv::DealRequest request;
+    plv::FolderDeal::Request request;
     request.criteria = criteria();
     request.seed = std::random_device()();
-    request.excluded = [&](const plv::LibraryPuzzle &puzzle) {
-        return other.contains(puzzle.playable.key) || solved.contains(puzzle.playable);
-    };
-    QList<plv::LibraryPuzzle> puzzles;
+    request.target = targetFile();
+    request.due = due;
+    plv::FolderDeal::Result dealt;
     try {
-        plv::BookDeal dealer(*m_library);
-        puzzles = dealer.deal(request);
+        dealt = m_dealer->deal(request);
     } catch (const plv::Error &error) {
         QMessageBox::warning(this, QStringLiteral("Ploverly"), error.text());
         return;
     }
-    if (puzzles.isEmpty()) {
+    if (dealt.puzzles.isEmpty()) {
         QMessageBox::information(this, QStringLiteral("Ploverly"),
                                  tr("Every puzzle that matches is in the other book "
                                     "file or solved already."));
         return;
     }
-    m_book = plv::BookDeal::bookText(puzzles);
+    m_book = plv::BookDeal::bookText(dealt.puzzles);
     accept();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "library/folderdeal.h"
 #include "library/puzzlelibrary.h"
 
 #include <QDialog>
@@ -19,8 +20,10 @@ class RatingRangeSlider;
 // "New Books from Library…": the trainer's way to fill a book file from the puzzle library.
 // The user chooses a rating range (over the library's rating distribution), themes (any of
 // them, or every one), an opening and the book file; the dialog shows how many puzzles
-// match as the choice changes. "Deal" deals five books of ten (BookDeal), none that is in
-// the other book file nor solved in the history of `bookFolder`, and closes; the caller
+// match as the choice changes. The rating range starts where the user's expected success
+// is `success` (their rating from the history of `bookFolder`). "Deal" deals five books of
+// ten (FolderDeal), none that is in the other book file nor solved in that history, and
+// closes; "Due Reviews" does the same with the puzzles due for review first. The caller
 // writes the book and plays it.
 //
 // Without a library, or with one that cannot be read, the dialog says so and how to make
@@ -33,7 +36,7 @@ public:
     // The library in `libraryFolder`; the book files and history in `bookFolder`;
     // `bookFile` (1 or 2) is chosen as the target at first.
     LibraryDialog(const QString &libraryFolder, const QString &bookFolder, int bookFile,
-                  QWidget *parent = nullptr);
+                  double success = plv::PlayerRating::DefaultSuccess, QWidget *parent = nullptr);
     ~LibraryDialog() override;
 
     // Whether the library could be opened.
@@ -50,13 +53,15 @@ public:
     static QString libraryFolderFor(const QString &bookFolder);
 
 private:
-    void buildChooser();
+    void buildChooser(double success);
     void buildHint(const QString &problem);
     void filterThemes(const QString &text);
     void updateCount();
-    void deal();
+    void deal(bool due);
 
     std::unique_ptr<plv::PuzzleLibrary> m_library;
+    std::unique_ptr<plv::FolderDeal> m_dealer;
+    QString m_historyProblem;
     QString m_bookFolder;
     int m_bookFile;
     QByteArray m_book;
@@ -72,4 +77,6 @@ private:
     QRadioButton *m_secondFileButton = nullptr;
     QLabel *m_countLabel = nullptr;
     QPushButton *m_dealButton = nullptr;
+    QLabel *m_dueLabel = nullptr;
+    QPushButton *m_dueButton = nullptr;
 };
