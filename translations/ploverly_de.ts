@@ -167,6 +167,697 @@
     </message>
 </context>
 <context>
+    <name>BookChecker</name>
+    <message>
+        <source>more than %1 records (this is record %2): the trainer cannot load the file</source>
+        <translation>mehr als %1 Datensätze (dies ist Datensatz %2): der Trainer kann die Datei nicht laden</translation>
+    </message>
+    <message>
+        <source>the target line &quot;%1&quot; holds no number; the trainer reads the target percentage as 0</source>
+        <translation>die Zielzeile „%1“ enthält keine Zahl; der Trainer liest den Zielprozentsatz als 0</translation>
+    </message>
+    <message>
+        <source>the target percentage %1 is outside 0 to 100</source>
+        <translation>der Zielprozentsatz %1 liegt nicht zwischen 0 und 100</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 characters, but a record needs 599 (book 11, puzzle 11, position 64, moves 512, score 1); the trainer reads this record on into the next line</source>
+        <translation>die Zeile endet nach %1 Zeichen, aber ein Datensatz braucht 599 (Buch 11, Aufgabe 11, Stellung 64, Züge 512, Ergebnis 1); der Trainer liest diesen Datensatz in der nächsten Zeile weiter</translation>
+    </message>
+    <message>
+        <source>book number</source>
+        <translation>Buchnummer</translation>
+    </message>
+    <message>
+        <source>puzzle number</source>
+        <translation>Aufgabennummer</translation>
+    </message>
+    <message>
+        <source>the score character &quot;%1&quot; is none of &quot; &quot; (solved), &quot;X&quot; (missed) and &quot;x&quot; (open)</source>
+        <translation>das Ergebniszeichen &quot;%1&quot; ist keines von &quot; &quot; (gelöst), &quot;X&quot; (verfehlt) und &quot;x&quot; (offen)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stands after the score character and is lost when the trainer saves the file</source>
+        <translation>„%1“ steht hinter dem Ergebniszeichen und geht verloren, wenn der Trainer die Datei speichert</translation>
+    </message>
+    <message>
+        <source>the %1 column &quot;%2&quot; is not a number; the trainer could not save any score of this file</source>
+        <translation>die Spalte %1 „%2“ ist keine Zahl; der Trainer könnte kein Ergebnis dieser Datei speichern</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is not a whole number</source>
+        <translation>%1 %2 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the %1 is 0: the trainer never plays this record</source>
+        <translation>%1 ist 0: der Trainer spielt diesen Datensatz nie</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is outside 1 to %3</source>
+        <translation>%1 %2 liegt nicht zwischen 1 und %3</translation>
+    </message>
+    <message>
+        <source>the position holds &quot;%1&quot; on %2, which is none of the piece letters *cqrbkpCQRBKP</source>
+        <translation>die Stellung enthält „%1“ auf %2, und das ist keiner der Figurenbuchstaben *cqrbkpCQRBKP</translation>
+    </message>
+    <message>
+        <source>; %1 squares in all hold such characters</source>
+        <translation>; insgesamt enthalten %1 Felder solche Zeichen</translation>
+    </message>
+    <message>
+        <source>the line ends in stalemate, not mate</source>
+        <translation>die Zugfolge endet im Patt, nicht im Matt</translation>
+    </message>
+    <message>
+        <source>the line ends without mate</source>
+        <translation>die Zugfolge endet ohne Matt</translation>
+    </message>
+    <message>
+        <source>entry %1 &quot;%2&quot; is not four digits from 1 to 8</source>
+        <translation>Eintrag %1 „%2“ besteht nicht aus vier Ziffern von 1 bis 8</translation>
+    </message>
+    <message>
+        <source>the moves column holds no move for white</source>
+        <translation>die Zugspalte enthält keinen Zug für Weiß</translation>
+    </message>
+    <message>
+        <source>the line ends after black&apos;s reply; it must end with a move of white&apos;s and then a 0 entry</source>
+        <translation>die Zugfolge endet nach der Antwort von Schwarz; sie muss mit einem Zug von Weiß und dann einem Eintrag 0 enden</translation>
+    </message>
+    <message>
+        <source>entry %1 lies beyond character 300 of the moves column, which the trainer may not read</source>
+        <translation>Eintrag %1 liegt hinter Zeichen 300 der Zugspalte, das der Trainer womöglich nicht liest</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) moves from %3, where there is no piece</source>
+        <translation>Eintrag %1 (%2) zieht von %3, wo keine Figur steht</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) is %3&apos;s move but takes %4&apos;s &quot;%5&quot; on %6</source>
+        <translation>Eintrag %1 (%2) ist ein Zug von %3, schlägt aber „%5“ von %4 auf %6</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) moves a piece onto its own square, where the trainer makes it vanish</source>
+        <translation>Eintrag %1 (%2) zieht eine Figur auf ihr eigenes Feld, wo der Trainer sie verschwinden lässt</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) castles, so entry %3 must be the rook&apos;s move %4, which the trainer skips; it is &quot;%5&quot;</source>
+        <translation>Eintrag %1 (%2) rochiert, also muss Eintrag %3 der Turmzug %4 sein, den der Trainer überspringt; er lautet „%5“</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) breaks the rules: %3</source>
+        <translation>Eintrag %1 (%2) verstößt gegen die Regeln: %3</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) takes en passant, but the trainer leaves the taken pawn on %3</source>
+        <translation>Eintrag %1 (%2) schlägt en passant, aber der Trainer lässt den geschlagenen Bauern auf %3 stehen</translation>
+    </message>
+    <message>
+        <source>puzzle %1 of book %2 is here a second time (first on line %3)</source>
+        <translation>Aufgabe %1 von Buch %2 steht hier ein zweites Mal (zuerst in Zeile %3)</translation>
+    </message>
+    <message>
+        <source>book %1 began on line %2 and starts again here after book %3; a book&apos;s records must stand together</source>
+        <translation>Buch %1 begann in Zeile %2 und beginnt hier nach Buch %3 erneut; die Datensätze eines Buches müssen zusammenstehen</translation>
+    </message>
+    <message>
+        <source>book %1 comes after book %2; books must be in order</source>
+        <translation>Buch %1 folgt auf Buch %2; die Bücher müssen in Reihenfolge stehen</translation>
+    </message>
+    <message>
+        <source>book %1 is missing before book %2</source>
+        <translation>Buch %1 fehlt vor Buch %2</translation>
+    </message>
+    <message>
+        <source>books %1 to %2 are missing before book %3</source>
+        <translation>die Bücher %1 bis %2 fehlen vor Buch %3</translation>
+    </message>
+    <message>
+        <source>puzzle %1 of book %2 comes after puzzle %3; puzzles must be in order</source>
+        <translation>Aufgabe %1 von Buch %2 folgt auf Aufgabe %3; die Aufgaben müssen in Reihenfolge stehen</translation>
+    </message>
+    <message>
+        <source>puzzle %1 of book %2 is missing</source>
+        <translation>Aufgabe %1 von Buch %2 fehlt</translation>
+    </message>
+    <message>
+        <source>puzzles %1 to %2 of book %3 are missing</source>
+        <translation>die Aufgaben %1 bis %2 von Buch %3 fehlen</translation>
+    </message>
+    <message>
+        <source>a line feed without a carriage return does not end a line for the trainer; it reads on as if the line went on</source>
+        <translation>ein Zeilenvorschub ohne Wagenrücklauf beendet für den Trainer keine Zeile; er liest weiter, als ginge die Zeile weiter</translation>
+    </message>
+</context>
+<context>
+    <name>BookError</name>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3</source>
+        <translation>%1, Zeile %2, Spalte %3</translation>
+    </message>
+</context>
+<context>
+    <name>BookFile</name>
+    <message>
+        <source>the %1 column &quot;%2&quot; is not a number, so no score can be saved; the file was left as it was</source>
+        <translation>die Spalte %1 „%2“ ist keine Zahl, also lässt sich kein Ergebnis speichern; die Datei blieb, wie sie war</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 records</source>
+        <translation>die Datei hat mehr als %1 Datensätze</translation>
+    </message>
+    <message>
+        <source>book number %1 is outside 0 to %2</source>
+        <translation>die Buchnummer %1 liegt nicht zwischen 0 und %2</translation>
+    </message>
+    <message>
+        <source>puzzle number %1 is outside 0 to %2</source>
+        <translation>die Aufgabennummer %1 liegt nicht zwischen 0 und %2</translation>
+    </message>
+    <message>
+        <source>book number</source>
+        <translation>Buchnummer</translation>
+    </message>
+    <message>
+        <source>puzzle number</source>
+        <translation>Aufgabennummer</translation>
+    </message>
+    <message>
+        <source>book %1 has more than %2 records</source>
+        <translation>Buch %1 hat mehr als %2 Datensätze</translation>
+    </message>
+    <message>
+        <source>another program has been writing the books in this folder for over %1 seconds (it holds the lock file %2); %3</source>
+        <translation>ein anderes Programm schreibt seit über %1 Sekunden die Bücher in diesem Ordner (es hält die Sperrdatei %2); %3</translation>
+    </message>
+    <message>
+        <source>another program kept changing the file while it was written; %1</source>
+        <translation>ein anderes Programm hat die Datei ständig geändert, während sie geschrieben wurde; %1</translation>
+    </message>
+    <message>
+        <source>the score was not saved</source>
+        <translation>das Ergebnis wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>the book was changed while puzzle %1 of book %2 was played, and that puzzle is no longer in it; its score was not saved and the file was left as it was</source>
+        <translation>das Buch wurde geändert, während Aufgabe %1 von Buch %2 gespielt wurde, und diese Aufgabe steht nicht mehr darin; ihr Ergebnis wurde nicht gespeichert und die Datei blieb, wie sie war</translation>
+    </message>
+    <message>
+        <source>the scores were not reset</source>
+        <translation>die Ergebnisse wurden nicht zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>it was left as it was</source>
+        <translation>sie blieb, wie sie war</translation>
+    </message>
+</context>
+<context>
+    <name>BookInstaller</name>
+    <message>
+        <source>the play folder %1 cannot be made</source>
+        <translation>der Spielordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>a trainer plays in %1 (%2); it shows the new book from its next puzzle</source>
+        <translation>ein Trainer spielt in %1 (%2); er zeigt das neue Buch ab seiner nächsten Aufgabe</translation>
+    </message>
+    <message>
+        <source>waiting while a trainer or another install writes the books there (lock file %1)</source>
+        <translation>warte, während ein Trainer oder eine andere Installation dort die Bücher schreibt (Sperrdatei %1)</translation>
+    </message>
+    <message>
+        <source>the books in %1 are still being written after %2 seconds (lock file %3); nothing was installed</source>
+        <translation>die Bücher in %1 werden nach %2 Sekunden noch immer geschrieben (Sperrdatei %3); nichts wurde installiert</translation>
+    </message>
+    <message>
+        <source>; nothing was installed</source>
+        <translation>; nichts wurde installiert</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>sie ist ein Link</translation>
+    </message>
+    <message>
+        <source>%1 is left alone: %2; nothing was written</source>
+        <translation>%1 bleibt unangetastet: %2; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 cannot be kept as %2</source>
+        <translation>%1 kann nicht als %2 aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>the old %1 is kept as %2</source>
+        <translation>die alte %1 wird als %2 aufbewahrt</translation>
+    </message>
+</context>
+<context>
+    <name>BookReader</name>
+    <message>
+        <source>1 character</source>
+        <translation>1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <source>file not found in the folder %1</source>
+        <translation>Datei im Ordner %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>no such file: the folder %1 does not exist</source>
+        <translation>keine solche Datei: der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a book file</source>
+        <translation>dies ist ein Ordner, keine Buchdatei</translation>
+    </message>
+    <message>
+        <source>this is not a regular file (a pipe, a device or a socket), so it is not read as a book</source>
+        <translation>dies ist keine reguläre Datei (eine Pipe, ein Gerät oder ein Socket) und wird daher nicht als Buch gelesen</translation>
+    </message>
+    <message>
+        <source>the file is larger than a full book can be (%1 bytes for 301 records), so it is not read</source>
+        <translation>die Datei ist größer, als ein volles Buch sein kann (%1 Bytes für 301 Datensätze), und wird daher nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened for reading (%1)</source>
+        <translation>die Datei kann nicht zum Lesen geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must hold the target percentage</source>
+        <translation>die Datei ist leer; ihre erste Zeile muss den Zielprozentsatz enthalten</translation>
+    </message>
+    <message>
+        <source>the lines end with LF alone (Unix line ends); a book file&apos;s lines must end with CR LF</source>
+        <translation>die Zeilen enden nur mit LF (Unix-Zeilenenden); die Zeilen einer Buchdatei müssen mit CR LF enden</translation>
+    </message>
+    <message>
+        <source>an empty line follows the last record; the file must end right after the last record&apos;s line end</source>
+        <translation>auf den letzten Datensatz folgt eine leere Zeile; die Datei muss direkt nach dem Zeilenende des letzten Datensatzes enden</translation>
+    </message>
+    <message>
+        <source>book number</source>
+        <translation>Buchnummer</translation>
+    </message>
+    <message>
+        <source>puzzle number</source>
+        <translation>Aufgabennummer</translation>
+    </message>
+    <message>
+        <source>the file ends inside the %1 column of the record that begins on line %2 (%3 needed, %4 left)</source>
+        <translation>die Datei endet in der Spalte %1 des Datensatzes, der in Zeile %2 beginnt (%3 nötig, %4 übrig)</translation>
+    </message>
+</context>
+<context>
+    <name>BookTool</name>
+    <message>
+        <source>writing to standard output failed</source>
+        <translation>das Schreiben auf die Standardausgabe ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>a Lichess puzzle CSV</source>
+        <translation>einer Lichess-Aufgaben-CSV</translation>
+    </message>
+    <message>
+        <source>EPD lines</source>
+        <translation>EPD-Zeilen</translation>
+    </message>
+    <message>
+        <source>FEN lines</source>
+        <translation>FEN-Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, a pipe or a character device; nothing was written</source>
+        <translation>%1 ist weder eine reguläre Datei noch eine Pipe noch ein zeichenorientiertes Gerät; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>to play it, start the trainer with &quot;ploverly --play-folder&quot; and choose &quot;%1&quot; in its menu</source>
+        <translation>zum Spielen den Trainer mit „ploverly --play-folder“ starten und in seinem Menü „%1“ wählen</translation>
+    </message>
+    <message>
+        <source>writing the book failed</source>
+        <translation>das Schreiben des Buches ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>--format is lichess, fen or epd</source>
+        <translation>--format ist lichess, fen oder epd</translation>
+    </message>
+    <message>
+        <source>--rating is a range such as 1200-1800</source>
+        <translation>--rating ist ein Bereich wie 1200-1800</translation>
+    </message>
+    <message>
+        <source>--themes names at least one theme</source>
+        <translation>--themes nennt mindestens ein Thema</translation>
+    </message>
+    <message>
+        <source>--count is 1 to %1: what one book file holds</source>
+        <translation>--count ist 1 bis %1: so viel fasst eine Buchdatei</translation>
+    </message>
+    <message>
+        <source>--seed is a whole number of 0 or more</source>
+        <translation>--seed ist eine ganze Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>--install is 1 or 2, for pieces1.txt or pieces2.txt</source>
+        <translation>--install ist 1 oder 2, für pieces1.txt oder pieces2.txt</translation>
+    </message>
+    <message>
+        <source>reading %1: %2%</source>
+        <translation>lese %1: %2 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles left out: %1</source>
+        <translation>
+            <numerusform>%n Aufgabe ausgelassen: %1</numerusform>
+            <numerusform>%n Aufgaben ausgelassen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nichts geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles from %1 written</source>
+        <translation>
+            <numerusform>%n Aufgabe aus %1 geschrieben</numerusform>
+            <numerusform>%n Aufgaben aus %1 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles from %1 written to %2</source>
+        <translation>
+            <numerusform>%n Aufgabe aus %1 geschrieben nach %2</numerusform>
+            <numerusform>%n Aufgaben aus %1 geschrieben nach %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 rows/s</source>
+        <translation>%1 Zeilen/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>time left not known yet</source>
+        <translation>Restzeit noch unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: %2% read, %3 rows, %4, %5</source>
+        <translation>%1: %2 % gelesen, %3 Zeilen, %4, %5</translation>
+    </message>
+    <message>
+        <source>the play folder %1 cannot be made</source>
+        <translation>der Spielordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>counting the puzzles by theme and rating</source>
+        <translation>zähle die Aufgaben nach Thema und Wertung</translation>
+    </message>
+    <message>
+        <source>make one with &quot;ploverly-book library import lichess_db_puzzle.csv.zst&quot;; the file is the Lichess puzzle database, free to download from https://database.lichess.org/#puzzles</source>
+        <translation>legen Sie eine mit „ploverly-book library import lichess_db_puzzle.csv.zst“ an; die Datei ist die Aufgabendatenbank von Lichess, frei herunterzuladen von https://database.lichess.org/#puzzles</translation>
+    </message>
+    <message>
+        <source>--all-themes needs --themes</source>
+        <translation>--all-themes braucht --themes</translation>
+    </message>
+    <message>
+        <source>--into is 1 or 2, for pieces1.txt or pieces2.txt</source>
+        <translation>--into ist 1 oder 2, für pieces1.txt oder pieces2.txt</translation>
+    </message>
+    <message>
+        <source>no puzzle of the library matches; nothing written</source>
+        <translation>keine Aufgabe der Bibliothek passt; nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>all %1 puzzles that match are in a book file or solved (--seen deals solved ones again); nothing written</source>
+        <translation>alle %1 passenden Aufgaben stehen in einer Buchdatei oder sind gelöst (--seen teilt gelöste erneut aus); nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 puzzles dealt from the %2 that match</source>
+        <translation>%1 Aufgaben aus den %2 passenden ausgeteilt</translation>
+    </message>
+    <message>
+        <source>%1 puzzles dealt from the %2 that match, written to %3</source>
+        <translation>%1 Aufgaben aus den %2 passenden ausgeteilt, geschrieben nach %3</translation>
+    </message>
+    <message>
+        <source>book %1 holds %2 of ten puzzles; the trainer plays those and skips the missing ones</source>
+        <translation>Buch %1 enthält %2 von zehn Aufgaben; der Trainer spielt diese und überspringt die fehlenden</translation>
+    </message>
+    <message>
+        <source>the depth must be a whole number of 0 or more</source>
+        <translation>die Tiefe muss eine ganze Zahl ab 0 sein</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>Checks, builds and summarises Ploverly book files.
+
+  check FILE...                 report every problem as FILE:LINE:COLUMN: message
+                                (lines end at CR LF or CR; exit status 0 only when
+                                every file is clean; notes do not count)
+  import [OPTIONS] INPUT        build a book file from a Lichess puzzle CSV, FEN
+                                lines or EPD (to standard output without --output
+                                or --install)
+  stats FILE                    solved, missed and open puzzles per book
+  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the
+                                count is the last line; --divide splits it by the
+                                first move)
+  library import FILE...        read puzzles into the puzzle library in the play
+                                folder: a Lichess puzzle CSV (also .zst), FEN lines
+                                or EPD; Ctrl+C stops it, and the next run of the
+                                same file goes on from there
+  library stats                 the library&apos;s puzzles by rating band and by theme
+  library path                  where the library file is
+  deal [OPTIONS]                fill a book file from the library: five books of
+                                ten, from easy to hard, none from the other book
+                                file nor solved before (to standard output without
+                                --into)
+  review replay [--retention R] FILE
+                                the review schedule over CSV lines
+                                key,unix_seconds,pass|fail (&quot;-&quot; reads standard
+                                input); prints key,stability,difficulty,
+                                retrievability,due_unix_seconds after each
+  rating replay FILE            the rating over CSV lines
+                                puzzle_rating,puzzle_rd,win|loss; prints
+                                rating,rd,volatility after each</source>
+        <translation>Prüft, erstellt und fasst Ploverly-Buchdateien zusammen.
+
+  check DATEI...                meldet jedes Problem als DATEI:ZEILE:SPALTE: Meldung
+                                (Zeilen enden mit CR LF oder CR; Exit-Status 0 nur,
+                                wenn jede Datei fehlerfrei ist; Hinweise zählen
+                                nicht)
+  import [OPTIONEN] EINGABE     erstellt eine Buchdatei aus einer
+                                Lichess-Aufgaben-CSV, FEN-Zeilen oder EPD (auf die
+                                Standardausgabe ohne --output oder --install)
+  stats DATEI                   gelöste, verfehlte und offene Aufgaben je Buch
+  perft [--divide] FEN TIEFE    zählt die Zugfolgen von TIEFE Halbzügen ab FEN (die
+                                Zahl steht in der letzten Zeile; --divide teilt sie
+                                nach dem ersten Zug auf)
+  library import DATEI...       liest Aufgaben in die Aufgabenbibliothek im
+                                Spielordner: eine Lichess-Aufgaben-CSV (auch .zst),
+                                FEN-Zeilen oder EPD; Strg+C hält an, und der nächste
+                                Lauf derselben Datei macht dort weiter
+  library stats                 die Aufgaben der Bibliothek nach Wertungsband und
+                                nach Thema
+  library path                  wo die Bibliotheksdatei liegt
+  deal [OPTIONEN]               füllt eine Buchdatei aus der Bibliothek: fünf Bücher
+                                zu zehn, von leicht bis schwer, keine aus der
+                                anderen Buchdatei und keine schon gelösten (auf die
+                                Standardausgabe ohne --into)
+  review replay [--retention R] DATEI
+                                der Wiederholungsplan über CSV-Zeilen
+                                key,unix_seconds,pass|fail („-“ liest die
+                                Standardeingabe); gibt nach jeder
+                                key,stability,difficulty,
+                                retrievability,due_unix_seconds aus
+  rating replay DATEI           die Wertung über CSV-Zeilen
+                                puzzle_rating,puzzle_rd,win|loss; gibt nach jeder
+                                rating,rd,volatility aus</translation>
+    </message>
+    <message>
+        <source>check, import, stats, perft, library, deal, review or rating</source>
+        <translation>check, import, stats, perft, library, deal, review oder rating</translation>
+    </message>
+    <message>
+        <source>Write the book file to &lt;file&gt; (import only).</source>
+        <translation>Die Buchdatei nach &lt;file&gt; schreiben (nur import).</translation>
+    </message>
+    <message>
+        <source>Read the input as &lt;format&gt;: lichess, fen or epd (import only; found from the content without it).</source>
+        <translation>Die Eingabe als &lt;format&gt; lesen: lichess, fen oder epd (nur import; ohne die Option am Inhalt erkannt).</translation>
+    </message>
+    <message>
+        <source>Keep Lichess puzzles rated &lt;min-max&gt;, both included (import and deal).</source>
+        <translation>Lichess-Aufgaben mit einer Wertung von &lt;min-max&gt; behalten, beide eingeschlossen (import und deal).</translation>
+    </message>
+    <message>
+        <source>Keep Lichess puzzles with one of the themes &lt;a,b,...&gt; (import and deal).</source>
+        <translation>Lichess-Aufgaben mit einem der Themen &lt;a,b,...&gt; behalten (import und deal).</translation>
+    </message>
+    <message>
+        <source>Keep &lt;n&gt; puzzles, 1 to 50 (import only; 50 without it).</source>
+        <translation>&lt;n&gt; Aufgaben behalten, 1 bis 50 (nur import; ohne die Option 50).</translation>
+    </message>
+    <message>
+        <source>Pick the puzzles at random from the whole input, the same for the same &lt;n&gt; (import: the first ones without it; deal: a new pick each time without it).</source>
+        <translation>Die Aufgaben zufällig aus der ganzen Eingabe wählen, dieselben für dasselbe &lt;n&gt; (import: ohne die Option die ersten; deal: ohne die Option jedes Mal eine neue Auswahl).</translation>
+    </message>
+    <message>
+        <source>Write the book as pieces&lt;n&gt;.txt, n 1 or 2, into the trainer&apos;s play folder, keeping the old one as a backup (import only).</source>
+        <translation>Das Buch als pieces&lt;n&gt;.txt, n 1 oder 2, in den Spielordner des Trainers schreiben und das alte als Sicherung behalten (nur import).</translation>
+    </message>
+    <message>
+        <source>Keep puzzles with every one of the --themes, not any (deal only).</source>
+        <translation>Aufgaben mit allen --themes behalten, nicht mit irgendeinem (nur deal).</translation>
+    </message>
+    <message>
+        <source>Keep puzzles with the opening tag &lt;tag&gt;, e.g. Sicilian_Defense (deal only).</source>
+        <translation>Aufgaben mit dem Eröffnungs-Tag &lt;tag&gt; behalten, z. B. Sicilian_Defense (nur deal).</translation>
+    </message>
+    <message>
+        <source>Write the books as pieces&lt;n&gt;.txt, n 1 or 2, into the trainer&apos;s play folder, keeping the old one as a backup (deal only).</source>
+        <translation>Die Bücher als pieces&lt;n&gt;.txt, n 1 oder 2, in den Spielordner des Trainers schreiben und die alte Datei als Sicherung behalten (nur deal).</translation>
+    </message>
+    <message>
+        <source>Deal puzzles the practice history shows solved, too (deal only).</source>
+        <translation>Auch Aufgaben austeilen, die laut Übungsverlauf gelöst sind (nur deal).</translation>
+    </message>
+    <message>
+        <source>Print the count below each first move (perft only).</source>
+        <translation>Die Zahl unter jedem ersten Zug ausgeben (nur perft).</translation>
+    </message>
+    <message>
+        <source>The desired retention &lt;r&gt;, 0.70 to 0.97 (review replay only; 0.9 without it).</source>
+        <translation>Die gewünschte Behaltensquote &lt;r&gt;, 0.70 bis 0.97 (nur review replay; ohne die Option 0.9).</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to import</source>
+        <translation>--%1 gehört zu import</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to import and deal</source>
+        <translation>--%1 gehört zu import und deal</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to deal</source>
+        <translation>--%1 gehört zu deal</translation>
+    </message>
+    <message>
+        <source>--divide belongs to perft</source>
+        <translation>--divide gehört zu perft</translation>
+    </message>
+    <message>
+        <source>--retention belongs to review replay</source>
+        <translation>--retention gehört zu review replay</translation>
+    </message>
+    <message>
+        <source>%1 replay needs one file</source>
+        <translation>%1 replay braucht eine Datei</translation>
+    </message>
+    <message>
+        <source>--retention is 0.70 to 0.97</source>
+        <translation>--retention ist 0.70 bis 0.97</translation>
+    </message>
+    <message>
+        <source>perft needs a FEN and a depth</source>
+        <translation>perft braucht eine FEN und eine Tiefe</translation>
+    </message>
+    <message>
+        <source>check needs at least one file</source>
+        <translation>check braucht mindestens eine Datei</translation>
+    </message>
+    <message>
+        <source>import needs one input file</source>
+        <translation>import braucht eine Eingabedatei</translation>
+    </message>
+    <message>
+        <source>--install and --output exclude each other</source>
+        <translation>--install und --output schließen einander aus</translation>
+    </message>
+    <message>
+        <source>library import needs at least one file</source>
+        <translation>library import braucht mindestens eine Datei</translation>
+    </message>
+    <message>
+        <source>library %1 takes no file</source>
+        <translation>library %1 nimmt keine Datei</translation>
+    </message>
+    <message>
+        <source>library is followed by import, stats or path</source>
+        <translation>auf library folgt import, stats oder path</translation>
+    </message>
+    <message>
+        <source>deal takes no file</source>
+        <translation>deal nimmt keine Datei</translation>
+    </message>
+    <message>
+        <source>stats needs one file</source>
+        <translation>stats braucht eine Datei</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>BookWriteLock</name>
+    <message>
+        <source>the lock file %1 is a link; a lock file must be a regular file</source>
+        <translation>die Sperrdatei %1 ist ein Link; eine Sperrdatei muss eine reguläre Datei sein</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no regular file (a pipe, a device, a socket or a folder); a lock file must be a regular file</source>
+        <translation>die Sperrdatei %1 ist keine reguläre Datei (eine Pipe, ein Gerät, ein Socket oder ein Ordner); eine Sperrdatei muss eine reguläre Datei sein</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be made (%2)</source>
+        <translation>die Sperrdatei %1 kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no regular file</source>
+        <translation>die Sperrdatei %1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be locked (%2)</source>
+        <translation>die Sperrdatei %1 kann nicht gesperrt werden (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClassicWindow</name>
     <message>
         <source>&amp;Tray</source>
@@ -285,6 +976,33 @@ Strg+Umschalt+L zeigt das Brett so groß wie das Fenster.</translation>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <translation>keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>. Ploverly plays without it, so a second Ploverly could change the same books. Remove it and start Ploverly again.</source>
+        <translation>. Ploverly spielt ohne sie, also könnte ein zweites Ploverly dieselben Bücher ändern. Entfernen Sie sie und starten Sie Ploverly erneut.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by Ploverly on the computer &quot;%2&quot; (process %3; the lock file is %4). If Ploverly no longer runs there, play here anyway?</source>
+        <translation>Der Ordner %1 ist von Ploverly auf dem Computer „%2“ gesperrt (Prozess %3; die Sperrdatei ist %4). Wenn Ploverly dort nicht mehr läuft: trotzdem hier spielen?</translation>
+    </message>
+    <message>
+        <source>Ploverly is already running in the folder %1 (process %2). Only one Ploverly can play its books at a time. If none runs, remove its lock file %3.</source>
+        <translation>Ploverly läuft bereits im Ordner %1 (Prozess %2). Nur ein Ploverly kann seine Bücher zur gleichen Zeit spielen. Wenn keines läuft, entfernen Sie seine Sperrdatei %3.</translation>
+    </message>
+    <message>
+        <source>Ploverly is already running in the folder %1. Only one Ploverly can play its books at a time. If none runs, remove its lock file %2.</source>
+        <translation>Ploverly läuft bereits im Ordner %1. Nur ein Ploverly kann seine Bücher zur gleichen Zeit spielen. Wenn keines läuft, entfernen Sie seine Sperrdatei %2.</translation>
+    </message>
+    <message>
+        <source>process %1 on this computer</source>
+        <translation>Prozess %1 auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>process %1 on the computer &quot;%2&quot;</source>
+        <translation>Prozess %1 auf dem Computer „%2“</translation>
     </message>
 </context>
 <context>
@@ -541,6 +1259,13 @@ Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</
     </message>
 </context>
 <context>
+    <name>Numbers</name>
+    <message>
+        <source>Type mismatch: &quot;%1&quot; is not a number</source>
+        <translation>Typen unverträglich: „%1“ ist keine Zahl</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -616,6 +1341,60 @@ Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</
     </message>
 </context>
 <context>
+    <name>PlainFile</name>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>sie ist %1</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>sie ist ein Link auf %1, das nicht existiert</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which is %2</source>
+        <translation>sie ist ein Link auf %1, und das ist %2</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, outside %2</source>
+        <translation>sie ist ein Link auf %1, außerhalb von %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, a pipe or a character device</source>
+        <translation>sie ist weder eine reguläre Datei noch eine Pipe noch ein zeichenorientiertes Gerät</translation>
+    </message>
+</context>
+<context>
+    <name>PlayFolder</name>
+    <message>
+        <source>Cannot create the play folder %1</source>
+        <translation>Der Spielordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 into %2</source>
+        <translation>%1 kann nicht nach %2 kopiert werden</translation>
+    </message>
+</context>
+<context>
     <name>PlaySummary</name>
     <message>
         <source>Book %1</source>
@@ -648,6 +1427,13 @@ Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</
     <message>
         <source>Every puzzle in %1 is solved. They start again, all open.</source>
         <translation>Jede Aufgabe in %1 ist gelöst. Sie beginnen von vorn, alle offen.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Overflow: the saved piece drag speed &quot;%1&quot; is out of range and was not used.</source>
+        <translation>Überlauf: Die gespeicherte Ziehgeschwindigkeit der Figuren „%1“ liegt außerhalb des Bereichs und wurde nicht verwendet.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +1617,41 @@ Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</
     </message>
 </context>
 <context>
+    <name>PuzzleImporter</name>
+    <message>
+        <source>a line longer than %1 characters</source>
+        <translation>eine Zeile länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the line has %1 characters: %2</source>
+        <translation>die Zeile hat %1 Zeichen: %2</translation>
+    </message>
+    <message>
+        <source>ratings and themes are read from a Lichess puzzle CSV, and this input is %1</source>
+        <translation>Wertungen und Themen werden aus einer Lichess-Aufgaben-CSV gelesen, und diese Eingabe besteht aus %1</translation>
+    </message>
+    <message>
+        <source>puzzle %1: %2</source>
+        <translation>Aufgabe %1: %2</translation>
+    </message>
+    <message>
+        <source>the input holds no puzzle that can be stored</source>
+        <translation>die Eingabe enthält keine Aufgabe, die sich speichern lässt</translation>
+    </message>
+    <message>
+        <source>the first %1 puzzles are kept and the rest of the input is not read; --seed picks at random from all</source>
+        <translation>die ersten %1 Aufgaben werden behalten und der Rest der Eingabe wird nicht gelesen; --seed wählt zufällig aus allen</translation>
+    </message>
+    <message>
+        <source>%1 puzzles picked at random from %2 rows</source>
+        <translation>%1 Aufgaben zufällig aus %2 Zeilen gewählt</translation>
+    </message>
+    <message>
+        <source>book %1 holds %2 of ten puzzles; the trainer plays those and skips the missing ones</source>
+        <translation>Buch %1 enthält %2 von zehn Aufgaben; der Trainer spielt diese und überspringt die fehlenden</translation>
+    </message>
+</context>
+<context>
     <name>PuzzleMarks</name>
     <message>
         <source>Solved</source>
@@ -944,6 +1765,41 @@ Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</
     </message>
 </context>
 <context>
+    <name>ReviewReplay</name>
+    <message>
+        <source>%1 fields where %2 has 3</source>
+        <translation>%1 Felder, wo %2 3 hat</translation>
+    </message>
+    <message>
+        <source>the key is empty</source>
+        <translation>der Schlüssel ist leer</translation>
+    </message>
+    <message>
+        <source>the time &quot;%1&quot; is not a whole number of seconds</source>
+        <translation>die Zeit „%1“ ist keine ganze Zahl von Sekunden</translation>
+    </message>
+    <message>
+        <source>the result &quot;%1&quot; is neither pass nor fail</source>
+        <translation>das Ergebnis „%1“ ist weder pass noch fail</translation>
+    </message>
+    <message>
+        <source>the time %1 is before this puzzle&apos;s review on line %2</source>
+        <translation>die Zeit %1 liegt vor der Wiederholung dieser Aufgabe in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the puzzle rating &quot;%1&quot; is not a number</source>
+        <translation>die Aufgabenwertung „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the puzzle deviation &quot;%1&quot; is not a number above 0</source>
+        <translation>die Aufgabenabweichung „%1“ ist keine Zahl über 0</translation>
+    </message>
+    <message>
+        <source>the result &quot;%1&quot; is neither win nor loss</source>
+        <translation>das Ergebnis „%1“ ist weder win noch loss</translation>
+    </message>
+</context>
+<context>
     <name>ScoreGridWidget</name>
     <message>
         <source>click to change</source>
@@ -963,6 +1819,23 @@ Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</
     <message>
         <source>Miss</source>
         <translation>Daneben</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is not used: %2.
+Ploverly plays on with the settings it has and does not save them.</source>
+        <translation>Die Einstellungsdatei %1 wird nicht verwendet: %2.
+Ploverly spielt mit den vorhandenen Einstellungen weiter und speichert sie nicht.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds lines that are not settings; they are left out, and dropped when a setting is saved next.</source>
+        <translation>Die Einstellungsdatei %1 enthält Zeilen, die keine Einstellungen sind; sie werden übergangen und beim nächsten Speichern einer Einstellung entfernt.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; could not be saved: %2 cannot be written.</source>
+        <translation>Die Einstellung „%1“ konnte nicht gespeichert werden: %2 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1895,14 @@ Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</
     <message>
         <source>Show the classic layout for this run, without storing that choice.</source>
         <translation>Für diesen Lauf die klassische Ansicht zeigen, ohne diese Wahl zu speichern.</translation>
+    </message>
+    <message>
+        <source>%1; start it from a desktop session, or under X forwarding with ssh -X</source>
+        <translation>%1; starten Sie das Programm aus einer Desktop-Sitzung oder mit X-Weiterleitung über ssh -X</translation>
+    </message>
+    <message>
+        <source>no book file (pieces1.txt, pieces2.txt) in %1; playing in %2</source>
+        <translation>keine Buchdatei (pieces1.txt, pieces2.txt) in %1; gespielt wird in %2</translation>
     </message>
 </context>
 <context>

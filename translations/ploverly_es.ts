@@ -167,6 +167,698 @@
     </message>
 </context>
 <context>
+    <name>BookChecker</name>
+    <message>
+        <source>more than %1 records (this is record %2): the trainer cannot load the file</source>
+        <translation>más de %1 registros (este es el registro %2): el entrenador no puede cargar el archivo</translation>
+    </message>
+    <message>
+        <source>the target line &quot;%1&quot; holds no number; the trainer reads the target percentage as 0</source>
+        <translation>la línea de objetivo «%1» no contiene ningún número; el entrenador lee el porcentaje objetivo como 0</translation>
+    </message>
+    <message>
+        <source>the target percentage %1 is outside 0 to 100</source>
+        <translation>el porcentaje objetivo %1 está fuera del intervalo de 0 a 100</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 characters, but a record needs 599 (book 11, puzzle 11, position 64, moves 512, score 1); the trainer reads this record on into the next line</source>
+        <translation>la línea termina tras %1 caracteres, pero un registro necesita 599 (libro 11, problema 11, posición 64, jugadas 512, resultado 1); el entrenador sigue leyendo este registro en la línea siguiente</translation>
+    </message>
+    <message>
+        <source>book number</source>
+        <translation>número de libro</translation>
+    </message>
+    <message>
+        <source>puzzle number</source>
+        <translation>número de problema</translation>
+    </message>
+    <message>
+        <source>the score character &quot;%1&quot; is none of &quot; &quot; (solved), &quot;X&quot; (missed) and &quot;x&quot; (open)</source>
+        <translation>el carácter de resultado &quot;%1&quot; no es ninguno de &quot; &quot; (resuelto), &quot;X&quot; (fallado) y &quot;x&quot; (abierto)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stands after the score character and is lost when the trainer saves the file</source>
+        <translation>«%1» va después del carácter de resultado y se pierde cuando el entrenador guarda el archivo</translation>
+    </message>
+    <message>
+        <source>the %1 column &quot;%2&quot; is not a number; the trainer could not save any score of this file</source>
+        <translation>la columna %1 «%2» no es un número; el entrenador no podría guardar ningún resultado de este archivo</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is not a whole number</source>
+        <translation>el %1 %2 no es un número entero</translation>
+    </message>
+    <message>
+        <source>the %1 is 0: the trainer never plays this record</source>
+        <translation>el %1 es 0: el entrenador nunca juega este registro</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is outside 1 to %3</source>
+        <translation>el %1 %2 está fuera del intervalo de 1 a %3</translation>
+    </message>
+    <message>
+        <source>the position holds &quot;%1&quot; on %2, which is none of the piece letters *cqrbkpCQRBKP</source>
+        <translation>la posición contiene «%1» en %2, que no es ninguna de las letras de pieza *cqrbkpCQRBKP</translation>
+    </message>
+    <message>
+        <source>; %1 squares in all hold such characters</source>
+        <translation>; %1 casillas en total contienen tales caracteres</translation>
+    </message>
+    <message>
+        <source>the line ends in stalemate, not mate</source>
+        <translation>la línea termina en tablas por ahogado, no en mate</translation>
+    </message>
+    <message>
+        <source>the line ends without mate</source>
+        <translation>la línea termina sin mate</translation>
+    </message>
+    <message>
+        <source>entry %1 &quot;%2&quot; is not four digits from 1 to 8</source>
+        <translation>la entrada %1 «%2» no son cuatro cifras del 1 al 8</translation>
+    </message>
+    <message>
+        <source>the moves column holds no move for white</source>
+        <translation>la columna de jugadas no contiene ninguna jugada de las blancas</translation>
+    </message>
+    <message>
+        <source>the line ends after black&apos;s reply; it must end with a move of white&apos;s and then a 0 entry</source>
+        <translation>la línea termina tras la respuesta de las negras; debe terminar con una jugada de las blancas y luego una entrada 0</translation>
+    </message>
+    <message>
+        <source>entry %1 lies beyond character 300 of the moves column, which the trainer may not read</source>
+        <translation>la entrada %1 está más allá del carácter 300 de la columna de jugadas, que el entrenador puede no leer</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) moves from %3, where there is no piece</source>
+        <translation>la entrada %1 (%2) mueve desde %3, donde no hay ninguna pieza</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) is %3&apos;s move but takes %4&apos;s &quot;%5&quot; on %6</source>
+        <translation>la entrada %1 (%2) es una jugada de las %3 pero captura «%5» de las %4 en %6</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blancas</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negras</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) moves a piece onto its own square, where the trainer makes it vanish</source>
+        <translation>la entrada %1 (%2) mueve una pieza a su propia casilla, donde el entrenador la hace desaparecer</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) castles, so entry %3 must be the rook&apos;s move %4, which the trainer skips; it is &quot;%5&quot;</source>
+        <translation>la entrada %1 (%2) enroca, así que la entrada %3 debe ser la jugada de torre %4, que el entrenador omite; es «%5»</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) breaks the rules: %3</source>
+        <translation>la entrada %1 (%2) infringe las reglas: %3</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) takes en passant, but the trainer leaves the taken pawn on %3</source>
+        <translation>la entrada %1 (%2) captura al paso, pero el entrenador deja el peón capturado en %3</translation>
+    </message>
+    <message>
+        <source>puzzle %1 of book %2 is here a second time (first on line %3)</source>
+        <translation>el problema %1 del libro %2 aparece aquí por segunda vez (primero en la línea %3)</translation>
+    </message>
+    <message>
+        <source>book %1 began on line %2 and starts again here after book %3; a book&apos;s records must stand together</source>
+        <translation>el libro %1 empezó en la línea %2 y vuelve a empezar aquí tras el libro %3; los registros de un libro deben ir juntos</translation>
+    </message>
+    <message>
+        <source>book %1 comes after book %2; books must be in order</source>
+        <translation>el libro %1 va después del libro %2; los libros deben estar en orden</translation>
+    </message>
+    <message>
+        <source>book %1 is missing before book %2</source>
+        <translation>falta el libro %1 antes del libro %2</translation>
+    </message>
+    <message>
+        <source>books %1 to %2 are missing before book %3</source>
+        <translation>faltan los libros %1 a %2 antes del libro %3</translation>
+    </message>
+    <message>
+        <source>puzzle %1 of book %2 comes after puzzle %3; puzzles must be in order</source>
+        <translation>el problema %1 del libro %2 va después del problema %3; los problemas deben estar en orden</translation>
+    </message>
+    <message>
+        <source>puzzle %1 of book %2 is missing</source>
+        <translation>falta el problema %1 del libro %2</translation>
+    </message>
+    <message>
+        <source>puzzles %1 to %2 of book %3 are missing</source>
+        <translation>faltan los problemas %1 a %2 del libro %3</translation>
+    </message>
+    <message>
+        <source>a line feed without a carriage return does not end a line for the trainer; it reads on as if the line went on</source>
+        <translation>un salto de línea sin retorno de carro no termina una línea para el entrenador; sigue leyendo como si la línea continuara</translation>
+    </message>
+</context>
+<context>
+    <name>BookError</name>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, línea %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3</source>
+        <translation>%1, línea %2, columna %3</translation>
+    </message>
+</context>
+<context>
+    <name>BookFile</name>
+    <message>
+        <source>the %1 column &quot;%2&quot; is not a number, so no score can be saved; the file was left as it was</source>
+        <translation>la columna %1 «%2» no es un número, así que no se puede guardar ningún resultado; el archivo quedó como estaba</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 records</source>
+        <translation>el archivo tiene más de %1 registros</translation>
+    </message>
+    <message>
+        <source>book number %1 is outside 0 to %2</source>
+        <translation>el número de libro %1 está fuera del intervalo de 0 a %2</translation>
+    </message>
+    <message>
+        <source>puzzle number %1 is outside 0 to %2</source>
+        <translation>el número de problema %1 está fuera del intervalo de 0 a %2</translation>
+    </message>
+    <message>
+        <source>book number</source>
+        <translation>número de libro</translation>
+    </message>
+    <message>
+        <source>puzzle number</source>
+        <translation>número de problema</translation>
+    </message>
+    <message>
+        <source>book %1 has more than %2 records</source>
+        <translation>el libro %1 tiene más de %2 registros</translation>
+    </message>
+    <message>
+        <source>another program has been writing the books in this folder for over %1 seconds (it holds the lock file %2); %3</source>
+        <translation>otro programa lleva más de %1 segundos escribiendo los libros de esta carpeta (tiene el archivo de bloqueo %2); %3</translation>
+    </message>
+    <message>
+        <source>another program kept changing the file while it was written; %1</source>
+        <translation>otro programa no dejó de cambiar el archivo mientras se escribía; %1</translation>
+    </message>
+    <message>
+        <source>the score was not saved</source>
+        <translation>el resultado no se guardó</translation>
+    </message>
+    <message>
+        <source>the book was changed while puzzle %1 of book %2 was played, and that puzzle is no longer in it; its score was not saved and the file was left as it was</source>
+        <translation>el libro cambió mientras se jugaba el problema %1 del libro %2, y ese problema ya no está en él; su resultado no se guardó y el archivo quedó como estaba</translation>
+    </message>
+    <message>
+        <source>the scores were not reset</source>
+        <translation>los resultados no se reiniciaron</translation>
+    </message>
+    <message>
+        <source>it was left as it was</source>
+        <translation>quedó como estaba</translation>
+    </message>
+</context>
+<context>
+    <name>BookInstaller</name>
+    <message>
+        <source>the play folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta de juego %1</translation>
+    </message>
+    <message>
+        <source>a trainer plays in %1 (%2); it shows the new book from its next puzzle</source>
+        <translation>un entrenador juega en %1 (%2); muestra el libro nuevo desde su próximo problema</translation>
+    </message>
+    <message>
+        <source>waiting while a trainer or another install writes the books there (lock file %1)</source>
+        <translation>esperando mientras un entrenador u otra instalación escribe allí los libros (archivo de bloqueo %1)</translation>
+    </message>
+    <message>
+        <source>the books in %1 are still being written after %2 seconds (lock file %3); nothing was installed</source>
+        <translation>los libros de %1 se siguen escribiendo tras %2 segundos (archivo de bloqueo %3); no se instaló nada</translation>
+    </message>
+    <message>
+        <source>; nothing was installed</source>
+        <translation>; no se instaló nada</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>es un enlace</translation>
+    </message>
+    <message>
+        <source>%1 is left alone: %2; nothing was written</source>
+        <translation>%1 se deja intacto: %2; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>%1 cannot be kept as %2</source>
+        <translation>%1 no se puede conservar como %2</translation>
+    </message>
+    <message>
+        <source>the old %1 is kept as %2</source>
+        <translation>el %1 anterior se conserva como %2</translation>
+    </message>
+</context>
+<context>
+    <name>BookReader</name>
+    <message>
+        <source>1 character</source>
+        <translation>1 carácter</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>file not found in the folder %1</source>
+        <translation>no se encontró el archivo en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>no such file: the folder %1 does not exist</source>
+        <translation>no existe el archivo: la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a book file</source>
+        <translation>es una carpeta, no un archivo de libro</translation>
+    </message>
+    <message>
+        <source>this is not a regular file (a pipe, a device or a socket), so it is not read as a book</source>
+        <translation>no es un archivo normal (una tubería, un dispositivo o un socket), así que no se lee como libro</translation>
+    </message>
+    <message>
+        <source>the file is larger than a full book can be (%1 bytes for 301 records), so it is not read</source>
+        <translation>el archivo es mayor de lo que puede ser un libro lleno (%1 bytes para 301 registros), así que no se lee</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened for reading (%1)</source>
+        <translation>el archivo no se puede abrir para lectura (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>el archivo no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must hold the target percentage</source>
+        <translation>el archivo está vacío; su primera línea debe contener el porcentaje objetivo</translation>
+    </message>
+    <message>
+        <source>the lines end with LF alone (Unix line ends); a book file&apos;s lines must end with CR LF</source>
+        <translation>las líneas terminan solo con LF (finales de línea de Unix); las líneas de un archivo de libro deben terminar con CR LF</translation>
+    </message>
+    <message>
+        <source>an empty line follows the last record; the file must end right after the last record&apos;s line end</source>
+        <translation>una línea vacía sigue al último registro; el archivo debe terminar justo tras el final de línea del último registro</translation>
+    </message>
+    <message>
+        <source>book number</source>
+        <translation>número de libro</translation>
+    </message>
+    <message>
+        <source>puzzle number</source>
+        <translation>número de problema</translation>
+    </message>
+    <message>
+        <source>the file ends inside the %1 column of the record that begins on line %2 (%3 needed, %4 left)</source>
+        <translation>el archivo termina dentro de la columna %1 del registro que empieza en la línea %2 (se necesitan %3, quedan %4)</translation>
+    </message>
+</context>
+<context>
+    <name>BookTool</name>
+    <message>
+        <source>writing to standard output failed</source>
+        <translation>falló la escritura en la salida estándar</translation>
+    </message>
+    <message>
+        <source>a Lichess puzzle CSV</source>
+        <translation>un CSV de problemas de Lichess</translation>
+    </message>
+    <message>
+        <source>EPD lines</source>
+        <translation>líneas EPD</translation>
+    </message>
+    <message>
+        <source>FEN lines</source>
+        <translation>líneas FEN</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, a pipe or a character device; nothing was written</source>
+        <translation>%1 no es un archivo normal, una tubería ni un dispositivo de caracteres; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>to play it, start the trainer with &quot;ploverly --play-folder&quot; and choose &quot;%1&quot; in its menu</source>
+        <translation>para jugarlo, inicie el entrenador con «ploverly --play-folder» y elija «%1» en su menú</translation>
+    </message>
+    <message>
+        <source>writing the book failed</source>
+        <translation>falló la escritura del libro</translation>
+    </message>
+    <message>
+        <source>--format is lichess, fen or epd</source>
+        <translation>--format es lichess, fen o epd</translation>
+    </message>
+    <message>
+        <source>--rating is a range such as 1200-1800</source>
+        <translation>--rating es un intervalo como 1200-1800</translation>
+    </message>
+    <message>
+        <source>--themes names at least one theme</source>
+        <translation>--themes nombra al menos un tema</translation>
+    </message>
+    <message>
+        <source>--count is 1 to %1: what one book file holds</source>
+        <translation>--count va de 1 a %1: lo que cabe en un archivo de libro</translation>
+    </message>
+    <message>
+        <source>--seed is a whole number of 0 or more</source>
+        <translation>--seed es un número entero de 0 o más</translation>
+    </message>
+    <message>
+        <source>--install is 1 or 2, for pieces1.txt or pieces2.txt</source>
+        <translation>--install es 1 o 2, para pieces1.txt o pieces2.txt</translation>
+    </message>
+    <message>
+        <source>reading %1: %2%</source>
+        <translation>leyendo %1: %2 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles left out: %1</source>
+        <translation>
+            <numerusform>%n problema descartado: %1</numerusform>
+            <numerusform>%n problemas descartados: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>no se escribió nada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles from %1 written</source>
+        <translation>
+            <numerusform>%n problema escrito a partir de %1</numerusform>
+            <numerusform>%n problemas escritos a partir de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles from %1 written to %2</source>
+        <translation>
+            <numerusform>%n problema escrito a partir de %1 en %2</numerusform>
+            <numerusform>%n problemas escritos a partir de %1 en %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 rows/s</source>
+        <translation>%1 filas/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>time left not known yet</source>
+        <translation>tiempo restante aún desconocido</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2% read, %3 rows, %4, %5</source>
+        <translation>%1: %2 % leído, %3 filas, %4, %5</translation>
+    </message>
+    <message>
+        <source>the play folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta de juego %1</translation>
+    </message>
+    <message>
+        <source>counting the puzzles by theme and rating</source>
+        <translation>contando los problemas por tema y puntuación</translation>
+    </message>
+    <message>
+        <source>make one with &quot;ploverly-book library import lichess_db_puzzle.csv.zst&quot;; the file is the Lichess puzzle database, free to download from https://database.lichess.org/#puzzles</source>
+        <translation>cree una con «ploverly-book library import lichess_db_puzzle.csv.zst»; el archivo es la base de problemas de Lichess, de descarga libre en https://database.lichess.org/#puzzles</translation>
+    </message>
+    <message>
+        <source>--all-themes needs --themes</source>
+        <translation>--all-themes necesita --themes</translation>
+    </message>
+    <message>
+        <source>--into is 1 or 2, for pieces1.txt or pieces2.txt</source>
+        <translation>--into es 1 o 2, para pieces1.txt o pieces2.txt</translation>
+    </message>
+    <message>
+        <source>no puzzle of the library matches; nothing written</source>
+        <translation>ningún problema de la biblioteca coincide; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>all %1 puzzles that match are in a book file or solved (--seen deals solved ones again); nothing written</source>
+        <translation>los %1 problemas que coinciden están todos en un archivo de libro o resueltos (--seen reparte de nuevo los resueltos); no se escribió nada</translation>
+    </message>
+    <message>
+        <source>%1 puzzles dealt from the %2 that match</source>
+        <translation>%1 problemas repartidos de los %2 que coinciden</translation>
+    </message>
+    <message>
+        <source>%1 puzzles dealt from the %2 that match, written to %3</source>
+        <translation>%1 problemas repartidos de los %2 que coinciden, escritos en %3</translation>
+    </message>
+    <message>
+        <source>book %1 holds %2 of ten puzzles; the trainer plays those and skips the missing ones</source>
+        <translation>el libro %1 contiene %2 de diez problemas; el entrenador juega esos y omite los que faltan</translation>
+    </message>
+    <message>
+        <source>the depth must be a whole number of 0 or more</source>
+        <translation>la profundidad debe ser un número entero de 0 o más</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>nota: %1</translation>
+    </message>
+    <message>
+        <source>Checks, builds and summarises Ploverly book files.
+
+  check FILE...                 report every problem as FILE:LINE:COLUMN: message
+                                (lines end at CR LF or CR; exit status 0 only when
+                                every file is clean; notes do not count)
+  import [OPTIONS] INPUT        build a book file from a Lichess puzzle CSV, FEN
+                                lines or EPD (to standard output without --output
+                                or --install)
+  stats FILE                    solved, missed and open puzzles per book
+  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the
+                                count is the last line; --divide splits it by the
+                                first move)
+  library import FILE...        read puzzles into the puzzle library in the play
+                                folder: a Lichess puzzle CSV (also .zst), FEN lines
+                                or EPD; Ctrl+C stops it, and the next run of the
+                                same file goes on from there
+  library stats                 the library&apos;s puzzles by rating band and by theme
+  library path                  where the library file is
+  deal [OPTIONS]                fill a book file from the library: five books of
+                                ten, from easy to hard, none from the other book
+                                file nor solved before (to standard output without
+                                --into)
+  review replay [--retention R] FILE
+                                the review schedule over CSV lines
+                                key,unix_seconds,pass|fail (&quot;-&quot; reads standard
+                                input); prints key,stability,difficulty,
+                                retrievability,due_unix_seconds after each
+  rating replay FILE            the rating over CSV lines
+                                puzzle_rating,puzzle_rd,win|loss; prints
+                                rating,rd,volatility after each</source>
+        <translation>Comprueba, construye y resume los archivos de libros de Ploverly.
+
+  check ARCHIVO...              informa de cada problema como ARCHIVO:LÍNEA:COLUMNA:
+                                mensaje (las líneas terminan en CR LF o CR; estado
+                                de salida 0 solo si todos los archivos están
+                                limpios; las notas no cuentan)
+  import [OPCIONES] ENTRADA     construye un archivo de libro a partir de un CSV de
+                                problemas de Lichess, líneas FEN o EPD (a la salida
+                                estándar sin --output ni --install)
+  stats ARCHIVO                 problemas resueltos, fallados y abiertos por libro
+  perft [--divide] FEN PROFUNDIDAD
+                                cuenta las secuencias de jugadas de PROFUNDIDAD
+                                medias jugadas desde FEN (el total es la última
+                                línea; --divide lo reparte por primera jugada)
+  library import ARCHIVO...     lee problemas en la biblioteca de problemas de la
+                                carpeta de juego: un CSV de problemas de Lichess
+                                (también .zst), líneas FEN o EPD; Ctrl+C la detiene,
+                                y la siguiente lectura del mismo archivo sigue desde
+                                ahí
+  library stats                 los problemas de la biblioteca por franja de
+                                puntuación y por tema
+  library path                  dónde está el archivo de la biblioteca
+  deal [OPCIONES]               llena un archivo de libro desde la biblioteca: cinco
+                                libros de diez, de fácil a difícil, ninguno del otro
+                                archivo de libro ni resuelto antes (a la salida
+                                estándar sin --into)
+  review replay [--retention R] ARCHIVO
+                                el calendario de repaso sobre líneas CSV
+                                key,unix_seconds,pass|fail («-» lee la entrada
+                                estándar); imprime key,stability,difficulty,
+                                retrievability,due_unix_seconds tras cada una
+  rating replay ARCHIVO         la puntuación sobre líneas CSV
+                                puzzle_rating,puzzle_rd,win|loss; imprime
+                                rating,rd,volatility tras cada una</translation>
+    </message>
+    <message>
+        <source>check, import, stats, perft, library, deal, review or rating</source>
+        <translation>check, import, stats, perft, library, deal, review o rating</translation>
+    </message>
+    <message>
+        <source>Write the book file to &lt;file&gt; (import only).</source>
+        <translation>Escribir el archivo de libro en &lt;file&gt; (solo import).</translation>
+    </message>
+    <message>
+        <source>Read the input as &lt;format&gt;: lichess, fen or epd (import only; found from the content without it).</source>
+        <translation>Leer la entrada como &lt;format&gt;: lichess, fen o epd (solo import; sin la opción se deduce del contenido).</translation>
+    </message>
+    <message>
+        <source>Keep Lichess puzzles rated &lt;min-max&gt;, both included (import and deal).</source>
+        <translation>Conservar los problemas de Lichess con puntuación &lt;min-max&gt;, ambos incluidos (import y deal).</translation>
+    </message>
+    <message>
+        <source>Keep Lichess puzzles with one of the themes &lt;a,b,...&gt; (import and deal).</source>
+        <translation>Conservar los problemas de Lichess con uno de los temas &lt;a,b,...&gt; (import y deal).</translation>
+    </message>
+    <message>
+        <source>Keep &lt;n&gt; puzzles, 1 to 50 (import only; 50 without it).</source>
+        <translation>Conservar &lt;n&gt; problemas, de 1 a 50 (solo import; 50 sin la opción).</translation>
+    </message>
+    <message>
+        <source>Pick the puzzles at random from the whole input, the same for the same &lt;n&gt; (import: the first ones without it; deal: a new pick each time without it).</source>
+        <translation>Elegir los problemas al azar de toda la entrada, los mismos para el mismo &lt;n&gt; (import: sin la opción, los primeros; deal: sin la opción, una elección nueva cada vez).</translation>
+    </message>
+    <message>
+        <source>Write the book as pieces&lt;n&gt;.txt, n 1 or 2, into the trainer&apos;s play folder, keeping the old one as a backup (import only).</source>
+        <translation>Escribir el libro como pieces&lt;n&gt;.txt, n 1 o 2, en la carpeta de juego del entrenador, conservando el anterior como copia de seguridad (solo import).</translation>
+    </message>
+    <message>
+        <source>Keep puzzles with every one of the --themes, not any (deal only).</source>
+        <translation>Conservar los problemas con todos los --themes, no con cualquiera (solo deal).</translation>
+    </message>
+    <message>
+        <source>Keep puzzles with the opening tag &lt;tag&gt;, e.g. Sicilian_Defense (deal only).</source>
+        <translation>Conservar los problemas con la etiqueta de apertura &lt;tag&gt;, p. ej. Sicilian_Defense (solo deal).</translation>
+    </message>
+    <message>
+        <source>Write the books as pieces&lt;n&gt;.txt, n 1 or 2, into the trainer&apos;s play folder, keeping the old one as a backup (deal only).</source>
+        <translation>Escribir los libros como pieces&lt;n&gt;.txt, n 1 o 2, en la carpeta de juego del entrenador, conservando el anterior como copia de seguridad (solo deal).</translation>
+    </message>
+    <message>
+        <source>Deal puzzles the practice history shows solved, too (deal only).</source>
+        <translation>Repartir también los problemas que el historial de práctica muestra resueltos (solo deal).</translation>
+    </message>
+    <message>
+        <source>Print the count below each first move (perft only).</source>
+        <translation>Imprimir el total bajo cada primera jugada (solo perft).</translation>
+    </message>
+    <message>
+        <source>The desired retention &lt;r&gt;, 0.70 to 0.97 (review replay only; 0.9 without it).</source>
+        <translation>La retención deseada &lt;r&gt;, de 0.70 a 0.97 (solo review replay; 0.9 sin la opción).</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to import</source>
+        <translation>--%1 pertenece a import</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to import and deal</source>
+        <translation>--%1 pertenece a import y deal</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to deal</source>
+        <translation>--%1 pertenece a deal</translation>
+    </message>
+    <message>
+        <source>--divide belongs to perft</source>
+        <translation>--divide pertenece a perft</translation>
+    </message>
+    <message>
+        <source>--retention belongs to review replay</source>
+        <translation>--retention pertenece a review replay</translation>
+    </message>
+    <message>
+        <source>%1 replay needs one file</source>
+        <translation>%1 replay necesita un archivo</translation>
+    </message>
+    <message>
+        <source>--retention is 0.70 to 0.97</source>
+        <translation>--retention va de 0.70 a 0.97</translation>
+    </message>
+    <message>
+        <source>perft needs a FEN and a depth</source>
+        <translation>perft necesita una FEN y una profundidad</translation>
+    </message>
+    <message>
+        <source>check needs at least one file</source>
+        <translation>check necesita al menos un archivo</translation>
+    </message>
+    <message>
+        <source>import needs one input file</source>
+        <translation>import necesita un archivo de entrada</translation>
+    </message>
+    <message>
+        <source>--install and --output exclude each other</source>
+        <translation>--install y --output se excluyen mutuamente</translation>
+    </message>
+    <message>
+        <source>library import needs at least one file</source>
+        <translation>library import necesita al menos un archivo</translation>
+    </message>
+    <message>
+        <source>library %1 takes no file</source>
+        <translation>library %1 no admite ningún archivo</translation>
+    </message>
+    <message>
+        <source>library is followed by import, stats or path</source>
+        <translation>library va seguido de import, stats o path</translation>
+    </message>
+    <message>
+        <source>deal takes no file</source>
+        <translation>deal no admite ningún archivo</translation>
+    </message>
+    <message>
+        <source>stats needs one file</source>
+        <translation>stats necesita un archivo</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no se indicó ninguna orden</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>orden desconocida «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>BookWriteLock</name>
+    <message>
+        <source>the lock file %1 is a link; a lock file must be a regular file</source>
+        <translation>el archivo de bloqueo %1 es un enlace; un archivo de bloqueo debe ser un archivo normal</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no regular file (a pipe, a device, a socket or a folder); a lock file must be a regular file</source>
+        <translation>el archivo de bloqueo %1 no es un archivo normal (una tubería, un dispositivo, un socket o una carpeta); un archivo de bloqueo debe ser un archivo normal</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be made (%2)</source>
+        <translation>no se puede crear el archivo de bloqueo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no regular file</source>
+        <translation>el archivo de bloqueo %1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be locked (%2)</source>
+        <translation>no se puede bloquear el archivo de bloqueo %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClassicWindow</name>
     <message>
         <source>&amp;Tray</source>
@@ -285,6 +977,33 @@ Ctrl+Mayús+L muestra el tablero tan grande como la ventana.</translation>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <translation>no se encontró ninguna pantalla (no está definido ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>. Ploverly plays without it, so a second Ploverly could change the same books. Remove it and start Ploverly again.</source>
+        <translation>. Ploverly juega sin él, así que un segundo Ploverly podría cambiar los mismos libros. Elimínelo y vuelva a iniciar Ploverly.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by Ploverly on the computer &quot;%2&quot; (process %3; the lock file is %4). If Ploverly no longer runs there, play here anyway?</source>
+        <translation>La carpeta %1 está bloqueada por Ploverly en el equipo «%2» (proceso %3; el archivo de bloqueo es %4). Si Ploverly ya no se ejecuta allí, ¿jugar aquí de todos modos?</translation>
+    </message>
+    <message>
+        <source>Ploverly is already running in the folder %1 (process %2). Only one Ploverly can play its books at a time. If none runs, remove its lock file %3.</source>
+        <translation>Ploverly ya se está ejecutando en la carpeta %1 (proceso %2). Solo un Ploverly puede jugar sus libros a la vez. Si no se ejecuta ninguno, elimine su archivo de bloqueo %3.</translation>
+    </message>
+    <message>
+        <source>Ploverly is already running in the folder %1. Only one Ploverly can play its books at a time. If none runs, remove its lock file %2.</source>
+        <translation>Ploverly ya se está ejecutando en la carpeta %1. Solo un Ploverly puede jugar sus libros a la vez. Si no se ejecuta ninguno, elimine su archivo de bloqueo %2.</translation>
+    </message>
+    <message>
+        <source>process %1 on this computer</source>
+        <translation>proceso %1 en este equipo</translation>
+    </message>
+    <message>
+        <source>process %1 on the computer &quot;%2&quot;</source>
+        <translation>proceso %1 en el equipo «%2»</translation>
     </message>
 </context>
 <context>
@@ -541,6 +1260,13 @@ Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</tran
     </message>
 </context>
 <context>
+    <name>Numbers</name>
+    <message>
+        <source>Type mismatch: &quot;%1&quot; is not a number</source>
+        <translation>No coinciden los tipos: «%1» no es un número</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -616,6 +1342,60 @@ Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</tran
     </message>
 </context>
 <context>
+    <name>PlainFile</name>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>es %1</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>es un enlace a %1, que no existe</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which is %2</source>
+        <translation>es un enlace a %1, que es %2</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, outside %2</source>
+        <translation>es un enlace a %1, fuera de %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, a pipe or a character device</source>
+        <translation>no es un archivo normal, una tubería ni un dispositivo de caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>PlayFolder</name>
+    <message>
+        <source>Cannot create the play folder %1</source>
+        <translation>No se puede crear la carpeta de juego %1</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 into %2</source>
+        <translation>No se puede copiar %1 en %2</translation>
+    </message>
+</context>
+<context>
     <name>PlaySummary</name>
     <message>
         <source>Book %1</source>
@@ -648,6 +1428,13 @@ Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</tran
     <message>
         <source>Every puzzle in %1 is solved. They start again, all open.</source>
         <translation>Todos los problemas de %1 están resueltos. Empiezan de nuevo, todos abiertos.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Overflow: the saved piece drag speed &quot;%1&quot; is out of range and was not used.</source>
+        <translation>Desbordamiento: la velocidad de arrastre de las piezas guardada «%1» está fuera de rango y no se usó.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +1618,41 @@ Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</tran
     </message>
 </context>
 <context>
+    <name>PuzzleImporter</name>
+    <message>
+        <source>a line longer than %1 characters</source>
+        <translation>una línea de más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the line has %1 characters: %2</source>
+        <translation>la línea tiene %1 caracteres: %2</translation>
+    </message>
+    <message>
+        <source>ratings and themes are read from a Lichess puzzle CSV, and this input is %1</source>
+        <translation>las puntuaciones y los temas se leen de un CSV de problemas de Lichess, y esta entrada son %1</translation>
+    </message>
+    <message>
+        <source>puzzle %1: %2</source>
+        <translation>problema %1: %2</translation>
+    </message>
+    <message>
+        <source>the input holds no puzzle that can be stored</source>
+        <translation>la entrada no contiene ningún problema que se pueda guardar</translation>
+    </message>
+    <message>
+        <source>the first %1 puzzles are kept and the rest of the input is not read; --seed picks at random from all</source>
+        <translation>se conservan los %1 primeros problemas y el resto de la entrada no se lee; --seed elige al azar entre todos</translation>
+    </message>
+    <message>
+        <source>%1 puzzles picked at random from %2 rows</source>
+        <translation>%1 problemas elegidos al azar de %2 filas</translation>
+    </message>
+    <message>
+        <source>book %1 holds %2 of ten puzzles; the trainer plays those and skips the missing ones</source>
+        <translation>el libro %1 contiene %2 de diez problemas; el entrenador juega esos y omite los que faltan</translation>
+    </message>
+</context>
+<context>
     <name>PuzzleMarks</name>
     <message>
         <source>Solved</source>
@@ -944,6 +1766,41 @@ Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</tran
     </message>
 </context>
 <context>
+    <name>ReviewReplay</name>
+    <message>
+        <source>%1 fields where %2 has 3</source>
+        <translation>%1 campos donde %2 tiene 3</translation>
+    </message>
+    <message>
+        <source>the key is empty</source>
+        <translation>la clave está vacía</translation>
+    </message>
+    <message>
+        <source>the time &quot;%1&quot; is not a whole number of seconds</source>
+        <translation>el tiempo «%1» no es un número entero de segundos</translation>
+    </message>
+    <message>
+        <source>the result &quot;%1&quot; is neither pass nor fail</source>
+        <translation>el resultado «%1» no es ni pass ni fail</translation>
+    </message>
+    <message>
+        <source>the time %1 is before this puzzle&apos;s review on line %2</source>
+        <translation>el tiempo %1 es anterior al repaso de este problema en la línea %2</translation>
+    </message>
+    <message>
+        <source>the puzzle rating &quot;%1&quot; is not a number</source>
+        <translation>la puntuación del problema «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>the puzzle deviation &quot;%1&quot; is not a number above 0</source>
+        <translation>la desviación del problema «%1» no es un número mayor que 0</translation>
+    </message>
+    <message>
+        <source>the result &quot;%1&quot; is neither win nor loss</source>
+        <translation>el resultado «%1» no es ni win ni loss</translation>
+    </message>
+</context>
+<context>
     <name>ScoreGridWidget</name>
     <message>
         <source>click to change</source>
@@ -963,6 +1820,23 @@ Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</tran
     <message>
         <source>Miss</source>
         <translation>Fallo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is not used: %2.
+Ploverly plays on with the settings it has and does not save them.</source>
+        <translation>El archivo de ajustes %1 no se usa: %2.
+Ploverly sigue jugando con los ajustes que tiene y no los guarda.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds lines that are not settings; they are left out, and dropped when a setting is saved next.</source>
+        <translation>El archivo de ajustes %1 contiene líneas que no son ajustes; se omiten, y se eliminan la próxima vez que se guarde un ajuste.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; could not be saved: %2 cannot be written.</source>
+        <translation>No se pudo guardar el ajuste «%1»: no se puede escribir %2.</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1896,14 @@ Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</tran
     <message>
         <source>Show the classic layout for this run, without storing that choice.</source>
         <translation>Mostrar la disposición clásica en esta ejecución, sin guardar esa elección.</translation>
+    </message>
+    <message>
+        <source>%1; start it from a desktop session, or under X forwarding with ssh -X</source>
+        <translation>%1; inícielo desde una sesión de escritorio, o con reenvío X mediante ssh -X</translation>
+    </message>
+    <message>
+        <source>no book file (pieces1.txt, pieces2.txt) in %1; playing in %2</source>
+        <translation>ningún archivo de libro (pieces1.txt, pieces2.txt) en %1; se juega en %2</translation>
     </message>
 </context>
 <context>

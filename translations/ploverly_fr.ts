@@ -167,6 +167,699 @@
     </message>
 </context>
 <context>
+    <name>BookChecker</name>
+    <message>
+        <source>more than %1 records (this is record %2): the trainer cannot load the file</source>
+        <translation>plus de %1 enregistrements (celui-ci est le n° %2) : l’entraîneur ne peut pas charger le fichier</translation>
+    </message>
+    <message>
+        <source>the target line &quot;%1&quot; holds no number; the trainer reads the target percentage as 0</source>
+        <translation>la ligne d’objectif « %1 » ne contient aucun nombre ; l’entraîneur lit le pourcentage visé comme 0</translation>
+    </message>
+    <message>
+        <source>the target percentage %1 is outside 0 to 100</source>
+        <translation>le pourcentage visé %1 n’est pas compris entre 0 et 100</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 characters, but a record needs 599 (book 11, puzzle 11, position 64, moves 512, score 1); the trainer reads this record on into the next line</source>
+        <translation>la ligne s’arrête après %1 caractères, mais un enregistrement en demande 599 (livre 11, problème 11, position 64, coups 512, score 1) ; l’entraîneur poursuit la lecture de cet enregistrement sur la ligne suivante</translation>
+    </message>
+    <message>
+        <source>book number</source>
+        <translation>numéro de livre</translation>
+    </message>
+    <message>
+        <source>puzzle number</source>
+        <translation>numéro de problème</translation>
+    </message>
+    <message>
+        <source>the score character &quot;%1&quot; is none of &quot; &quot; (solved), &quot;X&quot; (missed) and &quot;x&quot; (open)</source>
+        <translation>le caractère de score &quot;%1&quot; n’est ni &quot; &quot; (résolu), ni &quot;X&quot; (manqué), ni &quot;x&quot; (ouvert)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stands after the score character and is lost when the trainer saves the file</source>
+        <translation>« %1 » suit le caractère de score et se perd quand l’entraîneur enregistre le fichier</translation>
+    </message>
+    <message>
+        <source>the %1 column &quot;%2&quot; is not a number; the trainer could not save any score of this file</source>
+        <translation>la colonne %1 « %2 » n’est pas un nombre ; l’entraîneur ne pourrait enregistrer aucun score de ce fichier</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is not a whole number</source>
+        <translation>le %1 %2 n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>the %1 is 0: the trainer never plays this record</source>
+        <translation>le %1 vaut 0 : l’entraîneur ne joue jamais cet enregistrement</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is outside 1 to %3</source>
+        <translation>le %1 %2 n’est pas compris entre 1 et %3</translation>
+    </message>
+    <message>
+        <source>the position holds &quot;%1&quot; on %2, which is none of the piece letters *cqrbkpCQRBKP</source>
+        <translation>la position contient « %1 » en %2, qui n’est aucune des lettres de pièce *cqrbkpCQRBKP</translation>
+    </message>
+    <message>
+        <source>; %1 squares in all hold such characters</source>
+        <translation> ; %1 cases en tout contiennent de tels caractères</translation>
+    </message>
+    <message>
+        <source>the line ends in stalemate, not mate</source>
+        <translation>la suite se termine par un pat, pas par un mat</translation>
+    </message>
+    <message>
+        <source>the line ends without mate</source>
+        <translation>la suite se termine sans mat</translation>
+    </message>
+    <message>
+        <source>entry %1 &quot;%2&quot; is not four digits from 1 to 8</source>
+        <translation>l’entrée %1 « %2 » n’est pas formée de quatre chiffres de 1 à 8</translation>
+    </message>
+    <message>
+        <source>the moves column holds no move for white</source>
+        <translation>la colonne des coups ne contient aucun coup des Blancs</translation>
+    </message>
+    <message>
+        <source>the line ends after black&apos;s reply; it must end with a move of white&apos;s and then a 0 entry</source>
+        <translation>la suite se termine après la réponse des Noirs ; elle doit finir par un coup des Blancs puis une entrée 0</translation>
+    </message>
+    <message>
+        <source>entry %1 lies beyond character 300 of the moves column, which the trainer may not read</source>
+        <translation>l’entrée %1 se trouve au-delà du caractère 300 de la colonne des coups, que l’entraîneur risque de ne pas lire</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) moves from %3, where there is no piece</source>
+        <translation>l’entrée %1 (%2) part de %3, où il n’y a aucune pièce</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) is %3&apos;s move but takes %4&apos;s &quot;%5&quot; on %6</source>
+        <translation>l’entrée %1 (%2) est un coup des %3 mais prend « %5 » des %4 en %6</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Blancs</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Noirs</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) moves a piece onto its own square, where the trainer makes it vanish</source>
+        <translation>l’entrée %1 (%2) joue une pièce sur sa propre case, où l’entraîneur la fait disparaître</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) castles, so entry %3 must be the rook&apos;s move %4, which the trainer skips; it is &quot;%5&quot;</source>
+        <translation>l’entrée %1 (%2) roque, donc l’entrée %3 doit être le coup de tour %4, que l’entraîneur saute ; elle vaut « %5 »</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) breaks the rules: %3</source>
+        <translation>l’entrée %1 (%2) enfreint les règles : %3</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2) takes en passant, but the trainer leaves the taken pawn on %3</source>
+        <translation>l’entrée %1 (%2) prend en passant, mais l’entraîneur laisse le pion pris en %3</translation>
+    </message>
+    <message>
+        <source>puzzle %1 of book %2 is here a second time (first on line %3)</source>
+        <translation>le problème %1 du livre %2 apparaît ici une seconde fois (d’abord à la ligne %3)</translation>
+    </message>
+    <message>
+        <source>book %1 began on line %2 and starts again here after book %3; a book&apos;s records must stand together</source>
+        <translation>le livre %1 a commencé à la ligne %2 et recommence ici après le livre %3 ; les enregistrements d’un livre doivent se suivre</translation>
+    </message>
+    <message>
+        <source>book %1 comes after book %2; books must be in order</source>
+        <translation>le livre %1 vient après le livre %2 ; les livres doivent être dans l’ordre</translation>
+    </message>
+    <message>
+        <source>book %1 is missing before book %2</source>
+        <translation>le livre %1 manque avant le livre %2</translation>
+    </message>
+    <message>
+        <source>books %1 to %2 are missing before book %3</source>
+        <translation>les livres %1 à %2 manquent avant le livre %3</translation>
+    </message>
+    <message>
+        <source>puzzle %1 of book %2 comes after puzzle %3; puzzles must be in order</source>
+        <translation>le problème %1 du livre %2 vient après le problème %3 ; les problèmes doivent être dans l’ordre</translation>
+    </message>
+    <message>
+        <source>puzzle %1 of book %2 is missing</source>
+        <translation>le problème %1 du livre %2 manque</translation>
+    </message>
+    <message>
+        <source>puzzles %1 to %2 of book %3 are missing</source>
+        <translation>les problèmes %1 à %2 du livre %3 manquent</translation>
+    </message>
+    <message>
+        <source>a line feed without a carriage return does not end a line for the trainer; it reads on as if the line went on</source>
+        <translation>un saut de ligne sans retour chariot ne termine pas une ligne pour l’entraîneur ; il poursuit la lecture comme si la ligne continuait</translation>
+    </message>
+</context>
+<context>
+    <name>BookError</name>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, ligne %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3</source>
+        <translation>%1, ligne %2, colonne %3</translation>
+    </message>
+</context>
+<context>
+    <name>BookFile</name>
+    <message>
+        <source>the %1 column &quot;%2&quot; is not a number, so no score can be saved; the file was left as it was</source>
+        <translation>la colonne %1 « %2 » n’est pas un nombre, donc aucun score ne peut être enregistré ; le fichier est resté tel quel</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 records</source>
+        <translation>le fichier a plus de %1 enregistrements</translation>
+    </message>
+    <message>
+        <source>book number %1 is outside 0 to %2</source>
+        <translation>le numéro de livre %1 n’est pas compris entre 0 et %2</translation>
+    </message>
+    <message>
+        <source>puzzle number %1 is outside 0 to %2</source>
+        <translation>le numéro de problème %1 n’est pas compris entre 0 et %2</translation>
+    </message>
+    <message>
+        <source>book number</source>
+        <translation>numéro de livre</translation>
+    </message>
+    <message>
+        <source>puzzle number</source>
+        <translation>numéro de problème</translation>
+    </message>
+    <message>
+        <source>book %1 has more than %2 records</source>
+        <translation>le livre %1 a plus de %2 enregistrements</translation>
+    </message>
+    <message>
+        <source>another program has been writing the books in this folder for over %1 seconds (it holds the lock file %2); %3</source>
+        <translation>un autre programme écrit les livres de ce dossier depuis plus de %1 secondes (il tient le fichier de verrou %2) ; %3</translation>
+    </message>
+    <message>
+        <source>another program kept changing the file while it was written; %1</source>
+        <translation>un autre programme n’a cessé de modifier le fichier pendant son écriture ; %1</translation>
+    </message>
+    <message>
+        <source>the score was not saved</source>
+        <translation>le score n’a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>the book was changed while puzzle %1 of book %2 was played, and that puzzle is no longer in it; its score was not saved and the file was left as it was</source>
+        <translation>le livre a été modifié pendant que le problème %1 du livre %2 était joué, et ce problème n’y figure plus ; son score n’a pas été enregistré et le fichier est resté tel quel</translation>
+    </message>
+    <message>
+        <source>the scores were not reset</source>
+        <translation>les scores n’ont pas été remis à zéro</translation>
+    </message>
+    <message>
+        <source>it was left as it was</source>
+        <translation>il est resté tel quel</translation>
+    </message>
+</context>
+<context>
+    <name>BookInstaller</name>
+    <message>
+        <source>the play folder %1 cannot be made</source>
+        <translation>le dossier de jeu %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>a trainer plays in %1 (%2); it shows the new book from its next puzzle</source>
+        <translation>un entraîneur joue dans %1 (%2) ; il montre le nouveau livre dès son prochain problème</translation>
+    </message>
+    <message>
+        <source>waiting while a trainer or another install writes the books there (lock file %1)</source>
+        <translation>attente pendant qu’un entraîneur ou une autre installation écrit les livres à cet endroit (fichier de verrou %1)</translation>
+    </message>
+    <message>
+        <source>the books in %1 are still being written after %2 seconds (lock file %3); nothing was installed</source>
+        <translation>les livres de %1 sont encore en cours d’écriture après %2 secondes (fichier de verrou %3) ; rien n’a été installé</translation>
+    </message>
+    <message>
+        <source>; nothing was installed</source>
+        <translation> ; rien n’a été installé</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>c’est un lien</translation>
+    </message>
+    <message>
+        <source>%1 is left alone: %2; nothing was written</source>
+        <translation>%1 est laissé intact : %2 ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 cannot be kept as %2</source>
+        <translation>%1 ne peut pas être conservé sous %2</translation>
+    </message>
+    <message>
+        <source>the old %1 is kept as %2</source>
+        <translation>l’ancien %1 est conservé sous %2</translation>
+    </message>
+</context>
+<context>
+    <name>BookReader</name>
+    <message>
+        <source>1 character</source>
+        <translation>1 caractère</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caractères</translation>
+    </message>
+    <message>
+        <source>file not found in the folder %1</source>
+        <translation>fichier introuvable dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier inexistant</translation>
+    </message>
+    <message>
+        <source>no such file: the folder %1 does not exist</source>
+        <translation>fichier inexistant : le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a book file</source>
+        <translation>c’est un dossier, pas un fichier de livre</translation>
+    </message>
+    <message>
+        <source>this is not a regular file (a pipe, a device or a socket), so it is not read as a book</source>
+        <translation>ce n’est pas un fichier ordinaire (un tube, un périphérique ou un socket), il n’est donc pas lu comme un livre</translation>
+    </message>
+    <message>
+        <source>the file is larger than a full book can be (%1 bytes for 301 records), so it is not read</source>
+        <translation>le fichier est plus gros qu’un livre plein ne peut l’être (%1 octets pour 301 enregistrements), il n’est donc pas lu</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened for reading (%1)</source>
+        <translation>le fichier ne peut pas être ouvert en lecture (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must hold the target percentage</source>
+        <translation>le fichier est vide ; sa première ligne doit contenir le pourcentage visé</translation>
+    </message>
+    <message>
+        <source>the lines end with LF alone (Unix line ends); a book file&apos;s lines must end with CR LF</source>
+        <translation>les lignes se terminent par LF seul (fins de ligne Unix) ; les lignes d’un fichier de livre doivent se terminer par CR LF</translation>
+    </message>
+    <message>
+        <source>an empty line follows the last record; the file must end right after the last record&apos;s line end</source>
+        <translation>une ligne vide suit le dernier enregistrement ; le fichier doit se terminer juste après la fin de ligne du dernier enregistrement</translation>
+    </message>
+    <message>
+        <source>book number</source>
+        <translation>numéro de livre</translation>
+    </message>
+    <message>
+        <source>puzzle number</source>
+        <translation>numéro de problème</translation>
+    </message>
+    <message>
+        <source>the file ends inside the %1 column of the record that begins on line %2 (%3 needed, %4 left)</source>
+        <translation>le fichier se termine dans la colonne %1 de l’enregistrement qui commence à la ligne %2 (%3 nécessaires, %4 restants)</translation>
+    </message>
+</context>
+<context>
+    <name>BookTool</name>
+    <message>
+        <source>writing to standard output failed</source>
+        <translation>l’écriture sur la sortie standard a échoué</translation>
+    </message>
+    <message>
+        <source>a Lichess puzzle CSV</source>
+        <translation>un CSV de problèmes Lichess</translation>
+    </message>
+    <message>
+        <source>EPD lines</source>
+        <translation>des lignes EPD</translation>
+    </message>
+    <message>
+        <source>FEN lines</source>
+        <translation>des lignes FEN</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, a pipe or a character device; nothing was written</source>
+        <translation>%1 n’est ni un fichier ordinaire, ni un tube, ni un périphérique caractère ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>to play it, start the trainer with &quot;ploverly --play-folder&quot; and choose &quot;%1&quot; in its menu</source>
+        <translation>pour y jouer, lancez l’entraîneur avec « ploverly --play-folder » et choisissez « %1 » dans son menu</translation>
+    </message>
+    <message>
+        <source>writing the book failed</source>
+        <translation>l’écriture du livre a échoué</translation>
+    </message>
+    <message>
+        <source>--format is lichess, fen or epd</source>
+        <translation>--format vaut lichess, fen ou epd</translation>
+    </message>
+    <message>
+        <source>--rating is a range such as 1200-1800</source>
+        <translation>--rating est une plage comme 1200-1800</translation>
+    </message>
+    <message>
+        <source>--themes names at least one theme</source>
+        <translation>--themes nomme au moins un thème</translation>
+    </message>
+    <message>
+        <source>--count is 1 to %1: what one book file holds</source>
+        <translation>--count va de 1 à %1 : ce que contient un fichier de livre</translation>
+    </message>
+    <message>
+        <source>--seed is a whole number of 0 or more</source>
+        <translation>--seed est un nombre entier supérieur ou égal à 0</translation>
+    </message>
+    <message>
+        <source>--install is 1 or 2, for pieces1.txt or pieces2.txt</source>
+        <translation>--install vaut 1 ou 2, pour pieces1.txt ou pieces2.txt</translation>
+    </message>
+    <message>
+        <source>reading %1: %2%</source>
+        <translation>lecture de %1 : %2 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles left out: %1</source>
+        <translation>
+            <numerusform>%n problème écarté : %1</numerusform>
+            <numerusform>%n problèmes écartés : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>rien n’a été écrit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles from %1 written</source>
+        <translation>
+            <numerusform>%n problème écrit, pris dans %1</numerusform>
+            <numerusform>%n problèmes écrits, pris dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles from %1 written to %2</source>
+        <translation>
+            <numerusform>%n problème écrit dans %2, pris dans %1</numerusform>
+            <numerusform>%n problèmes écrits dans %2, pris dans %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 rows/s</source>
+        <translation>%1 lignes/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>encore %1</translation>
+    </message>
+    <message>
+        <source>time left not known yet</source>
+        <translation>temps restant encore inconnu</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: %2% read, %3 rows, %4, %5</source>
+        <translation>%1 : %2 % lus, %3 lignes, %4, %5</translation>
+    </message>
+    <message>
+        <source>the play folder %1 cannot be made</source>
+        <translation>le dossier de jeu %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>counting the puzzles by theme and rating</source>
+        <translation>décompte des problèmes par thème et par classement</translation>
+    </message>
+    <message>
+        <source>make one with &quot;ploverly-book library import lichess_db_puzzle.csv.zst&quot;; the file is the Lichess puzzle database, free to download from https://database.lichess.org/#puzzles</source>
+        <translation>créez-en une avec « ploverly-book library import lichess_db_puzzle.csv.zst » ; ce fichier est la base de problèmes de Lichess, téléchargeable librement depuis https://database.lichess.org/#puzzles</translation>
+    </message>
+    <message>
+        <source>--all-themes needs --themes</source>
+        <translation>--all-themes demande --themes</translation>
+    </message>
+    <message>
+        <source>--into is 1 or 2, for pieces1.txt or pieces2.txt</source>
+        <translation>--into vaut 1 ou 2, pour pieces1.txt ou pieces2.txt</translation>
+    </message>
+    <message>
+        <source>no puzzle of the library matches; nothing written</source>
+        <translation>aucun problème de la bibliothèque ne correspond ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>all %1 puzzles that match are in a book file or solved (--seen deals solved ones again); nothing written</source>
+        <translation>les %1 problèmes qui correspondent sont tous dans un fichier de livre ou résolus (--seen redistribue les problèmes résolus) ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 puzzles dealt from the %2 that match</source>
+        <translation>%1 problèmes distribués parmi les %2 qui correspondent</translation>
+    </message>
+    <message>
+        <source>%1 puzzles dealt from the %2 that match, written to %3</source>
+        <translation>%1 problèmes distribués parmi les %2 qui correspondent, écrits dans %3</translation>
+    </message>
+    <message>
+        <source>book %1 holds %2 of ten puzzles; the trainer plays those and skips the missing ones</source>
+        <translation>le livre %1 contient %2 problèmes sur dix ; l’entraîneur joue ceux-là et saute les manquants</translation>
+    </message>
+    <message>
+        <source>the depth must be a whole number of 0 or more</source>
+        <translation>la profondeur doit être un nombre entier supérieur ou égal à 0</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>remarque : %1</translation>
+    </message>
+    <message>
+        <source>Checks, builds and summarises Ploverly book files.
+
+  check FILE...                 report every problem as FILE:LINE:COLUMN: message
+                                (lines end at CR LF or CR; exit status 0 only when
+                                every file is clean; notes do not count)
+  import [OPTIONS] INPUT        build a book file from a Lichess puzzle CSV, FEN
+                                lines or EPD (to standard output without --output
+                                or --install)
+  stats FILE                    solved, missed and open puzzles per book
+  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the
+                                count is the last line; --divide splits it by the
+                                first move)
+  library import FILE...        read puzzles into the puzzle library in the play
+                                folder: a Lichess puzzle CSV (also .zst), FEN lines
+                                or EPD; Ctrl+C stops it, and the next run of the
+                                same file goes on from there
+  library stats                 the library&apos;s puzzles by rating band and by theme
+  library path                  where the library file is
+  deal [OPTIONS]                fill a book file from the library: five books of
+                                ten, from easy to hard, none from the other book
+                                file nor solved before (to standard output without
+                                --into)
+  review replay [--retention R] FILE
+                                the review schedule over CSV lines
+                                key,unix_seconds,pass|fail (&quot;-&quot; reads standard
+                                input); prints key,stability,difficulty,
+                                retrievability,due_unix_seconds after each
+  rating replay FILE            the rating over CSV lines
+                                puzzle_rating,puzzle_rd,win|loss; prints
+                                rating,rd,volatility after each</source>
+        <translation>Vérifie, construit et résume les fichiers de livres de Ploverly.
+
+  check FICHIER...              signale chaque problème sous la forme
+                                FICHIER:LIGNE:COLONNE: message (les lignes finissent
+                                par CR LF ou CR ; code de sortie 0 seulement si
+                                chaque fichier est sain ; les remarques ne comptent
+                                pas)
+  import [OPTIONS] ENTRÉE       construit un fichier de livre à partir d’un CSV de
+                                problèmes Lichess, de lignes FEN ou d’EPD (sur la
+                                sortie standard sans --output ni --install)
+  stats FICHIER                 problèmes résolus, manqués et ouverts par livre
+  perft [--divide] FEN PROFONDEUR
+                                compte les suites de coups de PROFONDEUR demi-coups
+                                depuis FEN (le total est la dernière ligne ;
+                                --divide le répartit par premier coup)
+  library import FICHIER...     lit des problèmes dans la bibliothèque de problèmes
+                                du dossier de jeu : un CSV de problèmes Lichess
+                                (aussi .zst), des lignes FEN ou de l’EPD ; Ctrl+C
+                                l’arrête, et la prochaine lecture du même fichier
+                                reprend là
+  library stats                 les problèmes de la bibliothèque par tranche de
+                                classement et par thème
+  library path                  où se trouve le fichier de la bibliothèque
+  deal [OPTIONS]                remplit un fichier de livre depuis la bibliothèque :
+                                cinq livres de dix, du plus facile au plus
+                                difficile, aucun de l’autre fichier de livre ni déjà
+                                résolu (sur la sortie standard sans --into)
+  review replay [--retention R] FICHIER
+                                le calendrier de révision sur des lignes CSV
+                                key,unix_seconds,pass|fail (« - » lit l’entrée
+                                standard) ; affiche key,stability,difficulty,
+                                retrievability,due_unix_seconds après chacune
+  rating replay FICHIER         le classement sur des lignes CSV
+                                puzzle_rating,puzzle_rd,win|loss ; affiche
+                                rating,rd,volatility après chacune</translation>
+    </message>
+    <message>
+        <source>check, import, stats, perft, library, deal, review or rating</source>
+        <translation>check, import, stats, perft, library, deal, review ou rating</translation>
+    </message>
+    <message>
+        <source>Write the book file to &lt;file&gt; (import only).</source>
+        <translation>Écrire le fichier de livre dans &lt;file&gt; (import seulement).</translation>
+    </message>
+    <message>
+        <source>Read the input as &lt;format&gt;: lichess, fen or epd (import only; found from the content without it).</source>
+        <translation>Lire l’entrée comme &lt;format&gt; : lichess, fen ou epd (import seulement ; déduit du contenu sans cette option).</translation>
+    </message>
+    <message>
+        <source>Keep Lichess puzzles rated &lt;min-max&gt;, both included (import and deal).</source>
+        <translation>Garder les problèmes Lichess classés entre &lt;min-max&gt;, bornes comprises (import et deal).</translation>
+    </message>
+    <message>
+        <source>Keep Lichess puzzles with one of the themes &lt;a,b,...&gt; (import and deal).</source>
+        <translation>Garder les problèmes Lichess ayant l’un des thèmes &lt;a,b,...&gt; (import et deal).</translation>
+    </message>
+    <message>
+        <source>Keep &lt;n&gt; puzzles, 1 to 50 (import only; 50 without it).</source>
+        <translation>Garder &lt;n&gt; problèmes, de 1 à 50 (import seulement ; 50 sans cette option).</translation>
+    </message>
+    <message>
+        <source>Pick the puzzles at random from the whole input, the same for the same &lt;n&gt; (import: the first ones without it; deal: a new pick each time without it).</source>
+        <translation>Choisir les problèmes au hasard dans toute l’entrée, les mêmes pour le même &lt;n&gt; (import : les premiers sans cette option ; deal : un nouveau tirage à chaque fois sans elle).</translation>
+    </message>
+    <message>
+        <source>Write the book as pieces&lt;n&gt;.txt, n 1 or 2, into the trainer&apos;s play folder, keeping the old one as a backup (import only).</source>
+        <translation>Écrire le livre sous pieces&lt;n&gt;.txt, n valant 1 ou 2, dans le dossier de jeu de l’entraîneur, en gardant l’ancien comme copie de sauvegarde (import seulement).</translation>
+    </message>
+    <message>
+        <source>Keep puzzles with every one of the --themes, not any (deal only).</source>
+        <translation>Garder les problèmes ayant tous les thèmes de --themes, pas l’un d’eux (deal seulement).</translation>
+    </message>
+    <message>
+        <source>Keep puzzles with the opening tag &lt;tag&gt;, e.g. Sicilian_Defense (deal only).</source>
+        <translation>Garder les problèmes portant l’étiquette d’ouverture &lt;tag&gt;, par ex. Sicilian_Defense (deal seulement).</translation>
+    </message>
+    <message>
+        <source>Write the books as pieces&lt;n&gt;.txt, n 1 or 2, into the trainer&apos;s play folder, keeping the old one as a backup (deal only).</source>
+        <translation>Écrire les livres sous pieces&lt;n&gt;.txt, n valant 1 ou 2, dans le dossier de jeu de l’entraîneur, en gardant l’ancien comme copie de sauvegarde (deal seulement).</translation>
+    </message>
+    <message>
+        <source>Deal puzzles the practice history shows solved, too (deal only).</source>
+        <translation>Distribuer aussi les problèmes que l’historique d’entraînement montre résolus (deal seulement).</translation>
+    </message>
+    <message>
+        <source>Print the count below each first move (perft only).</source>
+        <translation>Afficher le total sous chaque premier coup (perft seulement).</translation>
+    </message>
+    <message>
+        <source>The desired retention &lt;r&gt;, 0.70 to 0.97 (review replay only; 0.9 without it).</source>
+        <translation>La rétention souhaitée &lt;r&gt;, de 0.70 à 0.97 (review replay seulement ; 0.9 sans cette option).</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to import</source>
+        <translation>--%1 va avec import</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to import and deal</source>
+        <translation>--%1 va avec import et deal</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to deal</source>
+        <translation>--%1 va avec deal</translation>
+    </message>
+    <message>
+        <source>--divide belongs to perft</source>
+        <translation>--divide va avec perft</translation>
+    </message>
+    <message>
+        <source>--retention belongs to review replay</source>
+        <translation>--retention va avec review replay</translation>
+    </message>
+    <message>
+        <source>%1 replay needs one file</source>
+        <translation>%1 replay demande un fichier</translation>
+    </message>
+    <message>
+        <source>--retention is 0.70 to 0.97</source>
+        <translation>--retention va de 0.70 à 0.97</translation>
+    </message>
+    <message>
+        <source>perft needs a FEN and a depth</source>
+        <translation>perft demande une FEN et une profondeur</translation>
+    </message>
+    <message>
+        <source>check needs at least one file</source>
+        <translation>check demande au moins un fichier</translation>
+    </message>
+    <message>
+        <source>import needs one input file</source>
+        <translation>import demande un fichier d’entrée</translation>
+    </message>
+    <message>
+        <source>--install and --output exclude each other</source>
+        <translation>--install et --output s’excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>library import needs at least one file</source>
+        <translation>library import demande au moins un fichier</translation>
+    </message>
+    <message>
+        <source>library %1 takes no file</source>
+        <translation>library %1 ne prend aucun fichier</translation>
+    </message>
+    <message>
+        <source>library is followed by import, stats or path</source>
+        <translation>library est suivi de import, stats ou path</translation>
+    </message>
+    <message>
+        <source>deal takes no file</source>
+        <translation>deal ne prend aucun fichier</translation>
+    </message>
+    <message>
+        <source>stats needs one file</source>
+        <translation>stats demande un fichier</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>BookWriteLock</name>
+    <message>
+        <source>the lock file %1 is a link; a lock file must be a regular file</source>
+        <translation>le fichier de verrou %1 est un lien ; un fichier de verrou doit être un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no regular file (a pipe, a device, a socket or a folder); a lock file must be a regular file</source>
+        <translation>le fichier de verrou %1 n’est pas un fichier ordinaire (un tube, un périphérique, un socket ou un dossier) ; un fichier de verrou doit être un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be made (%2)</source>
+        <translation>le fichier de verrou %1 ne peut pas être créé (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is no regular file</source>
+        <translation>le fichier de verrou %1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be locked (%2)</source>
+        <translation>le fichier de verrou %1 ne peut pas être verrouillé (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClassicWindow</name>
     <message>
         <source>&amp;Tray</source>
@@ -285,6 +978,33 @@ Ctrl+Maj+L affiche l’échiquier aussi grand que la fenêtre.</translation>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <translation>aucun affichage trouvé (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>. Ploverly plays without it, so a second Ploverly could change the same books. Remove it and start Ploverly again.</source>
+        <translation>. Ploverly joue sans lui, si bien qu’un second Ploverly pourrait modifier les mêmes livres. Supprimez-le et relancez Ploverly.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by Ploverly on the computer &quot;%2&quot; (process %3; the lock file is %4). If Ploverly no longer runs there, play here anyway?</source>
+        <translation>Le dossier %1 est verrouillé par Ploverly sur l’ordinateur « %2 » (processus %3 ; le fichier de verrou est %4). Si Ploverly n’y tourne plus, jouer ici quand même ?</translation>
+    </message>
+    <message>
+        <source>Ploverly is already running in the folder %1 (process %2). Only one Ploverly can play its books at a time. If none runs, remove its lock file %3.</source>
+        <translation>Ploverly tourne déjà dans le dossier %1 (processus %2). Un seul Ploverly à la fois peut jouer ses livres. S’il n’en tourne aucun, supprimez son fichier de verrou %3.</translation>
+    </message>
+    <message>
+        <source>Ploverly is already running in the folder %1. Only one Ploverly can play its books at a time. If none runs, remove its lock file %2.</source>
+        <translation>Ploverly tourne déjà dans le dossier %1. Un seul Ploverly à la fois peut jouer ses livres. S’il n’en tourne aucun, supprimez son fichier de verrou %2.</translation>
+    </message>
+    <message>
+        <source>process %1 on this computer</source>
+        <translation>processus %1 sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>process %1 on the computer &quot;%2&quot;</source>
+        <translation>processus %1 sur l’ordinateur « %2 »</translation>
     </message>
 </context>
 <context>
@@ -541,6 +1261,13 @@ Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</
     </message>
 </context>
 <context>
+    <name>Numbers</name>
+    <message>
+        <source>Type mismatch: &quot;%1&quot; is not a number</source>
+        <translation>Incompatibilité de type : « %1 » n’est pas un nombre</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -616,6 +1343,60 @@ Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</
     </message>
 </context>
 <context>
+    <name>PlainFile</name>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>c’est %1</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>c’est un lien vers %1, qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which is %2</source>
+        <translation>c’est un lien vers %1, qui est %2</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, outside %2</source>
+        <translation>c’est un lien vers %1, hors de %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, a pipe or a character device</source>
+        <translation>ce n’est ni un fichier ordinaire, ni un tube, ni un périphérique caractère</translation>
+    </message>
+</context>
+<context>
+    <name>PlayFolder</name>
+    <message>
+        <source>Cannot create the play folder %1</source>
+        <translation>Impossible de créer le dossier de jeu %1</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 into %2</source>
+        <translation>Impossible de copier %1 dans %2</translation>
+    </message>
+</context>
+<context>
     <name>PlaySummary</name>
     <message>
         <source>Book %1</source>
@@ -648,6 +1429,13 @@ Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</
     <message>
         <source>Every puzzle in %1 is solved. They start again, all open.</source>
         <translation>Tous les problèmes de %1 sont résolus. Ils recommencent, tous ouverts.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Overflow: the saved piece drag speed &quot;%1&quot; is out of range and was not used.</source>
+        <translation>Dépassement de capacité : la vitesse de glissement des pièces enregistrée « %1 » est hors limites et n’a pas été utilisée.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +1619,41 @@ Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</
     </message>
 </context>
 <context>
+    <name>PuzzleImporter</name>
+    <message>
+        <source>a line longer than %1 characters</source>
+        <translation>une ligne de plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>the line has %1 characters: %2</source>
+        <translation>la ligne compte %1 caractères : %2</translation>
+    </message>
+    <message>
+        <source>ratings and themes are read from a Lichess puzzle CSV, and this input is %1</source>
+        <translation>les classements et les thèmes se lisent dans un CSV de problèmes Lichess, et cette entrée est faite de %1</translation>
+    </message>
+    <message>
+        <source>puzzle %1: %2</source>
+        <translation>problème %1 : %2</translation>
+    </message>
+    <message>
+        <source>the input holds no puzzle that can be stored</source>
+        <translation>l’entrée ne contient aucun problème qui puisse être enregistré</translation>
+    </message>
+    <message>
+        <source>the first %1 puzzles are kept and the rest of the input is not read; --seed picks at random from all</source>
+        <translation>les %1 premiers problèmes sont gardés et le reste de l’entrée n’est pas lu ; --seed choisit au hasard parmi tous</translation>
+    </message>
+    <message>
+        <source>%1 puzzles picked at random from %2 rows</source>
+        <translation>%1 problèmes choisis au hasard parmi %2 lignes</translation>
+    </message>
+    <message>
+        <source>book %1 holds %2 of ten puzzles; the trainer plays those and skips the missing ones</source>
+        <translation>le livre %1 contient %2 problèmes sur dix ; l’entraîneur joue ceux-là et saute les manquants</translation>
+    </message>
+</context>
+<context>
     <name>PuzzleMarks</name>
     <message>
         <source>Solved</source>
@@ -944,6 +1767,41 @@ Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</
     </message>
 </context>
 <context>
+    <name>ReviewReplay</name>
+    <message>
+        <source>%1 fields where %2 has 3</source>
+        <translation>%1 champs là où %2 en a 3</translation>
+    </message>
+    <message>
+        <source>the key is empty</source>
+        <translation>la clé est vide</translation>
+    </message>
+    <message>
+        <source>the time &quot;%1&quot; is not a whole number of seconds</source>
+        <translation>l’heure « %1 » n’est pas un nombre entier de secondes</translation>
+    </message>
+    <message>
+        <source>the result &quot;%1&quot; is neither pass nor fail</source>
+        <translation>le résultat « %1 » n’est ni pass ni fail</translation>
+    </message>
+    <message>
+        <source>the time %1 is before this puzzle&apos;s review on line %2</source>
+        <translation>l’heure %1 précède la révision de ce problème à la ligne %2</translation>
+    </message>
+    <message>
+        <source>the puzzle rating &quot;%1&quot; is not a number</source>
+        <translation>le classement du problème « %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the puzzle deviation &quot;%1&quot; is not a number above 0</source>
+        <translation>l’écart du problème « %1 » n’est pas un nombre supérieur à 0</translation>
+    </message>
+    <message>
+        <source>the result &quot;%1&quot; is neither win nor loss</source>
+        <translation>le résultat « %1 » n’est ni win ni loss</translation>
+    </message>
+</context>
+<context>
     <name>ScoreGridWidget</name>
     <message>
         <source>click to change</source>
@@ -963,6 +1821,23 @@ Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</
     <message>
         <source>Miss</source>
         <translation>Raté</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is not used: %2.
+Ploverly plays on with the settings it has and does not save them.</source>
+        <translation>Le fichier de réglages %1 n’est pas utilisé : %2.
+Ploverly continue avec les réglages qu’il a et ne les enregistre pas.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds lines that are not settings; they are left out, and dropped when a setting is saved next.</source>
+        <translation>Le fichier de réglages %1 contient des lignes qui ne sont pas des réglages ; elles sont ignorées, et supprimées au prochain enregistrement d’un réglage.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; could not be saved: %2 cannot be written.</source>
+        <translation>Le réglage « %1 » n’a pas pu être enregistré : %2 ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1897,14 @@ Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</
     <message>
         <source>Show the classic layout for this run, without storing that choice.</source>
         <translation>Afficher la disposition classique pour cette exécution, sans enregistrer ce choix.</translation>
+    </message>
+    <message>
+        <source>%1; start it from a desktop session, or under X forwarding with ssh -X</source>
+        <translation>%1 ; lancez-le depuis une session de bureau, ou avec le renvoi X par ssh -X</translation>
+    </message>
+    <message>
+        <source>no book file (pieces1.txt, pieces2.txt) in %1; playing in %2</source>
+        <translation>aucun fichier de livre (pieces1.txt, pieces2.txt) dans %1 ; la partie se joue dans %2</translation>
     </message>
 </context>
 <context>

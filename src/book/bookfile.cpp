@@ -7,6 +7,7 @@
 #include "common/fileowner.h"
 #include "common/numbers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
@@ -76,8 +77,9 @@ double strictColumn(const GameState &state, const QString &text, TextPosition at
         return parseNumberStrict(text);
     } catch (const Error &) {
         throw BookError(Error::Kind::TypeMismatch, state.bookPath, at,
-                        QStringLiteral("the %1 column \"%2\" is not a number, so no score can "
-                                       "be saved; the file was left as it was")
+                        QCoreApplication::translate(
+                            "BookFile", "the %1 column \"%2\" is not a number, so no score can "
+                                        "be saved; the file was left as it was")
                             .arg(columnName, trimBlanks(text)));
     }
 }
@@ -98,8 +100,10 @@ void loadWholeFile(GameState &state, const QByteArray &content)
         const BookRecord record = reader.readRecord();
         const int i = state.recordCount;
         if (i >= TableCapacity) {
-            throw BookError(Error::Kind::IndexOutOfRange, state.bookPath, start,
-                            QStringLiteral("the file has more than %1 records").arg(TableCapacity));
+            throw BookError(
+                Error::Kind::IndexOutOfRange, state.bookPath, start,
+                QCoreApplication::translate("BookFile", "the file has more than %1 records")
+                    .arg(TableCapacity));
         }
         state.fileBookNumbers[i] = record.bookNumber;
         state.filePuzzleNumbers[i] = record.puzzleNumber;
@@ -119,16 +123,18 @@ void loadWholeFile(GameState &state, const QByteArray &content)
         const double book = roundHalfEven(parseLeadingNumber(state.fileBookNumbers[i]));
         const double puzzle = roundHalfEven(parseLeadingNumber(state.filePuzzleNumbers[i]));
         if (!(book >= 0 && book <= HighestBookNumber)) {
-            throw BookError(Error::Kind::IndexOutOfRange, state.bookPath, bookNoPlace(state, i),
-                            QStringLiteral("book number %1 is outside 0 to %2")
-                                .arg(numberForMessage(book))
-                                .arg(HighestBookNumber));
+            throw BookError(
+                Error::Kind::IndexOutOfRange, state.bookPath, bookNoPlace(state, i),
+                QCoreApplication::translate("BookFile", "book number %1 is outside 0 to %2")
+                    .arg(numberForMessage(book))
+                    .arg(HighestBookNumber));
         }
         if (!(puzzle >= 0 && puzzle <= HighestPuzzleNumber)) {
-            throw BookError(Error::Kind::IndexOutOfRange, state.bookPath, puzzleNoPlace(state, i),
-                            QStringLiteral("puzzle number %1 is outside 0 to %2")
-                                .arg(numberForMessage(puzzle))
-                                .arg(HighestPuzzleNumber));
+            throw BookError(
+                Error::Kind::IndexOutOfRange, state.bookPath, puzzleNoPlace(state, i),
+                QCoreApplication::translate("BookFile", "puzzle number %1 is outside 0 to %2")
+                    .arg(numberForMessage(puzzle))
+                    .arg(HighestPuzzleNumber));
         }
         const QString score = trimBlanks(state.fileScores[i]);
         state.puzzleStatus[int(puzzle)][int(book)] = score.isEmpty() ? QStringLiteral(" ") : score;
@@ -143,10 +149,10 @@ QList<int> recordsOfCurrentPuzzle(const GameState &state)
         // Both columns of every record are converted, so one record that is not a number
         // stops every save, not only the saves of its own puzzle.
         const double book = strictColumn(state, state.fileBookNumbers[i], bookNoPlace(state, i),
-                                         QStringLiteral("book number"));
+                                         QCoreApplication::translate("BookFile", "book number"));
         const double puzzle =
             strictColumn(state, state.filePuzzleNumbers[i], puzzleNoPlace(state, i),
-                         QStringLiteral("puzzle number"));
+                         QCoreApplication::translate("BookFile", "puzzle number"));
         if (book == state.bookNumber && puzzle == state.puzzleNumber)
             matching.append(i);
     }
@@ -237,10 +243,11 @@ void fillCurrentBookTable(GameState &state, const QByteArray &content, const QSt
             continue;
         const int slot = state.nextPuzzleSlot;
         if (slot >= TableCapacity) {
-            throw BookError(Error::Kind::IndexOutOfRange, state.bookPath, start,
-                            QStringLiteral("book %1 has more than %2 records")
-                                .arg(trimBlanks(bookText))
-                                .arg(TableCapacity - 1));
+            throw BookError(
+                Error::Kind::IndexOutOfRange, state.bookPath, start,
+                QCoreApplication::translate("BookFile", "book %1 has more than %2 records")
+                    .arg(trimBlanks(bookText))
+                    .arg(TableCapacity - 1));
         }
         state.puzzleBookNumbers[slot] = record.bookNumber;
         state.puzzleIds[slot] = record.puzzleNumber;
@@ -405,8 +412,9 @@ void takeWriteLock(BookWriteLock &lock, const QString &bookPath, const QString &
     if (lock.lock(WriterWait) != BookWriteLock::Status::Busy)
         return;
     throw BookError(Error::Kind::FileAccess, bookPath, NoPosition,
-                    QStringLiteral("another program has been writing the books in this folder "
-                                   "for over %1 seconds (it holds the lock file %2); %3")
+                    QCoreApplication::translate(
+                        "BookFile", "another program has been writing the books in this folder "
+                                    "for over %1 seconds (it holds the lock file %2); %3")
                         .arg(WriterWait.count() / 1000)
                         .arg(QDir::toNativeSeparators(lock.filePath()), notDone));
 }
@@ -414,8 +422,9 @@ void takeWriteLock(BookWriteLock &lock, const QString &bookPath, const QString &
 BookError keptChanging(const QString &bookPath, const QString &notDone)
 {
     return BookError(Error::Kind::FileAccess, bookPath, NoPosition,
-                     QStringLiteral("another program kept changing the file while it was "
-                                    "written; %1")
+                     QCoreApplication::translate(
+                         "BookFile", "another program kept changing the file while it was "
+                                     "written; %1")
                          .arg(notDone));
 }
 
@@ -471,7 +480,7 @@ void saveScore(GameState &state, const QString &score)
         state.newScore = QStringLiteral(" ");
     state.bookPath = bookPathOf(state.bookFile);
     const QList<int> matching = recordsOfCurrentPuzzle(state);
-    const QString notSaved = QStringLiteral("the score was not saved");
+    const QString notSaved = QCoreApplication::translate("BookFile", "the score was not saved");
     BookWriteLock lock(QFileInfo(state.bookPath).absolutePath());
     takeWriteLock(lock, state.bookPath, notSaved);
     for (int round = 1;; ++round) {
@@ -508,9 +517,10 @@ void saveScore(GameState &state, const QString &score)
             if (!wanted.isEmpty() && changed == 0) {
                 throw PuzzleGoneError(
                     Error::Kind::FileAccess, state.bookPath, NoPosition,
-                    QStringLiteral("the book was changed while puzzle %1 of book %2 was played, "
-                                   "and that puzzle is no longer in it; its score was not saved "
-                                   "and the file was left as it was")
+                    QCoreApplication::translate(
+                        "BookFile", "the book was changed while puzzle %1 of book %2 was played, "
+                                    "and that puzzle is no longer in it; its score was not saved "
+                                    "and the file was left as it was")
                         .arg(state.puzzleNumber)
                         .arg(state.bookNumber));
             }
@@ -526,7 +536,7 @@ void saveScore(GameState &state, const QString &score)
 
 void resetScoresInFile(GameState &state)
 {
-    const QString notReset = QStringLiteral("the scores were not reset");
+    const QString notReset = QCoreApplication::translate("BookFile", "the scores were not reset");
     BookWriteLock lock(QFileInfo(state.bookPath).absolutePath());
     takeWriteLock(lock, state.bookPath, notReset);
     for (int round = 1;; ++round) {
@@ -586,7 +596,7 @@ bool writeBookFile(GameState &state, const QByteArray &expectedOnDisk)
     NewFile file(state.bookPath);
     file.write(content);
     const QByteArray onDisk =
-        readBeforeWriting(state, QStringLiteral("it was left as it was"),
+        readBeforeWriting(state, QCoreApplication::translate("BookFile", "it was left as it was"),
                           [&] { return BookReader::readFile(state.bookPath); });
     if (onDisk != expectedOnDisk)
         return false;

@@ -5,6 +5,7 @@
 #include "common/fileowner.h"
 #include "common/plainfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,32 +31,39 @@ QString BookInstaller::bookPath(int number) const
 bool BookInstaller::lock(std::chrono::milliseconds wait, QString *error)
 {
     if (!QDir().mkpath(m_folder)) {
-        *error = QStringLiteral("the play folder %1 cannot be made").arg(m_folder);
+        *error = QCoreApplication::translate("BookInstaller", "the play folder %1 cannot be made")
+                     .arg(m_folder);
         return false;
     }
     if (const auto player = FolderLock::player(m_folder)) {
         m_trainerRunning = true;
-        tell(QStringLiteral("a trainer plays in %1 (%2); it shows the new book from its next "
-                            "puzzle")
+        tell(QCoreApplication::translate(
+                 "BookInstaller", "a trainer plays in %1 (%2); it shows the new book from its next "
+                                  "puzzle")
                  .arg(m_folder, *player));
     }
     auto status = m_lock.lock(std::chrono::milliseconds(0));
     if (status == BookWriteLock::Status::Busy) {
-        tell(QStringLiteral("waiting while a trainer or another install writes the books there "
-                            "(lock file %1)")
+        tell(QCoreApplication::translate(
+                 "BookInstaller",
+                 "waiting while a trainer or another install writes the books there "
+                 "(lock file %1)")
                  .arg(m_lock.filePath()));
         status = m_lock.lock(wait);
     }
     if (status == BookWriteLock::Status::Busy) {
-        *error = QStringLiteral("the books in %1 are still being written after %2 seconds (lock "
-                                "file %3); nothing was installed")
-                     .arg(m_folder)
-                     .arg(std::chrono::duration_cast<std::chrono::seconds>(wait).count())
-                     .arg(m_lock.filePath());
+        *error =
+            QCoreApplication::translate(
+                "BookInstaller", "the books in %1 are still being written after %2 seconds (lock "
+                                 "file %3); nothing was installed")
+                .arg(m_folder)
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(wait).count())
+                .arg(m_lock.filePath());
         return false;
     }
     if (status == BookWriteLock::Status::Unusable) {
-        *error = m_lock.problem() + QStringLiteral("; nothing was installed");
+        *error = m_lock.problem() +
+                 QCoreApplication::translate("BookInstaller", "; nothing was installed");
         return false;
     }
     m_locked = true;
@@ -74,10 +82,12 @@ bool BookInstaller::install(int number, const QByteArray &book, QString *error)
     // be a link at all.
     for (const QString &file : {path, backup}) {
         const QString problem = file == backup && QFileInfo(file).isSymLink()
-                                    ? QStringLiteral("it is a link")
+                                    ? QCoreApplication::translate("BookInstaller", "it is a link")
                                     : PlainFile::problem(file, m_folder);
         if (!problem.isEmpty()) {
-            *error = QStringLiteral("%1 is left alone: %2; nothing was written").arg(file, problem);
+            *error = QCoreApplication::translate("BookInstaller",
+                                                 "%1 is left alone: %2; nothing was written")
+                         .arg(file, problem);
             return false;
         }
     }
@@ -85,11 +95,13 @@ bool BookInstaller::install(int number, const QByteArray &book, QString *error)
         QFile::remove(backup);
         const FileOwner owner(backup);
         if (!QFile::copy(path, backup)) {
-            *error = QStringLiteral("%1 cannot be kept as %2").arg(path, backup);
+            *error = QCoreApplication::translate("BookInstaller", "%1 cannot be kept as %2")
+                         .arg(path, backup);
             return false;
         }
         owner.restore();
-        tell(QStringLiteral("the old %1 is kept as %2").arg(QFileInfo(path).fileName(), backup));
+        tell(QCoreApplication::translate("BookInstaller", "the old %1 is kept as %2")
+                 .arg(QFileInfo(path).fileName(), backup));
     }
     // Replacing a book in use must not leave half a file behind.
     const bool written = PlainFile::write(path, book, error);

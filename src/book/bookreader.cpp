@@ -4,6 +4,7 @@
 #include "book/bookerror.h"
 #include "common/gamestate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +46,8 @@ TextPosition walk(TextPosition at, const Char *begin, const Char *end, bool &aft
 
 QString characters(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(count);
+    return count == 1 ? QCoreApplication::translate("BookReader", "1 character")
+                      : QCoreApplication::translate("BookReader", "%1 characters").arg(count);
 }
 
 } // namespace
@@ -59,28 +61,34 @@ QByteArray BookReader::readFile(const QString &fileName)
         const QString folder = QDir::toNativeSeparators(info.absolutePath());
         QString message;
         if (info.isRelative())
-            message = QStringLiteral("file not found in the folder %1").arg(folder);
+            message = QCoreApplication::translate("BookReader", "file not found in the folder %1")
+                          .arg(folder);
         else if (QFileInfo(info.absolutePath()).isDir())
-            message = QStringLiteral("no such file");
+            message = QCoreApplication::translate("BookReader", "no such file");
         else
-            message = QStringLiteral("no such file: the folder %1 does not exist").arg(folder);
+            message = QCoreApplication::translate("BookReader",
+                                                  "no such file: the folder %1 does not exist")
+                          .arg(folder);
         throw BookError(Error::Kind::FileNotFound, fileName, NoPosition, message);
     }
     if (info.isDir()) {
-        throw BookError(Error::Kind::FileAccess, fileName, NoPosition,
-                        QStringLiteral("this is a folder, not a book file"));
+        throw BookError(
+            Error::Kind::FileAccess, fileName, NoPosition,
+            QCoreApplication::translate("BookReader", "this is a folder, not a book file"));
     }
     // Opening a named pipe waits for a writer, and a device such as /dev/zero never ends:
     // either would hang the trainer before its window shows.
     if (!info.isFile()) {
         throw BookError(Error::Kind::FileAccess, fileName, NoPosition,
-                        QStringLiteral("this is not a regular file (a pipe, a device or a "
-                                       "socket), so it is not read as a book"));
+                        QCoreApplication::translate(
+                            "BookReader", "this is not a regular file (a pipe, a device or a "
+                                          "socket), so it is not read as a book"));
     }
     const auto tooLarge = [&] {
         return BookError(Error::Kind::FileAccess, fileName, NoPosition,
-                         QStringLiteral("the file is larger than a full book can be (%1 bytes "
-                                        "for 301 records), so it is not read")
+                         QCoreApplication::translate(
+                             "BookReader", "the file is larger than a full book can be (%1 bytes "
+                                           "for 301 records), so it is not read")
                              .arg(MaximumFileSize));
     };
     if (info.size() > MaximumFileSize)
@@ -89,13 +97,15 @@ QByteArray BookReader::readFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly)) {
         throw BookError(
             Error::Kind::FileAccess, fileName, NoPosition,
-            QStringLiteral("the file cannot be opened for reading (%1)").arg(file.errorString()));
+            QCoreApplication::translate("BookReader", "the file cannot be opened for reading (%1)")
+                .arg(file.errorString()));
     }
     // The file may have grown since it was looked at; one byte more than the limit tells.
     QByteArray content = file.read(MaximumFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         throw BookError(Error::Kind::FileAccess, fileName, NoPosition,
-                        QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
+                        QCoreApplication::translate("BookReader", "the file cannot be read (%1)")
+                            .arg(file.errorString()));
     }
     if (content.size() > MaximumFileSize)
         throw tooLarge();
@@ -122,13 +132,15 @@ QString BookReader::readTargetLine()
 {
     if (atEnd()) {
         throw BookError(Error::Kind::InputPastEnd, m_fileName, m_position,
-                        QStringLiteral("the file is empty; its first line must hold the target "
-                                       "percentage"));
+                        QCoreApplication::translate(
+                            "BookReader", "the file is empty; its first line must hold the target "
+                                          "percentage"));
     }
     if (!m_content.contains(CarriageReturn) && m_content.contains(LineFeed)) {
         throw BookError(Error::Kind::FileAccess, m_fileName, NoPosition,
-                        QStringLiteral("the lines end with LF alone (Unix line ends); a book "
-                                       "file's lines must end with CR LF"));
+                        QCoreApplication::translate(
+                            "BookReader", "the lines end with LF alone (Unix line ends); a book "
+                                          "file's lines must end with CR LF"));
     }
     return takeLine();
 }
@@ -142,15 +154,18 @@ BookRecord BookReader::readRecord()
         std::all_of(m_content.cbegin() + m_offset, m_content.cend(), isBlankOrLineEnd)) {
         // The usual way a hand-edited file goes wrong at its end; say so plainly.
         throw BookError(Error::Kind::InputPastEnd, m_fileName, start,
-                        QStringLiteral("an empty line follows the last record; the file must "
-                                       "end right after the last record's line end"));
+                        QCoreApplication::translate(
+                            "BookReader", "an empty line follows the last record; the file must "
+                                          "end right after the last record's line end"));
     }
     record.columns[BookRecord::BookNumberColumn] = m_position;
     record.bookNumber =
-        takeCount(BookNumberWidth, QStringLiteral("book number"), m_position, start);
+        takeCount(BookNumberWidth, QCoreApplication::translate("BookReader", "book number"),
+                  m_position, start);
     record.columns[BookRecord::PuzzleNumberColumn] = m_position;
     record.puzzleNumber =
-        takeCount(PuzzleNumberWidth, QStringLiteral("puzzle number"), m_position, start);
+        takeCount(PuzzleNumberWidth, QCoreApplication::translate("BookReader", "puzzle number"),
+                  m_position, start);
     record.columns[BookRecord::PositionColumn] = m_position;
     record.position = takeCount(PositionWidth, QStringLiteral("position"), m_position, start);
     record.columns[BookRecord::MovesColumn] = m_position;
@@ -182,8 +197,9 @@ QString BookReader::takeCount(qsizetype count, const QString &columnName, TextPo
     const qsizetype left = m_content.size() - m_offset;
     if (left < count) {
         throw BookError(Error::Kind::InputPastEnd, m_fileName, columnStart,
-                        QStringLiteral("the file ends inside the %1 column of the record that "
-                                       "begins on line %2 (%3 needed, %4 left)")
+                        QCoreApplication::translate(
+                            "BookReader", "the file ends inside the %1 column of the record that "
+                                          "begins on line %2 (%3 needed, %4 left)")
                             .arg(columnName)
                             .arg(recordStart.line)
                             .arg(characters(count))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/bookwritelock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -31,11 +32,15 @@ std::optional<QString> lockFileProblem(const QString &path)
         return std::nullopt;
     const QString name = QDir::toNativeSeparators(path);
     if (S_ISLNK(info.st_mode))
-        return QStringLiteral("the lock file %1 is a link; a lock file must be a regular file")
+        return QCoreApplication::translate(
+                   "BookWriteLock",
+                   "the lock file %1 is a link; a lock file must be a regular file")
             .arg(name);
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("the lock file %1 is no regular file (a pipe, a device, a socket "
-                              "or a folder); a lock file must be a regular file")
+        return QCoreApplication::translate(
+                   "BookWriteLock",
+                   "the lock file %1 is no regular file (a pipe, a device, a socket "
+                   "or a folder); a lock file must be a regular file")
             .arg(name);
     return std::nullopt;
 }
@@ -64,8 +69,9 @@ BookWriteLock::Status BookWriteLock::lock(std::chrono::milliseconds wait)
     m_descriptor = ::open(QFile::encodeName(m_path).constData(),
                           O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (m_descriptor < 0) {
-        m_problem = QStringLiteral("the lock file %1 cannot be made (%2)")
-                        .arg(QDir::toNativeSeparators(m_path), systemError(errno));
+        m_problem =
+            QCoreApplication::translate("BookWriteLock", "the lock file %1 cannot be made (%2)")
+                .arg(QDir::toNativeSeparators(m_path), systemError(errno));
         return Status::Unusable;
     }
     struct stat info
@@ -75,7 +81,8 @@ BookWriteLock::Status BookWriteLock::lock(std::chrono::milliseconds wait)
         ::close(m_descriptor);
         m_descriptor = -1;
         m_problem = lockFileProblem(m_path).value_or(
-            QStringLiteral("the lock file %1 is no regular file").arg(m_path));
+            QCoreApplication::translate("BookWriteLock", "the lock file %1 is no regular file")
+                .arg(m_path));
         return Status::Unusable;
     }
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -88,7 +95,8 @@ BookWriteLock::Status BookWriteLock::lock(std::chrono::milliseconds wait)
         if (error != EWOULDBLOCK) {
             ::close(m_descriptor);
             m_descriptor = -1;
-            m_problem = QStringLiteral("the lock file %1 cannot be locked (%2)")
+            m_problem = QCoreApplication::translate("BookWriteLock",
+                                                    "the lock file %1 cannot be locked (%2)")
                             .arg(QDir::toNativeSeparators(m_path), systemError(error));
             return Status::Unusable;
         }

@@ -3,6 +3,7 @@
 
 #include "book/bookwritelock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
@@ -106,8 +107,9 @@ FolderLock::Outcome FolderLock::tryLock(QString *message)
     }
     const auto unlocked = [&] {
         *message = sentence(problems.join(QStringLiteral("; "))) +
-                   QStringLiteral(". Ploverly plays without it, so a second Ploverly could "
-                                  "change the same books. Remove it and start Ploverly again.");
+                   QCoreApplication::translate(
+                       "FolderLock", ". Ploverly plays without it, so a second Ploverly could "
+                                     "change the same books. Remove it and start Ploverly again.");
     };
     if (lockFileProblem(m_path)) {
         unlocked();
@@ -121,18 +123,20 @@ FolderLock::Outcome FolderLock::tryLock(QString *message)
         return Outcome::Unlocked;
     const auto holder = holderOf(m_path);
     if (holder && !holder->onThisComputer) {
-        *message = QStringLiteral("The folder %1 is locked by Ploverly on the computer \"%2\" "
-                                  "(process %3; the lock file is %4). If Ploverly no longer "
-                                  "runs there, play here anyway?")
+        *message = QCoreApplication::translate(
+                       "FolderLock", "The folder %1 is locked by Ploverly on the computer \"%2\" "
+                                     "(process %3; the lock file is %4). If Ploverly no longer "
+                                     "runs there, play here anyway?")
                        .arg(QDir::toNativeSeparators(m_folder), holder->host)
                        .arg(holder->pid)
                        .arg(QDir::toNativeSeparators(m_path));
         return Outcome::HeldElsewhere;
     }
     if (holder && holder->running) {
-        *message = QStringLiteral("Ploverly is already running in the folder %1 (process %2). "
-                                  "Only one Ploverly can play its books at a time. If none "
-                                  "runs, remove its lock file %3.")
+        *message = QCoreApplication::translate(
+                       "FolderLock", "Ploverly is already running in the folder %1 (process %2). "
+                                     "Only one Ploverly can play its books at a time. If none "
+                                     "runs, remove its lock file %3.")
                        .arg(QDir::toNativeSeparators(m_folder))
                        .arg(holder->pid)
                        .arg(QDir::toNativeSeparators(m_path));
@@ -149,9 +153,10 @@ FolderLock::Outcome FolderLock::takeOver(QString *message)
     if (m_lock.error() != QLockFile::LockFailedError)
         return Outcome::Unlocked;
     // Another trainer holds it after all: one that started at this very moment.
-    *message = QStringLiteral("Ploverly is already running in the folder %1. Only one Ploverly "
-                              "can play its books at a time. If none runs, remove its lock "
-                              "file %2.")
+    *message = QCoreApplication::translate(
+                   "FolderLock", "Ploverly is already running in the folder %1. Only one Ploverly "
+                                 "can play its books at a time. If none runs, remove its lock "
+                                 "file %2.")
                    .arg(QDir::toNativeSeparators(m_folder), QDir::toNativeSeparators(m_path));
     return Outcome::HeldHere;
 }
@@ -165,8 +170,11 @@ std::optional<QString> FolderLock::player(const QString &folder)
     if (!holder || !holder->running)
         return std::nullopt;
     if (holder->onThisComputer)
-        return QStringLiteral("process %1 on this computer").arg(holder->pid);
-    return QStringLiteral("process %1 on the computer \"%2\"").arg(holder->pid).arg(holder->host);
+        return QCoreApplication::translate("FolderLock", "process %1 on this computer")
+            .arg(holder->pid);
+    return QCoreApplication::translate("FolderLock", "process %1 on the computer \"%2\"")
+        .arg(holder->pid)
+        .arg(holder->host);
 }
 
 } // namespace plv

@@ -3,6 +3,7 @@
 
 #include "common/fileowner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -20,7 +21,8 @@ bool PlayFolder::seed(const QString &folder, QString *error)
     // Made by root for a user (sudo without -H), the folder and its books stay the user's.
     const FileOwner folderOwner(folder);
     if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("Cannot create the play folder %1").arg(folder);
+        *error = QCoreApplication::translate("PlayFolder", "Cannot create the play folder %1")
+                     .arg(folder);
         return false;
     }
     folderOwner.restore();
@@ -31,7 +33,8 @@ bool PlayFolder::seed(const QString &folder, QString *error)
             continue;
         const FileOwner owner(target);
         if (!QFile::copy(bundled.filePath(name), target)) {
-            *error = QStringLiteral("Cannot copy %1 into %2").arg(name, folder);
+            *error = QCoreApplication::translate("PlayFolder", "Cannot copy %1 into %2")
+                         .arg(name, folder);
             return false;
         }
         // Resource files come out read-only; the trainer rewrites its books.

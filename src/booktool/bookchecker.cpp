@@ -79,8 +79,8 @@ void BookChecker::run()
             if (++m_records == TableCapacity + 1) {
                 m_overCapacity = BookProblem{
                     record.columns[BookRecord::BookNumberColumn],
-                    QStringLiteral("more than %1 records (this is record %2): the trainer "
-                                   "cannot load the file")
+                    BookChecker::tr("more than %1 records (this is record %2): the trainer "
+                                    "cannot load the file")
                         .arg(TableCapacity)
                         .arg(m_records)};
             }
@@ -103,14 +103,15 @@ void BookChecker::checkTarget(const QString &target)
 {
     static const QRegularExpression startsWithNumber(QStringLiteral("^[ \\t]*[+-]?(\\d|\\.\\d)"));
     if (!startsWithNumber.match(target).hasMatch()) {
-        report(TextPosition{}, QStringLiteral("the target line \"%1\" holds no number; the trainer "
-                                              "reads the target percentage as 0")
-                                   .arg(visible(target)));
+        report(TextPosition{},
+               BookChecker::tr("the target line \"%1\" holds no number; the trainer "
+                               "reads the target percentage as 0")
+                   .arg(visible(target)));
         return;
     }
     const double percentage = parseLeadingNumber(target);
     if (percentage < 0 || percentage > 100) {
-        report(TextPosition{}, QStringLiteral("the target percentage %1 is outside 0 to 100")
+        report(TextPosition{}, BookChecker::tr("the target percentage %1 is outside 0 to 100")
                                    .arg(shortestNumberText(percentage)));
     }
 }
@@ -126,24 +127,24 @@ void BookChecker::checkRecord(const BookRecord &record)
     const qsizetype lineEnd = counted.indexOf(u'\r');
     if (lineEnd >= 0) {
         report(BookReader::advance(start, QStringView(counted).left(lineEnd)),
-               QStringLiteral("the line ends after %1 characters, but a record needs 599 (book "
-                              "11, puzzle 11, position 64, moves 512, score 1); the trainer "
-                              "reads this record on into the next line")
+               BookChecker::tr("the line ends after %1 characters, but a record needs 599 (book "
+                               "11, puzzle 11, position 64, moves 512, score 1); the trainer "
+                               "reads this record on into the next line")
                    .arg(lineEnd));
         return;
     }
 
     const auto book =
-        checkNumber(record.bookNumber, start, QStringLiteral("book number"), HighestBookNumber);
+        checkNumber(record.bookNumber, start, BookChecker::tr("book number"), HighestBookNumber);
     const auto puzzle =
         checkNumber(record.puzzleNumber, record.columns[BookRecord::PuzzleNumberColumn],
-                    QStringLiteral("puzzle number"), HighestPuzzleNumber);
+                    BookChecker::tr("puzzle number"), HighestPuzzleNumber);
     checkMoves(record, checkPosition(record));
 
     const TextPosition scoreAt = record.columns[BookRecord::ScoreColumn];
     if (!QStringView(u" Xx").contains(record.score)) {
-        report(scoreAt, QStringLiteral("the score character \"%1\" is none of \" \" (solved), "
-                                       "\"X\" (missed) and \"x\" (open)")
+        report(scoreAt, BookChecker::tr("the score character \"%1\" is none of \" \" (solved), "
+                                        "\"X\" (missed) and \"x\" (open)")
                             .arg(visible(QString(record.score))));
     }
     const auto kept = std::find_if(record.rest.cbegin(), record.rest.cend(),
@@ -152,8 +153,8 @@ void BookChecker::checkRecord(const BookRecord &record)
         const QString before =
             QString(record.score) + record.rest.left(kept - record.rest.cbegin());
         report(BookReader::advance(scoreAt, before),
-               QStringLiteral("\"%1\" stands after the score character and is lost when the "
-                              "trainer saves the file")
+               BookChecker::tr("\"%1\" stands after the score character and is lost when the "
+                               "trainer saves the file")
                    .arg(visible(QStringView(kept, record.rest.cend()))));
     }
     if (book && puzzle)
@@ -167,24 +168,23 @@ std::optional<int> BookChecker::checkNumber(const QString &column, TextPosition 
     try {
         value = parseNumberStrict(column);
     } catch (const Error &) {
-        report(at, QStringLiteral("the %1 column \"%2\" is not a number; the trainer could not "
-                                  "save any score of this file")
+        report(at, BookChecker::tr("the %1 column \"%2\" is not a number; the trainer could not "
+                                   "save any score of this file")
                        .arg(what, visible(trimmedBlanks(column))));
         return std::nullopt;
     }
     if (value != std::floor(value)) {
-        report(
-            at,
-            QStringLiteral("the %1 %2 is not a whole number").arg(what, shortestNumberText(value)));
+        report(at, BookChecker::tr("the %1 %2 is not a whole number")
+                       .arg(what, shortestNumberText(value)));
         return std::nullopt;
     }
     if (value == 0) {
-        report(at, QStringLiteral("the %1 is 0: the trainer never plays this record").arg(what),
+        report(at, BookChecker::tr("the %1 is 0: the trainer never plays this record").arg(what),
                true);
         return std::nullopt;
     }
     if (value < 1 || value > highest) {
-        report(at, QStringLiteral("the %1 %2 is outside 1 to %3")
+        report(at, BookChecker::tr("the %1 %2 is outside 1 to %3")
                        .arg(what, shortestNumberText(value))
                        .arg(highest));
         return std::nullopt;
@@ -205,12 +205,12 @@ bool BookChecker::checkPosition(const BookRecord &record)
     }
     if (first < 0)
         return checkChessPosition(record);
-    QString message = QStringLiteral("the position holds \"%1\" on %2, which is none of the "
-                                     "piece letters *cqrbkpCQRBKP")
+    QString message = BookChecker::tr("the position holds \"%1\" on %2, which is none of the "
+                                      "piece letters *cqrbkpCQRBKP")
                           .arg(visible(record.position.mid(first, 1)),
                                squareName(int(first % 8) + 1, int(first / 8) + 1));
     if (count > 1)
-        message += QStringLiteral("; %1 squares in all hold such characters").arg(count);
+        message += BookChecker::tr("; %1 squares in all hold such characters").arg(count);
     report(BookReader::advance(record.columns[BookRecord::PositionColumn],
                                QStringView(record.position).left(first)),
            message);
@@ -258,8 +258,8 @@ void BookChecker::checkMoves(const BookRecord &record, bool playChess)
         if (!white && ends) {
             if (game && !game->isCheckmate()) {
                 report(entryAt(n),
-                       game->isStalemate() ? QStringLiteral("the line ends in stalemate, not mate")
-                                           : QStringLiteral("the line ends without mate"),
+                       game->isStalemate() ? BookChecker::tr("the line ends in stalemate, not mate")
+                                           : BookChecker::tr("the line ends without mate"),
                        true);
             }
             return;
@@ -267,20 +267,20 @@ void BookChecker::checkMoves(const BookRecord &record, bool playChess)
         const auto move = TrainerBoard::Move::parse(text);
         if (!move) {
             if (!ends) {
-                report(entryAt(n), QStringLiteral("entry %1 \"%2\" is not four digits from 1 to 8")
+                report(entryAt(n), BookChecker::tr("entry %1 \"%2\" is not four digits from 1 to 8")
                                        .arg(n)
                                        .arg(visible(text)));
             } else if (n == 1) {
-                report(entryAt(n), QStringLiteral("the moves column holds no move for white"));
+                report(entryAt(n), BookChecker::tr("the moves column holds no move for white"));
             } else {
-                report(entryAt(n), QStringLiteral("the line ends after black's reply; it must end "
-                                                  "with a move of white's and then a 0 entry"));
+                report(entryAt(n), BookChecker::tr("the line ends after black's reply; it must end "
+                                                   "with a move of white's and then a 0 entry"));
             }
             return;
         }
         if (n > SureEntries) {
-            report(entryAt(n), QStringLiteral("entry %1 lies beyond character 300 of the moves "
-                                              "column, which the trainer may not read")
+            report(entryAt(n), BookChecker::tr("entry %1 lies beyond character 300 of the moves "
+                                               "column, which the trainer may not read")
                                    .arg(n));
             return;
         }
@@ -297,20 +297,20 @@ void BookChecker::checkMoves(const BookRecord &record, bool playChess)
             game.reset();
         if (!TrainerBoard::isWhitePiece(piece) && !TrainerBoard::isBlackPiece(piece)) {
             report(entryAt(n),
-                   QStringLiteral("entry %1 (%2) moves from %3, where there is no piece")
+                   BookChecker::tr("entry %1 (%2) moves from %3, where there is no piece")
                        .arg(n)
                        .arg(text, from));
         } else if (white != TrainerBoard::isWhitePiece(piece)) {
             report(entryAt(n),
-                   QStringLiteral("entry %1 (%2) is %3's move but takes %4's \"%5\" on %6")
+                   BookChecker::tr("entry %1 (%2) is %3's move but takes %4's \"%5\" on %6")
                        .arg(n)
-                       .arg(text, white ? QStringLiteral("white") : QStringLiteral("black"),
-                            white ? QStringLiteral("black") : QStringLiteral("white"), piece,
+                       .arg(text, white ? BookChecker::tr("white") : BookChecker::tr("black"),
+                            white ? BookChecker::tr("black") : BookChecker::tr("white"), piece,
                             from));
         }
         if (staysPut) {
-            report(entryAt(n), QStringLiteral("entry %1 (%2) moves a piece onto its own square, "
-                                              "where the trainer makes it vanish")
+            report(entryAt(n), BookChecker::tr("entry %1 (%2) moves a piece onto its own square, "
+                                               "where the trainer makes it vanish")
                                    .arg(n)
                                    .arg(text));
         }
@@ -320,8 +320,8 @@ void BookChecker::checkMoves(const BookRecord &record, bool playChess)
             const QString next = entryText(n + 1);
             if (next != rook->entry()) {
                 report(entryAt(n + 1),
-                       QStringLiteral("entry %1 (%2) castles, so entry %3 must be the rook's move "
-                                      "%4, which the trainer skips; it is \"%5\"")
+                       BookChecker::tr("entry %1 (%2) castles, so entry %3 must be the rook's move "
+                                       "%4, which the trainer skips; it is \"%5\"")
                            .arg(n)
                            .arg(text)
                            .arg(n + 1)
@@ -344,14 +344,14 @@ std::optional<chess::Position> BookChecker::playChessMove(const chess::Position 
                           (move.toRank == 1 || move.toRank == 8);
     const auto legal = game.findMove(from, to, promotes ? chess::Queen : chess::NoType);
     if (!legal) {
-        report(at, QStringLiteral("entry %1 (%2) breaks the rules: %3")
+        report(at, BookChecker::tr("entry %1 (%2) breaks the rules: %3")
                        .arg(n)
                        .arg(text, game.whyIllegal(from, to)));
         return std::nullopt;
     }
     if (legal->isEnPassant()) {
-        report(at, QStringLiteral("entry %1 (%2) takes en passant, but the trainer leaves the "
-                                  "taken pawn on %3")
+        report(at, BookChecker::tr("entry %1 (%2) takes en passant, but the trainer leaves the "
+                                   "taken pawn on %3")
                        .arg(n)
                        .arg(text, squareName(move.toFile, move.fromRank)));
     }
@@ -366,7 +366,7 @@ void BookChecker::checkOrder(const BookRecord &record, int book, int puzzle)
     const TextPosition puzzleAt = record.columns[BookRecord::PuzzleNumberColumn];
     if (m_puzzleLine[book][puzzle] != 0) {
         report(puzzleAt,
-               QStringLiteral("puzzle %1 of book %2 is here a second time (first on line %3)")
+               BookChecker::tr("puzzle %1 of book %2 is here a second time (first on line %3)")
                    .arg(puzzle)
                    .arg(book)
                    .arg(m_puzzleLine[book][puzzle]));
@@ -376,20 +376,20 @@ void BookChecker::checkOrder(const BookRecord &record, int book, int puzzle)
 
     if (book != m_lastBook) {
         if (m_bookLine[book] != 0) {
-            report(bookAt, QStringLiteral("book %1 began on line %2 and starts again here after "
-                                          "book %3; a book's records must stand together")
+            report(bookAt, BookChecker::tr("book %1 began on line %2 and starts again here after "
+                                           "book %3; a book's records must stand together")
                                .arg(book)
                                .arg(m_bookLine[book])
                                .arg(m_lastBook));
         } else if (book < m_lastBook) {
-            report(bookAt, QStringLiteral("book %1 comes after book %2; books must be in order")
+            report(bookAt, BookChecker::tr("book %1 comes after book %2; books must be in order")
                                .arg(book)
                                .arg(m_lastBook));
         } else if (book == m_lastBook + 2) {
             report(bookAt,
-                   QStringLiteral("book %1 is missing before book %2").arg(book - 1).arg(book));
+                   BookChecker::tr("book %1 is missing before book %2").arg(book - 1).arg(book));
         } else if (book > m_lastBook + 2) {
-            report(bookAt, QStringLiteral("books %1 to %2 are missing before book %3")
+            report(bookAt, BookChecker::tr("books %1 to %2 are missing before book %3")
                                .arg(m_lastBook + 1)
                                .arg(book - 1)
                                .arg(book));
@@ -408,16 +408,16 @@ void BookChecker::checkOrder(const BookRecord &record, int book, int puzzle)
     // puzzle number: a record out of its place is played under one number and scored under
     // another.
     if (puzzle < m_lastPuzzle) {
-        report(puzzleAt, QStringLiteral("puzzle %1 of book %2 comes after puzzle %3; puzzles must "
-                                        "be in order")
+        report(puzzleAt, BookChecker::tr("puzzle %1 of book %2 comes after puzzle %3; puzzles must "
+                                         "be in order")
                              .arg(puzzle)
                              .arg(book)
                              .arg(m_lastPuzzle));
     } else if (puzzle == m_lastPuzzle + 2) {
         report(puzzleAt,
-               QStringLiteral("puzzle %1 of book %2 is missing").arg(puzzle - 1).arg(book));
+               BookChecker::tr("puzzle %1 of book %2 is missing").arg(puzzle - 1).arg(book));
     } else if (puzzle > m_lastPuzzle + 2) {
-        report(puzzleAt, QStringLiteral("puzzles %1 to %2 of book %3 are missing")
+        report(puzzleAt, BookChecker::tr("puzzles %1 to %2 of book %3 are missing")
                              .arg(m_lastPuzzle + 1)
                              .arg(puzzle - 1)
                              .arg(book));
@@ -434,8 +434,8 @@ void BookChecker::checkLineFeeds(QStringView text, TextPosition at)
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'\n' && !afterCarriageReturn && at.line != reportedLine) {
             reportedLine = at.line;
-            report(at, QStringLiteral("a line feed without a carriage return does not end a line "
-                                      "for the trainer; it reads on as if the line went on"));
+            report(at, BookChecker::tr("a line feed without a carriage return does not end a line "
+                                       "for the trainer; it reads on as if the line went on"));
         }
         const TextPosition next = BookReader::advance(at, text.mid(i, 1), afterCarriageReturn);
         afterCarriageReturn = text[i] == u'\r';

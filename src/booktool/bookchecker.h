@@ -6,6 +6,7 @@
 #include "library/trainerboard.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -33,6 +34,8 @@ struct BookProblem
 // records than the trainer can load is reported first.
 class BookChecker
 {
+    Q_DECLARE_TR_FUNCTIONS(BookChecker)
+
 public:
     // Checks the file named `fileName`. Raises BookError when it cannot be read at all
     // (missing, no access); everything else is returned, ordered by place in the file.

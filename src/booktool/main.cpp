@@ -38,6 +38,12 @@
 
 namespace {
 
+// The context of the tool's own texts in the translations.
+struct BookTool
+{
+    Q_DECLARE_TR_FUNCTIONS(BookTool)
+};
+
 // Exit statuses: all well, problems found in the input, the command could not run.
 constexpr int Clean = 0;
 constexpr int Problems = 1;
@@ -67,7 +73,7 @@ int finished(int status)
     out().flush();
     if (out().status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
         return status;
-    err() << "ploverly-book: writing to standard output failed"
+    err() << "ploverly-book: " << BookTool::tr("writing to standard output failed")
           << (errno != 0 ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno))
                          : QString())
           << '\n';
@@ -118,11 +124,11 @@ QString formatName(plv::PuzzleImporter::Format format)
 {
     switch (format) {
     case plv::PuzzleImporter::Format::Lichess:
-        return QStringLiteral("a Lichess puzzle CSV");
+        return BookTool::tr("a Lichess puzzle CSV");
     case plv::PuzzleImporter::Format::Epd:
-        return QStringLiteral("EPD lines");
+        return BookTool::tr("EPD lines");
     default:
-        return QStringLiteral("FEN lines");
+        return BookTool::tr("FEN lines");
     }
 }
 
@@ -132,8 +138,11 @@ bool acceptsOutput(const QString &path)
 {
     if (plv::PlainFile::kindOf(path) != plv::PlainFile::Kind::Other)
         return true;
-    err() << "ploverly-book: " << shown(path)
-          << " is not a regular file, a pipe or a character device; nothing was written\n";
+    err() << "ploverly-book: "
+          << BookTool::tr("%1 is not a regular file, a pipe or a character device; nothing was "
+                          "written")
+                 .arg(shown(path))
+          << '\n';
     return false;
 }
 
@@ -174,9 +183,11 @@ bool installBook(plv::BookInstaller &installer, int number, const QByteArray &bo
 
 void tellHowToPlay(int number)
 {
-    err() << "ploverly-book: to play it, start the trainer with \"ploverly --play-folder\" "
-             "and choose \""
-          << (number == 1 ? "Ploverly I" : "Ploverly II") << "\" in its menu\n";
+    err() << "ploverly-book: "
+          << BookTool::tr("to play it, start the trainer with \"ploverly --play-folder\" and "
+                          "choose \"%1\" in its menu")
+                 .arg(number == 1 ? QStringLiteral("Ploverly I") : QStringLiteral("Ploverly II"))
+          << '\n';
 }
 
 bool writeStandardOutput(const QByteArray &book)
@@ -185,7 +196,7 @@ bool writeStandardOutput(const QByteArray &book)
     QFile standardOutput;
     if (!standardOutput.open(stdout, QIODevice::WriteOnly) ||
         standardOutput.write(book) != book.size() || !standardOutput.flush()) {
-        err() << "ploverly-book: writing the book failed\n";
+        err() << "ploverly-book: " << BookTool::tr("writing the book failed") << '\n';
         return false;
     }
     return true;
@@ -207,38 +218,38 @@ std::optional<QString> readImportOptions(const QCommandLineParser &parser, Impor
         else if (format == QLatin1String("epd"))
             options.format = Format::Epd;
         else
-            return QStringLiteral("--format is lichess, fen or epd");
+            return BookTool::tr("--format is lichess, fen or epd");
     }
     if (isSet("rating")) {
         static const QRegularExpression range(QStringLiteral("^(\\d{1,5})-(\\d{1,5})$"));
         const auto match = range.match(value("rating"));
         if (!match.hasMatch() || match.captured(1).toInt() > match.captured(2).toInt())
-            return QStringLiteral("--rating is a range such as 1200-1800");
+            return BookTool::tr("--rating is a range such as 1200-1800");
         options.rating = std::pair(match.captured(1).toInt(), match.captured(2).toInt());
     }
     if (isSet("themes")) {
         for (const QString &theme : value("themes").split(u',', Qt::SkipEmptyParts))
             options.themes.append(theme.trimmed().toUtf8());
         if (options.themes.isEmpty())
-            return QStringLiteral("--themes names at least one theme");
+            return BookTool::tr("--themes names at least one theme");
     }
     if (isSet("count")) {
         bool ok = false;
         options.count = value("count").toInt(&ok);
         if (!ok || options.count < 1 || options.count > plv::PuzzleImporter::MostPuzzles)
-            return QStringLiteral("--count is 1 to %1: what one book file holds")
+            return BookTool::tr("--count is 1 to %1: what one book file holds")
                 .arg(plv::PuzzleImporter::MostPuzzles);
     }
     if (isSet("seed")) {
         bool ok = false;
         options.seed = value("seed").toULongLong(&ok);
         if (!ok)
-            return QStringLiteral("--seed is a whole number of 0 or more");
+            return BookTool::tr("--seed is a whole number of 0 or more");
     }
     if (isSet("install")) {
         request->install = value("install").toInt();
         if (value("install") != QLatin1String("1") && value("install") != QLatin1String("2"))
-            return QStringLiteral("--install is 1 or 2, for pieces1.txt or pieces2.txt");
+            return BookTool::tr("--install is 1 or 2, for pieces1.txt or pieces2.txt");
     }
     return std::nullopt;
 }
@@ -257,8 +268,10 @@ int runImport(const ImportRequest &request)
     // Only a person watching a terminal needs to see that a large input is moving.
     const bool showProgress = isatty(STDERR_FILENO) && file.size() >= (qint64(64) << 20);
     const auto progress = [&](qint64 bytes) {
-        err() << "\rploverly-book: reading " << shown(request.input) << ": "
-              << bytes * 100 / std::max<qint64>(file.size(), 1) << '%';
+        err() << "\rploverly-book: "
+              << BookTool::tr("reading %1: %2%")
+                     .arg(shown(request.input),
+                          QString::number(bytes * 100 / std::max<qint64>(file.size(), 1)));
         err().flush();
     };
     importer.read(file, showProgress ? std::function<void(qint64)>(progress) : nullptr);
@@ -272,8 +285,9 @@ int runImport(const ImportRequest &request)
         err() << ": " << shown(message.text) << '\n';
     };
     for (const auto &group : importer.leftOut()) {
-        err() << shown(request.input) << ": " << group.count
-              << (group.count == 1 ? " puzzle" : " puzzles") << " left out: " << shown(group.reason)
+        err() << shown(request.input) << ": "
+              << BookTool::tr("%n puzzles left out: %1", nullptr, int(group.count))
+                     .arg(shown(group.reason))
               << '\n';
         for (const auto &example : group.examples)
             print(example, "  ");
@@ -285,7 +299,7 @@ int runImport(const ImportRequest &request)
     for (const auto &message : importer.notes())
         print(message, "");
     if (!importer.errors().isEmpty()) {
-        err() << "ploverly-book: nothing written\n";
+        err() << "ploverly-book: " << BookTool::tr("nothing written") << '\n';
         return Problems;
     }
 
@@ -308,10 +322,14 @@ int runImport(const ImportRequest &request)
             return Failure;
         written = request.output;
     }
-    err() << "ploverly-book: " << importer.puzzleCount()
-          << (importer.puzzleCount() == 1 ? " puzzle from " : " puzzles from ")
-          << formatName(importer.format()) << " written"
-          << (written.isEmpty() ? QString() : QStringLiteral(" to ") + shown(written)) << '\n';
+    err() << "ploverly-book: "
+          << (written.isEmpty()
+                  ? BookTool::tr("%n puzzles from %1 written", nullptr, importer.puzzleCount())
+                        .arg(formatName(importer.format()))
+                  : BookTool::tr("%n puzzles from %1 written to %2", nullptr,
+                                 importer.puzzleCount())
+                        .arg(formatName(importer.format()), shown(written)))
+          << '\n';
     if (request.install > 0)
         tellHowToPlay(request.install);
     return Clean;
@@ -363,21 +381,26 @@ public:
         const double seconds = std::max(now / 1000.0, 0.001);
         const double done =
             progress.totalBytes > 0 ? double(progress.bytesRead) / double(progress.totalBytes) : 0;
-        const QString rate = QStringLiteral("%1 rows/s").arg(qint64(progress.rows / seconds));
-        const QString left = done > 0.001
-                                 ? duration(seconds * (1 - done) / done) + QStringLiteral(" left")
-                                 : QStringLiteral("time left not known yet");
+        const QString rate = BookTool::tr("%1 rows/s").arg(qint64(progress.rows / seconds));
+        const QString left =
+            done > 0.001 ? BookTool::tr("%1 left").arg(duration(seconds * (1 - done) / done))
+                         : BookTool::tr("time left not known yet");
         const int percent = int(done * 100);
         if (m_terminal) {
             constexpr int Width = 30;
             const int filled = int(done * Width);
             err() << "\r[" << QString(filled, u'#') << QString(Width - filled, u'-') << "] "
-                  << percent << "%  " << megabytes(progress.bytesRead) << " of "
-                  << megabytes(progress.totalBytes) << "  " << rate << "  " << left << "   ";
+                  << percent << "%  "
+                  << BookTool::tr("%1 of %2")
+                         .arg(megabytes(progress.bytesRead), megabytes(progress.totalBytes))
+                  << "  " << rate << "  " << left << "   ";
             m_drawn = true;
         } else {
-            err() << "ploverly-book: " << shown(m_file) << ": " << percent << "% read, "
-                  << progress.rows << " rows, " << rate << ", " << left << '\n';
+            err() << "ploverly-book: "
+                  << BookTool::tr("%1: %2% read, %3 rows, %4, %5")
+                         .arg(shown(m_file), QString::number(percent),
+                              QString::number(progress.rows), rate, left)
+                  << '\n';
         }
         err().flush();
     }
@@ -427,7 +450,8 @@ int runLibraryImport(const QStringList &files)
 {
     const QString folder = plv::PlayFolder::path();
     if (!QDir().mkpath(folder)) {
-        err() << "ploverly-book: the play folder " << shown(folder) << " cannot be made\n";
+        err() << "ploverly-book: "
+              << BookTool::tr("the play folder %1 cannot be made").arg(shown(folder)) << '\n';
         return Failure;
     }
     plv::PuzzleLibrary library(folder);
@@ -457,7 +481,8 @@ int runLibraryImport(const QStringList &files)
                 break;
         }
         if (!stopped) {
-            err() << "ploverly-book: counting the puzzles by theme and rating\n";
+            err() << "ploverly-book: " << BookTool::tr("counting the puzzles by theme and rating")
+                  << '\n';
             err().flush();
             reading.finish();
         }
@@ -470,9 +495,10 @@ int runLibraryImport(const QStringList &files)
 }
 
 // Where the public puzzles come from, for a user without a library.
-const char *const LibraryHint =
+const char *const LibraryHint = QT_TRANSLATE_NOOP(
+    "BookTool",
     "make one with \"ploverly-book library import lichess_db_puzzle.csv.zst\"; the file is "
-    "the Lichess puzzle database, free to download from https://database.lichess.org/#puzzles";
+    "the Lichess puzzle database, free to download from https://database.lichess.org/#puzzles");
 
 int runLibraryStats()
 {
@@ -504,7 +530,7 @@ int runLibraryStats()
     } catch (const plv::Error &error) {
         err() << "ploverly-book: " << shown(error.text()) << '\n';
         if (error.kind() == plv::Error::Kind::FileNotFound)
-            err() << "ploverly-book: " << LibraryHint << '\n';
+            err() << "ploverly-book: " << BookTool::tr(LibraryHint) << '\n';
         return Failure;
     }
     return Clean;
@@ -529,7 +555,7 @@ std::optional<QString> readDealOptions(const QCommandLineParser &parser, DealOpt
         static const QRegularExpression range(QStringLiteral("^(\\d{1,5})-(\\d{1,5})$"));
         const auto match = range.match(value("rating"));
         if (!match.hasMatch() || match.captured(1).toInt() > match.captured(2).toInt())
-            return QStringLiteral("--rating is a range such as 1200-1800");
+            return BookTool::tr("--rating is a range such as 1200-1800");
         options->criteria.minRating = match.captured(1).toInt();
         options->criteria.maxRating = match.captured(2).toInt();
         options->ratingGiven = true;
@@ -538,23 +564,23 @@ std::optional<QString> readDealOptions(const QCommandLineParser &parser, DealOpt
         for (const QString &theme : value("themes").split(u',', Qt::SkipEmptyParts))
             options->criteria.themes.append(theme.trimmed());
         if (options->criteria.themes.isEmpty())
-            return QStringLiteral("--themes names at least one theme");
+            return BookTool::tr("--themes names at least one theme");
     }
     options->criteria.allThemes = isSet("all-themes");
     if (options->criteria.allThemes && options->criteria.themes.isEmpty())
-        return QStringLiteral("--all-themes needs --themes");
+        return BookTool::tr("--all-themes needs --themes");
     options->criteria.opening = value("opening").trimmed();
     if (isSet("seed")) {
         bool ok = false;
         options->seed = value("seed").toULongLong(&ok);
         if (!ok)
-            return QStringLiteral("--seed is a whole number of 0 or more");
+            return BookTool::tr("--seed is a whole number of 0 or more");
         options->seedGiven = true;
     }
     if (isSet("into")) {
         options->into = value("into").toInt();
         if (value("into") != QLatin1String("1") && value("into") != QLatin1String("2"))
-            return QStringLiteral("--into is 1 or 2, for pieces1.txt or pieces2.txt");
+            return BookTool::tr("--into is 1 or 2, for pieces1.txt or pieces2.txt");
     }
     options->seen = isSet("seen");
     options->due = isSet("due");
@@ -570,7 +596,7 @@ int runDeal(const DealOptions &options)
     } catch (const plv::Error &error) {
         err() << "ploverly-book: " << shown(error.text()) << '\n';
         if (error.kind() == plv::Error::Kind::FileNotFound)
-            err() << "ploverly-book: " << LibraryHint << '\n';
+            err() << "ploverly-book: " << BookTool::tr(LibraryHint) << '\n';
         return Failure;
     }
     QString problem;
@@ -624,23 +650,30 @@ int runDeal(const DealOptions &options)
     if (options.due) {
         const qsizetype due = dealer.reviews().due().size();
         if (due == 0)
-            err() << "ploverly-book: no puzzle is due for review today\n";
+            err() << "ploverly-book: " << BookTool::tr("no puzzle is due for review today") << '\n';
+        else if (dealt.dueDealt < due)
+            err() << "ploverly-book: "
+                  << BookTool::tr("%1 of the %n puzzle(s) due for review come first; the others "
+                                  "are in the other book file, past the fifty places, or neither "
+                                  "in the library nor in the book file replaced",
+                                  nullptr, int(due))
+                         .arg(dealt.dueDealt)
+                  << '\n';
         else
-            err() << "ploverly-book: " << dealt.dueDealt << " of the " << due
-                  << (due == 1 ? " puzzle" : " puzzles") << " due for review come first"
-                  << (dealt.dueDealt < due
-                          ? "; the others are in the other book file, past the fifty places, "
-                            "or neither in the library nor in the book file replaced\n"
-                          : "\n");
+            err() << "ploverly-book: "
+                  << BookTool::tr("%1 of the %n puzzle(s) due for review come first", nullptr,
+                                  int(due))
+                         .arg(dealt.dueDealt)
+                  << '\n';
     }
     if (puzzles.isEmpty()) {
         err() << "ploverly-book: "
               << (dealt.matching == 0
-                      ? QStringLiteral("no puzzle of the library matches")
-                      : QStringLiteral("all %1 puzzles that match are in a book file or solved "
-                                       "(--seen deals solved ones again)")
+                      ? BookTool::tr("no puzzle of the library matches; nothing written")
+                      : BookTool::tr("all %1 puzzles that match are in a book file or solved "
+                                     "(--seen deals solved ones again); nothing written")
                             .arg(dealt.matching))
-              << "; nothing written\n";
+              << '\n';
         return Problems;
     }
     const QByteArray book = plv::BookDeal::bookText(puzzles);
@@ -651,13 +684,23 @@ int runDeal(const DealOptions &options)
     } else if (!writeStandardOutput(book)) {
         return Failure;
     }
-    err() << "ploverly-book: " << puzzles.size() - dealt.dueDealt << " puzzles dealt from the "
-          << dealt.matching << " that match"
-          << (written.isEmpty() ? QString() : QStringLiteral(", written to ") + written) << '\n';
+    err() << "ploverly-book: "
+          << (written.isEmpty()
+                  ? BookTool::tr("%1 puzzles dealt from the %2 that match")
+                        .arg(puzzles.size() - dealt.dueDealt)
+                        .arg(dealt.matching)
+                  : BookTool::tr("%1 puzzles dealt from the %2 that match, written to %3")
+                        .arg(puzzles.size() - dealt.dueDealt)
+                        .arg(dealt.matching)
+                        .arg(written))
+          << '\n';
     if (puzzles.size() < plv::BookDeal::Books * plv::BookDeal::PuzzlesPerBook) {
-        err() << "ploverly-book: book " << (puzzles.size() - 1) / 10 + 1 << " holds "
-              << (puzzles.size() - 1) % 10 + 1
-              << " of ten puzzles; the trainer plays those and skips the missing ones\n";
+        err() << "ploverly-book: "
+              << BookTool::tr("book %1 holds %2 of ten puzzles; the trainer plays those and "
+                              "skips the missing ones")
+                     .arg((puzzles.size() - 1) / 10 + 1)
+                     .arg((puzzles.size() - 1) % 10 + 1)
+              << '\n';
     }
     if (options.into > 0 && !installer.runningTrainer())
         tellHowToPlay(options.into);
@@ -681,7 +724,8 @@ int runPerft(QStringList arguments, bool divide)
     bool ok = false;
     const int depth = arguments.takeLast().toInt(&ok);
     if (!ok || depth < 0) {
-        err() << "ploverly-book: the depth must be a whole number of 0 or more\n";
+        err() << "ploverly-book: " << BookTool::tr("the depth must be a whole number of 0 or more")
+              << '\n';
         return Failure;
     }
     QString error;
@@ -692,7 +736,7 @@ int runPerft(QStringList arguments, bool divide)
         return Failure;
     }
     for (const QString &note : notes)
-        err() << "ploverly-book: note: " << shown(note) << '\n';
+        err() << "ploverly-book: " << BookTool::tr("note: %1").arg(shown(note)) << '\n';
     if (divide) {
         std::uint64_t total = 0;
         for (const auto &[move, nodes] : plv::chess::perftDivide(*position, depth)) {
@@ -738,7 +782,7 @@ int main(int argc, char **argv)
     plv::Languages::install();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(BookTool::tr(
         "Checks, builds and summarises Ploverly book files.\n\n"
         "  check FILE...                 report every problem as FILE:LINE:COLUMN: message\n"
         "                                (lines end at CR LF or CR; exit status 0 only when\n"
@@ -774,71 +818,70 @@ int main(int argc, char **argv)
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("check, import, stats, perft, library, deal, review or rating"));
+        BookTool::tr("check, import, stats, perft, library, deal, review or rating"));
     const QCommandLineOption outputOption(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write the book file to <file> (import only)."), QStringLiteral("file"));
+        BookTool::tr("Write the book file to <file> (import only)."), QStringLiteral("file"));
     parser.addOption(outputOption);
     const QCommandLineOption formatOption(
         QStringLiteral("format"),
-        QStringLiteral("Read the input as <format>: lichess, fen or epd (import only; found "
-                       "from the content without it)."),
+        BookTool::tr("Read the input as <format>: lichess, fen or epd (import only; found "
+                     "from the content without it)."),
         QStringLiteral("format"));
     const QCommandLineOption ratingOption(
         QStringLiteral("rating"),
-        QStringLiteral("Keep Lichess puzzles rated <min-max>, both included (import and deal)."),
+        BookTool::tr("Keep Lichess puzzles rated <min-max>, both included (import and deal)."),
         QStringLiteral("min-max"));
     const QCommandLineOption themesOption(
         QStringLiteral("themes"),
-        QStringLiteral("Keep Lichess puzzles with one of the themes <a,b,...> (import and "
-                       "deal)."),
+        BookTool::tr("Keep Lichess puzzles with one of the themes <a,b,...> (import and "
+                     "deal)."),
         QStringLiteral("a,b"));
     const QCommandLineOption countOption(
         QStringLiteral("count"),
-        QStringLiteral("Keep <n> puzzles, 1 to 50 (import only; 50 without it)."),
+        BookTool::tr("Keep <n> puzzles, 1 to 50 (import only; 50 without it)."),
         QStringLiteral("n"));
     const QCommandLineOption seedOption(
         QStringLiteral("seed"),
-        QStringLiteral("Pick the puzzles at random from the whole input, the same for the same "
-                       "<n> (import: the first ones without it; deal: a new pick each time "
-                       "without it)."),
+        BookTool::tr("Pick the puzzles at random from the whole input, the same for the same "
+                     "<n> (import: the first ones without it; deal: a new pick each time "
+                     "without it)."),
         QStringLiteral("n"));
     const QCommandLineOption installOption(
         QStringLiteral("install"),
-        QStringLiteral("Write the book as pieces<n>.txt, n 1 or 2, into the trainer's play "
-                       "folder, keeping the old one as a backup (import only)."),
+        BookTool::tr("Write the book as pieces<n>.txt, n 1 or 2, into the trainer's play "
+                     "folder, keeping the old one as a backup (import only)."),
         QStringLiteral("n"));
     parser.addOptions(
         {formatOption, ratingOption, themesOption, countOption, seedOption, installOption});
     const QCommandLineOption allThemesOption(
         QStringLiteral("all-themes"),
-        QStringLiteral("Keep puzzles with every one of the --themes, not any (deal only)."));
+        BookTool::tr("Keep puzzles with every one of the --themes, not any (deal only)."));
     const QCommandLineOption openingOption(
         QStringLiteral("opening"),
-        QStringLiteral(
-            "Keep puzzles with the opening tag <tag>, e.g. Sicilian_Defense (deal only)."),
+        BookTool::tr("Keep puzzles with the opening tag <tag>, e.g. Sicilian_Defense (deal only)."),
         QStringLiteral("tag"));
     const QCommandLineOption intoOption(
         QStringLiteral("into"),
-        QStringLiteral("Write the books as pieces<n>.txt, n 1 or 2, into the trainer's play "
-                       "folder, keeping the old one as a backup (deal only)."),
+        BookTool::tr("Write the books as pieces<n>.txt, n 1 or 2, into the trainer's play "
+                     "folder, keeping the old one as a backup (deal only)."),
         QStringLiteral("n"));
     const QCommandLineOption seenOption(
         QStringLiteral("seen"),
-        QStringLiteral("Deal puzzles the practice history shows solved, too (deal only)."));
+        BookTool::tr("Deal puzzles the practice history shows solved, too (deal only)."));
     const QCommandLineOption dueOption(
         QStringLiteral("due"),
-        QStringLiteral("Put the puzzles due for review first, the lowest chance of recall first "
-                       "(deal only)."));
+        BookTool::tr("Put the puzzles due for review first, the lowest chance of recall first "
+                     "(deal only)."));
     parser.addOptions({allThemesOption, openingOption, intoOption, seenOption, dueOption});
     const QCommandLineOption divideOption(
         QStringLiteral("divide"),
-        QStringLiteral("Print the count below each first move (perft only)."));
+        BookTool::tr("Print the count below each first move (perft only)."));
     parser.addOption(divideOption);
     const QCommandLineOption retentionOption(
         QStringLiteral("retention"),
-        QStringLiteral("The desired retention <r>, 0.70 to 0.97 (review replay only; 0.9 "
-                       "without it)."),
+        BookTool::tr("The desired retention <r>, 0.70 to 0.97 (review replay only; 0.9 "
+                     "without it)."),
         QStringLiteral("r"));
     parser.addOption(retentionOption);
     if (!parser.parse(QCoreApplication::arguments()))
@@ -856,80 +899,80 @@ int main(int argc, char **argv)
          {outputOption, formatOption, countOption, installOption}) {
         if (!importing && parser.isSet(option))
             return usageError(
-                parser, QStringLiteral("--%1 belongs to import").arg(option.names().constLast()));
+                parser, BookTool::tr("--%1 belongs to import").arg(option.names().constLast()));
     }
     for (const QCommandLineOption &option : {ratingOption, themesOption, seedOption}) {
         if (!importing && !dealing && parser.isSet(option))
             return usageError(
                 parser,
-                QStringLiteral("--%1 belongs to import and deal").arg(option.names().constLast()));
+                BookTool::tr("--%1 belongs to import and deal").arg(option.names().constLast()));
     }
     for (const QCommandLineOption &option :
          {allThemesOption, openingOption, intoOption, seenOption, dueOption}) {
         if (!dealing && parser.isSet(option))
-            return usageError(
-                parser, QStringLiteral("--%1 belongs to deal").arg(option.names().constLast()));
+            return usageError(parser,
+                              BookTool::tr("--%1 belongs to deal").arg(option.names().constLast()));
     }
     if (command != QLatin1String("perft") && parser.isSet(divideOption))
-        return usageError(parser, QStringLiteral("--divide belongs to perft"));
+        return usageError(parser, BookTool::tr("--divide belongs to perft"));
     if (command != QLatin1String("review") && parser.isSet(retentionOption))
-        return usageError(parser, QStringLiteral("--retention belongs to review replay"));
+        return usageError(parser, BookTool::tr("--retention belongs to review replay"));
     if (command == QLatin1String("review") || command == QLatin1String("rating")) {
         if (arguments.size() != 2 || arguments.first() != QLatin1String("replay"))
-            return usageError(parser, QStringLiteral("%1 replay needs one file").arg(command));
+            return usageError(parser, BookTool::tr("%1 replay needs one file").arg(command));
         double retention = plv::ReviewSchedule::DefaultRetention;
         if (parser.isSet(retentionOption)) {
             bool ok = false;
             retention = parser.value(retentionOption).toDouble(&ok);
             if (!ok || retention < plv::ReviewSchedule::LeastRetention ||
                 retention > plv::ReviewSchedule::MostRetention)
-                return usageError(parser, QStringLiteral("--retention is 0.70 to 0.97"));
+                return usageError(parser, BookTool::tr("--retention is 0.70 to 0.97"));
         }
         return finished(runReplay(command, arguments.last(), retention));
     }
     if (command == QLatin1String("perft")) {
         if (arguments.size() < 2)
-            return usageError(parser, QStringLiteral("perft needs a FEN and a depth"));
+            return usageError(parser, BookTool::tr("perft needs a FEN and a depth"));
         return finished(runPerft(arguments, parser.isSet(divideOption)));
     }
     if (command == QLatin1String("check")) {
         if (arguments.isEmpty())
-            return usageError(parser, QStringLiteral("check needs at least one file"));
+            return usageError(parser, BookTool::tr("check needs at least one file"));
         return finished(runCheck(arguments));
     }
     if (command == QLatin1String("import")) {
         if (arguments.size() != 1)
-            return usageError(parser, QStringLiteral("import needs one input file"));
+            return usageError(parser, BookTool::tr("import needs one input file"));
         ImportRequest request;
         request.input = arguments.first();
         request.output = parser.value(outputOption);
         if (const auto error = readImportOptions(parser, &request))
             return usageError(parser, *error);
         if (parser.isSet(installOption) && parser.isSet(outputOption))
-            return usageError(parser, QStringLiteral("--install and --output exclude each other"));
+            return usageError(parser, BookTool::tr("--install and --output exclude each other"));
         return finished(runImport(request));
     }
     if (command == QLatin1String("library")) {
         const QString action = arguments.isEmpty() ? QString() : arguments.takeFirst();
         if (action == QLatin1String("import")) {
             if (arguments.isEmpty())
-                return usageError(parser, QStringLiteral("library import needs at least one file"));
+                return usageError(parser, BookTool::tr("library import needs at least one file"));
             return finished(runLibraryImport(arguments));
         }
         if (!arguments.isEmpty() &&
             (action == QLatin1String("stats") || action == QLatin1String("path")))
-            return usageError(parser, QStringLiteral("library %1 takes no file").arg(action));
+            return usageError(parser, BookTool::tr("library %1 takes no file").arg(action));
         if (action == QLatin1String("stats"))
             return finished(runLibraryStats());
         if (action == QLatin1String("path")) {
             out() << plv::PuzzleLibrary(plv::PlayFolder::path()).filePath() << '\n';
             return finished(Clean);
         }
-        return usageError(parser, QStringLiteral("library is followed by import, stats or path"));
+        return usageError(parser, BookTool::tr("library is followed by import, stats or path"));
     }
     if (dealing) {
         if (!arguments.isEmpty())
-            return usageError(parser, QStringLiteral("deal takes no file"));
+            return usageError(parser, BookTool::tr("deal takes no file"));
         DealOptions options;
         if (const auto error = readDealOptions(parser, &options))
             return usageError(parser, *error);
@@ -937,10 +980,10 @@ int main(int argc, char **argv)
     }
     if (command == QLatin1String("stats")) {
         if (arguments.size() != 1)
-            return usageError(parser, QStringLiteral("stats needs one file"));
+            return usageError(parser, BookTool::tr("stats needs one file"));
         return finished(runStats(arguments.first()));
     }
     return usageError(parser, command.isEmpty()
-                                  ? QStringLiteral("no command given")
-                                  : QStringLiteral("unknown command \"%1\"").arg(command));
+                                  ? BookTool::tr("no command given")
+                                  : BookTool::tr("unknown command \"%1\"").arg(command));
 }

@@ -66,8 +66,8 @@ void PuzzleImporter::read(QIODevice &input, const std::function<void(qint64)> &p
     PuzzleLines lines(
         [this](qint64 line, QByteArrayView text) { return readLine(line, text); },
         [this](qint64 line, qint64 length, const QString &start) {
-            leaveOut(line, QStringLiteral("a line longer than %1 characters").arg(LongestLine),
-                     QStringLiteral("the line has %1 characters: %2").arg(length).arg(start));
+            leaveOut(line, PuzzleImporter::tr("a line longer than %1 characters").arg(LongestLine),
+                     PuzzleImporter::tr("the line has %1 characters: %2").arg(length).arg(start));
         });
     QString error;
     bool read = false;
@@ -96,9 +96,10 @@ bool PuzzleImporter::readLine(qint64 line, QByteArrayView text)
     if (!m_reader->hasRatings() && (m_options.rating || !m_options.themes.isEmpty())) {
         // Only the Lichess rows have ratings and themes; filtering anything else by them
         // would silently keep nothing.
-        m_errors.append({line, QStringLiteral("ratings and themes are read from a Lichess puzzle "
-                                              "CSV, and this input is %1")
-                                   .arg(PuzzleReader::formatName(m_reader->format()))});
+        m_errors.append(
+            {line, PuzzleImporter::tr("ratings and themes are read from a Lichess puzzle "
+                                      "CSV, and this input is %1")
+                       .arg(PuzzleReader::formatName(m_reader->format()))});
         return false;
     }
     RowFilter filter;
@@ -140,11 +141,10 @@ void PuzzleImporter::keep(qint64 line, const SourcePuzzle &candidate)
 {
     auto result = makePlayable(candidate);
     if (const auto *refusal = std::get_if<Refusal>(&result)) {
-        leaveOut(
-            line, refusal->reason,
-            candidate.id.isEmpty()
-                ? refusal->text
-                : QStringLiteral("puzzle %1: %2").arg(quotedInput(candidate.id), refusal->text));
+        leaveOut(line, refusal->reason,
+                 candidate.id.isEmpty() ? refusal->text
+                                        : PuzzleImporter::tr("puzzle %1: %2")
+                                              .arg(quotedInput(candidate.id), refusal->text));
         return;
     }
     Puzzle puzzle;
@@ -183,7 +183,7 @@ void PuzzleImporter::finish()
     if (!m_errors.isEmpty())
         return;
     if (m_puzzles.isEmpty()) {
-        m_errors.append({0, QStringLiteral("the input holds no puzzle that can be stored")});
+        m_errors.append({0, PuzzleImporter::tr("the input holds no puzzle that can be stored")});
         return;
     }
     // What was dropped from the puzzles kept, in the order of the input.
@@ -200,18 +200,18 @@ void PuzzleImporter::finish()
         return a.rating != b.rating ? a.rating < b.rating : a.line < b.line;
     });
     if (m_enough) {
-        m_notes.append({0, QStringLiteral("the first %1 puzzles are kept and the rest of the "
-                                          "input is not read; --seed picks at random from all")
+        m_notes.append({0, PuzzleImporter::tr("the first %1 puzzles are kept and the rest of the "
+                                              "input is not read; --seed picks at random from all")
                                .arg(m_options.count)});
     } else if (m_options.seed && m_matching > m_options.count) {
-        m_notes.append({0, QStringLiteral("%1 puzzles picked at random from %2 rows")
+        m_notes.append({0, PuzzleImporter::tr("%1 puzzles picked at random from %2 rows")
                                .arg(puzzleCount())
                                .arg(m_matching)});
     }
     if (const int rest = puzzleCount() % HighestPuzzleNumber; rest != 0) {
         // A book has room for ten; the trainer plays the ones there are and skips the rest.
-        m_notes.append({0, QStringLiteral("book %1 holds %2 of ten puzzles; the trainer plays "
-                                          "those and skips the missing ones")
+        m_notes.append({0, PuzzleImporter::tr("book %1 holds %2 of ten puzzles; the trainer plays "
+                                              "those and skips the missing ones")
                                .arg(puzzleCount() / HighestPuzzleNumber + 1)
                                .arg(rest)});
     }

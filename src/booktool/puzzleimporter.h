@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,8 @@ namespace plv {
 // input. The book holds the puzzles kept in order of rating, ten to a book.
 class PuzzleImporter
 {
+    Q_DECLARE_TR_FUNCTIONS(PuzzleImporter)
+
 public:
     enum class Format
     {

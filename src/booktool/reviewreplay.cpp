@@ -32,7 +32,7 @@ forEachRow(QIODevice &input, const char *layout,
             continue;
         QStringList fields = text.split(u',');
         if (fields.size() != 3)
-            return ReviewReplay::Problem{line, QStringLiteral("%1 fields where %2 has 3")
+            return ReviewReplay::Problem{line, ReviewReplay::tr("%1 fields where %2 has 3")
                                                    .arg(fields.size())
                                                    .arg(QLatin1String(layout))};
         for (QString &field : fields)
@@ -60,17 +60,18 @@ ReviewReplay::replaySchedule(QIODevice &input, QTextStream &output, double desir
         [&](const QStringList &fields, int line) -> std::optional<QString> {
             const QString &key = fields[0];
             if (key.isEmpty())
-                return QStringLiteral("the key is empty");
+                return ReviewReplay::tr("the key is empty");
             bool ok = false;
             const qint64 time = fields[1].toLongLong(&ok);
             if (!ok)
-                return QStringLiteral("the time \"%1\" is not a whole number of seconds")
+                return ReviewReplay::tr("the time \"%1\" is not a whole number of seconds")
                     .arg(fields[1]);
             if (fields[2] != QLatin1String("pass") && fields[2] != QLatin1String("fail"))
-                return QStringLiteral("the result \"%1\" is neither pass nor fail").arg(fields[2]);
+                return ReviewReplay::tr("the result \"%1\" is neither pass nor fail")
+                    .arg(fields[2]);
             Puzzle &puzzle = puzzles[key];
             if (!puzzle.state.isNew() && time < puzzle.state.lastReview)
-                return QStringLiteral("the time %1 is before this puzzle's review on line %2")
+                return ReviewReplay::tr("the time %1 is before this puzzle's review on line %2")
                     .arg(time)
                     .arg(puzzle.line);
             double recall = 0.0;
@@ -94,14 +95,14 @@ std::optional<ReviewReplay::Problem> ReviewReplay::replayRating(QIODevice &input
             bool ok = false;
             const double puzzleRating = fields[0].toDouble(&ok);
             if (!ok || !std::isfinite(puzzleRating))
-                return QStringLiteral("the puzzle rating \"%1\" is not a number").arg(fields[0]);
+                return ReviewReplay::tr("the puzzle rating \"%1\" is not a number").arg(fields[0]);
             const double deviation = fields[1].toDouble(&ok);
             if (!ok || !std::isfinite(deviation) || deviation <= 0)
-                return QStringLiteral("the puzzle deviation \"%1\" is not a "
-                                      "number above 0")
+                return ReviewReplay::tr("the puzzle deviation \"%1\" is not a "
+                                        "number above 0")
                     .arg(fields[1]);
             if (fields[2] != QLatin1String("win") && fields[2] != QLatin1String("loss"))
-                return QStringLiteral("the result \"%1\" is neither win nor loss").arg(fields[2]);
+                return ReviewReplay::tr("the result \"%1\" is neither win nor loss").arg(fields[2]);
             rating = rating.afterGame(puzzleRating, deviation, fields[2] == QLatin1String("win"));
             output << number(rating.rating) << ',' << number(rating.deviation) << ','
                    << number(rating.volatility) << '\n';

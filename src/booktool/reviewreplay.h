@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -14,6 +15,8 @@ namespace plv {
 // with another implementation.
 class ReviewReplay
 {
+    Q_DECLARE_TR_FUNCTIONS(ReviewReplay)
+
 public:
     struct Problem
     {

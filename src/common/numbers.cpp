@@ -3,6 +3,7 @@
 
 #include "common/error.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -164,7 +165,8 @@ double parseNumberStrict(QStringView text)
     const std::size_t length = decimalPrefix(s);
     if (s.empty() || length != s.size())
         throw Error(Error::Kind::TypeMismatch,
-                    QStringLiteral("Type mismatch: \"%1\" is not a number").arg(text.toString()));
+                    QCoreApplication::translate("Numbers", "Type mismatch: \"%1\" is not a number")
+                        .arg(text.toString()));
     return convertDecimal(s);
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/fileowner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,14 +18,14 @@ namespace {
 QString kindText(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("PlainFile", "a named pipe");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("PlainFile", "a device");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("PlainFile", "a folder");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("PlainFile", "a socket");
+    return QCoreApplication::translate("PlainFile", "not a regular file");
 }
 
 bool isInside(const QString &canonicalPath, const QString &folder)
@@ -68,15 +69,16 @@ QString PlainFile::problem(const QString &path, const QString &folder)
     if (::lstat(name.constData(), &status) != 0 || S_ISREG(status.st_mode))
         return {};
     if (!S_ISLNK(status.st_mode))
-        return QStringLiteral("it is ") + kindText(status.st_mode);
+        return QCoreApplication::translate("PlainFile", "it is %1").arg(kindText(status.st_mode));
     const QString target = QFileInfo(path).symLinkTarget();
     if (::stat(name.constData(), &status) != 0)
-        return QStringLiteral("it is a link to %1, which does not exist").arg(target);
+        return QCoreApplication::translate("PlainFile", "it is a link to %1, which does not exist")
+            .arg(target);
     if (!S_ISREG(status.st_mode))
-        return QStringLiteral("it is a link to %1, which is %2")
+        return QCoreApplication::translate("PlainFile", "it is a link to %1, which is %2")
             .arg(target, kindText(status.st_mode));
     if (!isInside(QFileInfo(path).canonicalFilePath(), folder))
-        return QStringLiteral("it is a link to %1, outside %2")
+        return QCoreApplication::translate("PlainFile", "it is a link to %1, outside %2")
             .arg(target, QDir::toNativeSeparators(folder));
     return {};
 }
@@ -93,7 +95,8 @@ bool PlainFile::write(const QString &path, const Fill &fill, QString *error)
         return fill(stream, error);
     }
     case Kind::Other:
-        *error = QStringLiteral("it is not a regular file, a pipe or a character device");
+        *error = QCoreApplication::translate(
+            "PlainFile", "it is not a regular file, a pipe or a character device");
         return false;
     case Kind::Missing:
     case Kind::Regular:

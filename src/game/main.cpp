@@ -39,10 +39,16 @@ int main(int argc, char *argv[])
         // say plainly what is missing instead. A platform chosen by name is Qt's to check.
         const QString problem = plv::DisplayProbe::problem(plv::DisplayProbe::processEnvironment());
         if (!problem.isEmpty()) {
-            std::fprintf(stderr,
-                         "ploverly: %s; start it from a desktop session, or under X forwarding "
-                         "with ssh -X\n",
-                         qPrintable(problem));
+            // A widget application would abort here; a plain one is enough to translate, so the
+            // probe runs again to word its finding in the user's language.
+            QCoreApplication textOnly(argc, argv);
+            plv::Languages::install();
+            std::fprintf(stderr, "ploverly: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                                        "main", "%1; start it from a desktop session, or under X "
+                                                "forwarding with ssh -X")
+                                        .arg(plv::DisplayProbe::problem(
+                                            plv::DisplayProbe::processEnvironment()))));
             return 2;
         }
     }
@@ -74,10 +80,12 @@ int main(int argc, char *argv[])
     const bool noBookHere =
         !parser.isSet(playFolder) && !plv::PlayFolder::holdsBook(QDir::currentPath());
     if (noBookHere)
-        std::fprintf(stderr,
-                     "ploverly: no book file (pieces1.txt, pieces2.txt) in %s; playing in %s\n",
-                     qPrintable(QDir::toNativeSeparators(QDir::currentPath())),
-                     qPrintable(QDir::toNativeSeparators(plv::PlayFolder::path())));
+        std::fprintf(stderr, "ploverly: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "main", "no book file (pieces1.txt, pieces2.txt) in %1; "
+                                            "playing in %2")
+                                    .arg(QDir::toNativeSeparators(QDir::currentPath()),
+                                         QDir::toNativeSeparators(plv::PlayFolder::path()))));
     if (parser.isSet(playFolder) || noBookHere) {
         const QString folder = plv::PlayFolder::path();
         QString error;

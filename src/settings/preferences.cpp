@@ -11,6 +11,7 @@
 #include "settings/speednumbers.h"
 #include "settings/zoomlevels.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 namespace plv {
@@ -60,8 +61,9 @@ void Preferences::loadDragSpeed()
         // The fields keep their values: at start-up that is 0, so the speed is calibrated
         // again and the bad text replaced.
         m_platform.showMessage(
-            QStringLiteral("Overflow: the saved piece drag speed \"%1\" is out of range and "
-                           "was not used.")
+            QCoreApplication::translate(
+                "Preferences", "Overflow: the saved piece drag speed \"%1\" is out of range and "
+                               "was not used.")
                 .arg(text));
         return;
     }

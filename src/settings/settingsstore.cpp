@@ -48,8 +48,10 @@ bool SettingsStore::isUsable() const
     if (problem.isEmpty())
         return true;
     if (!std::exchange(m_reported, true) && m_report) {
-        m_report(QStringLiteral("The settings file %1 is not used: %2.\nPloverly plays on with "
-                                "the settings it has and does not save them.")
+        m_report(QCoreApplication::translate(
+                     "SettingsStore",
+                     "The settings file %1 is not used: %2.\nPloverly plays on with "
+                     "the settings it has and does not save them.")
                      .arg(QDir::toNativeSeparators(path), problem));
     }
     return false;
@@ -68,8 +70,10 @@ QString SettingsStore::read(const QString &key, const QString &defaultText) cons
     settings.allKeys();
     if (settings.status() == QSettings::FormatError &&
         !std::exchange(m_readProblemReported, true) && m_report) {
-        m_report(QStringLiteral("The settings file %1 holds lines that are not settings; they "
-                                "are left out, and dropped when a setting is saved next.")
+        m_report(QCoreApplication::translate(
+                     "SettingsStore",
+                     "The settings file %1 holds lines that are not settings; they "
+                     "are left out, and dropped when a setting is saved next.")
                      .arg(QDir::toNativeSeparators(settings.fileName())));
     }
     settings.beginGroup(Section);
@@ -89,9 +93,11 @@ void SettingsStore::write(const QString &key, const QString &text)
     // A format error only means that the old file had lines QSettings could not parse;
     // the write itself went through.
     if (settings.status() == QSettings::AccessError) {
-        throw Error(Error::Kind::FileAccess,
-                    QStringLiteral("The setting \"%1\" could not be saved: %2 cannot be written.")
-                        .arg(key, settings.fileName()));
+        throw Error(
+            Error::Kind::FileAccess,
+            QCoreApplication::translate(
+                "SettingsStore", "The setting \"%1\" could not be saved: %2 cannot be written.")
+                .arg(key, settings.fileName()));
     }
     owner.restore();
 }

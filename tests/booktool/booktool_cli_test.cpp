@@ -22,17 +22,23 @@ struct ToolRun
     QByteArray err;
 };
 
+// The tool speaks English unless `language` names another (the desktop's LANGUAGE).
 ToolRun runTool(const QStringList &arguments, const QString &standardOutput = QString(),
-                const QString &dataHome = QString())
+                const QString &dataHome = QString(), const QString &language = QString())
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    if (!language.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
     if (!dataHome.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
         // The trainer's settings, which deal reads, from there too.
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome);
-        process.setProcessEnvironment(environment);
     }
+    process.setProcessEnvironment(environment);
     if (!standardOutput.isEmpty())
         process.setStandardOutputFile(standardOutput);
     process.start(QStringLiteral(PLOVERLY_BOOK), arguments);
@@ -64,6 +70,42 @@ TEST(BookTool, CheckPrintsOneLinePerProblem)
                   bad + QStringLiteral(":4:102: note: the line ends without mate\n") + bad +
                   QStringLiteral(":4:599: the score character \"0\" is none of \" \" (solved), "
                                  "\"X\" (missed) and \"x\" (open)\n"));
+}
+
+TEST(BookTool, SpeaksTheDesktopsLanguage)
+{
+    // A usage error from the tool itself, and a finding of the checker, whose file name,
+    // place and "note:" marker stay as they are for what reads them.
+    const QString bad = data("book-bad.txt");
+    const struct
+    {
+        const char *language;
+        const char *usage;
+        const char *finding;
+    } cases[] = {
+        {"", "ploverly-book: check needs at least one file\n",
+         ":3:12: puzzle 2 of book 1 is missing\n"},
+        {"de", "ploverly-book: check braucht mindestens eine Datei\n",
+         ":3:12: Aufgabe 2 von Buch 1 fehlt\n"},
+        {"fr", "ploverly-book: check demande au moins un fichier\n",
+         ":3:12: le problème 2 du livre 1 manque\n"},
+        {"es", "ploverly-book: check necesita al menos un archivo\n",
+         ":3:12: falta el problema 2 del libro 1\n"},
+    };
+    for (const auto &c : cases) {
+        const QString language = QLatin1String(c.language);
+        const ToolRun usage = runTool({QStringLiteral("check")}, {}, {}, language);
+        EXPECT_EQ(usage.status, 2);
+        EXPECT_TRUE(QString::fromUtf8(usage.err).startsWith(QString::fromUtf8(c.usage)))
+            << "LANGUAGE=" << c.language << ": " << usage.err.constData();
+        const ToolRun check = runTool({QStringLiteral("check"), bad}, {}, {}, language);
+        EXPECT_EQ(check.status, 1);
+        const QString out = QString::fromUtf8(check.out);
+        EXPECT_TRUE(out.contains(bad + QString::fromUtf8(c.finding)))
+            << "LANGUAGE=" << c.language << ": " << check.out.constData();
+        EXPECT_TRUE(out.contains(bad + QStringLiteral(":2:102: note: ")))
+            << "LANGUAGE=" << c.language;
+    }
 }
 
 TEST(BookTool, ExitStatus)
