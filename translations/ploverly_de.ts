@@ -154,6 +154,18 @@
         <source>Black played %1 %2 to %3.</source>
         <translation>Schwarz zog %1 von %2 nach %3.</translation>
     </message>
+    <message>
+        <source>piece</source>
+        <translation>Figur</translation>
+    </message>
+    <message>
+        <source>Hint: the %1 on %2 moves to %3</source>
+        <translation>Tipp: %1 auf %2 zieht nach %3</translation>
+    </message>
+    <message>
+        <source>Hint: the %1 on %2</source>
+        <translation>Tipp: %1 auf %2</translation>
+    </message>
 </context>
 <context>
     <name>BoardWidget</name>
@@ -641,71 +653,6 @@
         <translation>Hinweis: %1</translation>
     </message>
     <message>
-        <source>Checks, builds and summarises Ploverly book files.
-
-  check FILE...                 report every problem as FILE:LINE:COLUMN: message
-                                (lines end at CR LF or CR; exit status 0 only when
-                                every file is clean; notes do not count)
-  import [OPTIONS] INPUT        build a book file from a Lichess puzzle CSV, FEN
-                                lines or EPD (to standard output without --output
-                                or --install)
-  stats FILE                    solved, missed and open puzzles per book
-  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the
-                                count is the last line; --divide splits it by the
-                                first move)
-  library import FILE...        read puzzles into the puzzle library in the play
-                                folder: a Lichess puzzle CSV (also .zst), FEN lines
-                                or EPD; Ctrl+C stops it, and the next run of the
-                                same file goes on from there
-  library stats                 the library&apos;s puzzles by rating band and by theme
-  library path                  where the library file is
-  deal [OPTIONS]                fill a book file from the library: five books of
-                                ten, from easy to hard, none from the other book
-                                file nor solved before (to standard output without
-                                --into)
-  review replay [--retention R] FILE
-                                the review schedule over CSV lines
-                                key,unix_seconds,pass|fail (&quot;-&quot; reads standard
-                                input); prints key,stability,difficulty,
-                                retrievability,due_unix_seconds after each
-  rating replay FILE            the rating over CSV lines
-                                puzzle_rating,puzzle_rd,win|loss; prints
-                                rating,rd,volatility after each</source>
-        <translation>Prüft, erstellt und fasst Ploverly-Buchdateien zusammen.
-
-  check DATEI...                meldet jedes Problem als DATEI:ZEILE:SPALTE: Meldung
-                                (Zeilen enden mit CR LF oder CR; Exit-Status 0 nur,
-                                wenn jede Datei fehlerfrei ist; Hinweise zählen
-                                nicht)
-  import [OPTIONEN] EINGABE     erstellt eine Buchdatei aus einer
-                                Lichess-Aufgaben-CSV, FEN-Zeilen oder EPD (auf die
-                                Standardausgabe ohne --output oder --install)
-  stats DATEI                   gelöste, verfehlte und offene Aufgaben je Buch
-  perft [--divide] FEN TIEFE    zählt die Zugfolgen von TIEFE Halbzügen ab FEN (die
-                                Zahl steht in der letzten Zeile; --divide teilt sie
-                                nach dem ersten Zug auf)
-  library import DATEI...       liest Aufgaben in die Aufgabenbibliothek im
-                                Spielordner: eine Lichess-Aufgaben-CSV (auch .zst),
-                                FEN-Zeilen oder EPD; Strg+C hält an, und der nächste
-                                Lauf derselben Datei macht dort weiter
-  library stats                 die Aufgaben der Bibliothek nach Wertungsband und
-                                nach Thema
-  library path                  wo die Bibliotheksdatei liegt
-  deal [OPTIONEN]               füllt eine Buchdatei aus der Bibliothek: fünf Bücher
-                                zu zehn, von leicht bis schwer, keine aus der
-                                anderen Buchdatei und keine schon gelösten (auf die
-                                Standardausgabe ohne --into)
-  review replay [--retention R] DATEI
-                                der Wiederholungsplan über CSV-Zeilen
-                                key,unix_seconds,pass|fail („-“ liest die
-                                Standardeingabe); gibt nach jeder
-                                key,stability,difficulty,
-                                retrievability,due_unix_seconds aus
-  rating replay DATEI           die Wertung über CSV-Zeilen
-                                puzzle_rating,puzzle_rd,win|loss; gibt nach jeder
-                                rating,rd,volatility aus</translation>
-    </message>
-    <message>
         <source>check, import, stats, perft, library, deal, review or rating</source>
         <translation>check, import, stats, perft, library, deal, review oder rating</translation>
     </message>
@@ -833,6 +780,98 @@
         <source>unknown command &quot;%1&quot;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
+    <message>
+        <source>no puzzle is due for review today</source>
+        <translation>heute ist keine Aufgabe zur Wiederholung fällig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n puzzle(s) due for review come first; the others are in the other book file, past the fifty places, or neither in the library nor in the book file replaced</source>
+        <translation>
+            <numerusform>%1 der %n fälligen Wiederholung steht vorn; die übrigen stehen in der anderen Buchdatei, jenseits der fünfzig Plätze, oder weder in der Bibliothek noch in der ersetzten Buchdatei</numerusform>
+            <numerusform>%1 der %n fälligen Wiederholungen stehen vorn; die übrigen stehen in der anderen Buchdatei, jenseits der fünfzig Plätze, oder weder in der Bibliothek noch in der ersetzten Buchdatei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n puzzle(s) due for review come first</source>
+        <translation>
+            <numerusform>%1 der %n fälligen Wiederholung steht vorn</numerusform>
+            <numerusform>%1 der %n fälligen Wiederholungen stehen vorn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checks, builds and summarises Ploverly book files.
+
+  check FILE...                 report every problem as FILE:LINE:COLUMN: message
+                                (lines end at CR LF or CR; exit status 0 only when
+                                every file is clean; notes do not count)
+  import [OPTIONS] INPUT        build a book file from a Lichess puzzle CSV, FEN
+                                lines or EPD (to standard output without --output
+                                or --install)
+  stats FILE                    solved, missed and open puzzles per book
+  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the
+                                count is the last line; --divide splits it by the
+                                first move)
+  library import FILE...        read puzzles into the puzzle library in the play
+                                folder: a Lichess puzzle CSV (also .zst), FEN lines
+                                or EPD; Ctrl+C stops it, and the next run of the
+                                same file goes on from there
+  library stats                 the library&apos;s puzzles by rating band and by theme
+  library path                  where the library file is
+  deal [OPTIONS]                fill a book file from the library: five books of
+                                ten, from easy to hard, none from the other book
+                                file nor solved before (to standard output without
+                                --into); --due puts the reviews due first; without
+                                --rating, where you solve 85 % (&quot;success&quot; in the
+                                trainer&apos;s settings)
+  review replay [--retention R] FILE
+                                the review schedule over CSV lines
+                                key,unix_seconds,pass|fail (&quot;-&quot; reads standard
+                                input); prints key,stability,difficulty,
+                                retrievability,due_unix_seconds after each
+  rating replay FILE            the rating over CSV lines
+                                puzzle_rating,puzzle_rd,win|loss; prints
+                                rating,rd,volatility after each</source>
+        <translation>Prüft, erstellt und fasst Ploverly-Buchdateien zusammen.
+
+  check DATEI...                meldet jedes Problem als DATEI:ZEILE:SPALTE: Meldung
+                                (Zeilen enden mit CR LF oder CR; Exit-Status 0 nur,
+                                wenn jede Datei fehlerfrei ist; Hinweise zählen
+                                nicht)
+  import [OPTIONEN] EINGABE     erstellt eine Buchdatei aus einer
+                                Lichess-Aufgaben-CSV, FEN-Zeilen oder EPD (auf die
+                                Standardausgabe ohne --output oder --install)
+  stats DATEI                   gelöste, verfehlte und offene Aufgaben je Buch
+  perft [--divide] FEN TIEFE    zählt die Zugfolgen von TIEFE Halbzügen ab FEN (die
+                                Zahl steht in der letzten Zeile; --divide teilt sie
+                                nach dem ersten Zug auf)
+  library import DATEI...       liest Aufgaben in die Aufgabenbibliothek im
+                                Spielordner: eine Lichess-Aufgaben-CSV (auch .zst),
+                                FEN-Zeilen oder EPD; Strg+C hält an, und der nächste
+                                Lauf derselben Datei macht dort weiter
+  library stats                 die Aufgaben der Bibliothek nach Wertungsband und
+                                nach Thema
+  library path                  wo die Bibliotheksdatei liegt
+  deal [OPTIONEN]               füllt eine Buchdatei aus der Bibliothek: fünf Bücher
+                                zu zehn, von leicht bis schwer, keine aus der
+                                anderen Buchdatei und keine schon gelösten (auf die
+                                Standardausgabe ohne --into); --due stellt die
+                                fälligen Wiederholungen voran; ohne --rating dort,
+                                wo Sie 85 % lösen („success“ in den Einstellungen
+                                des Trainers)
+  review replay [--retention R] DATEI
+                                der Wiederholungsplan über CSV-Zeilen
+                                key,unix_seconds,pass|fail („-“ liest die
+                                Standardeingabe); gibt nach jeder
+                                key,stability,difficulty,
+                                retrievability,due_unix_seconds aus
+  rating replay DATEI           die Wertung über CSV-Zeilen
+                                puzzle_rating,puzzle_rd,win|loss; gibt nach jeder
+                                rating,rd,volatility aus</translation>
+    </message>
+    <message>
+        <source>Put the puzzles due for review first, the lowest chance of recall first (deal only).</source>
+        <translation>Die fälligen Wiederholungen zuerst, die am ehesten vergessenen zuerst (nur deal).</translation>
+    </message>
 </context>
 <context>
     <name>BookWriteLock</name>
@@ -880,20 +919,24 @@
         <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
+        <source>This desktop has no system tray: the window is minimized instead</source>
+        <translation>Diese Arbeitsfläche hat keinen Infobereich: Das Fenster wird stattdessen minimiert</translation>
+    </message>
+    <message>
         <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the window larger or smaller; Ctrl+0 gives it its normal size.
 
 Without a mouse: the arrow keys move a square cursor over the board, and Enter or Space clicks the square under it.
 
+H gives a hint: the piece, then its square, then the move; the first counts as a miss.
+
 Ctrl+Shift+L shows the board as large as the window.</source>
         <translation>Strg+Plus und Strg+Minus oder Strg mit dem Mausrad machen das Fenster größer oder kleiner; Strg+0 gibt ihm seine normale Größe.
 
-Ohne Maus: Die Pfeiltasten bewegen einen Feldcursor über das Brett, Eingabe oder Leertaste klicken auf das Feld darunter.
+Ohne Maus: Die Pfeiltasten bewegen einen Feldcursor über das Brett, und Eingabe oder Leertaste klicken das Feld darunter.
+
+H gibt einen Tipp: die Figur, dann ihr Zielfeld, dann den Zug; der erste zählt als Fehler.
 
 Strg+Umschalt+L zeigt das Brett so groß wie das Fenster.</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray: the window is minimized instead</source>
-        <translation>Diese Arbeitsfläche hat keinen Infobereich: Das Fenster wird stattdessen minimiert</translation>
     </message>
 </context>
 <context>
@@ -957,6 +1000,10 @@ Strg+Umschalt+L zeigt das Brett so groß wie das Fenster.</translation>
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1081,14 @@ Strg+Umschalt+L zeigt das Brett so groß wie das Fenster.</translation>
     <message>
         <source>Setting piece move speed...</source>
         <translation>Zuggeschwindigkeit der Figuren wird eingestellt …</translation>
+    </message>
+    <message>
+        <source>That also wins. Find the book&apos;s move.</source>
+        <translation>Das gewinnt auch. Finden Sie den Zug des Buches.</translation>
+    </message>
+    <message>
+        <source>Also mate: solved.</source>
+        <translation>Auch matt: gelöst.</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1254,18 @@ Strg+Umschalt+L zeigt das Brett so groß wie das Fenster.</translation>
         <source>&amp;Hide the score bar</source>
         <translation>Wertungsleiste &amp;ausblenden</translation>
     </message>
+    <message>
+        <source>Judging</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>&amp;Accept other winning moves</source>
+        <translation>Andere &amp;Gewinnzüge gelten lassen</translation>
+    </message>
+    <message>
+        <source>A move that mates at once solves the puzzle; one that mates as fast as the book&apos;s line is no miss.</source>
+        <translation>Ein Zug, der sofort matt setzt, löst die Aufgabe; einer, der so schnell matt setzt wie die Variante des Buches, ist kein Fehler.</translation>
+    </message>
 </context>
 <context>
     <name>ModernPanel</name>
@@ -1246,16 +1313,24 @@ Strg+Umschalt+L zeigt das Brett so groß wie das Fenster.</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
         <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the panel&apos;s text larger or smaller; Ctrl+0 gives it its normal size.
 
 Without a mouse: the arrow keys move a square cursor over the board, and Enter or Space clicks the square under it.
 
+Play → Hint (H) gives a hint: the piece, then its square, then the move; the first counts as a miss.
+
 View → Classic Layout (Ctrl+Shift+L) shows the classic window.</source>
-        <translation>Strg+Plus und Strg+Minus oder Strg mit dem Mausrad machen die Schrift der Seitenleiste größer oder kleiner; Strg+0 gibt ihr ihre normale Größe.
+        <translation>Strg+Plus und Strg+Minus oder Strg mit dem Mausrad machen den Text der Leiste größer oder kleiner; Strg+0 gibt ihm seine normale Größe.
 
-Ohne Maus: Die Pfeiltasten bewegen einen Feldcursor über das Brett, Eingabe oder Leertaste klicken auf das Feld darunter.
+Ohne Maus: Die Pfeiltasten bewegen einen Feldcursor über das Brett, und Eingabe oder Leertaste klicken das Feld darunter.
 
-Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</translation>
+Spiel → Tipp (H) gibt einen Tipp: die Figur, dann ihr Zielfeld, dann den Zug; der erste zählt als Fehler.
+
+Ansicht → Klassisches Layout (Strg+Umschalt+L) zeigt das klassische Fenster.</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +1502,10 @@ Ansicht → Klassische Ansicht (Strg+Umschalt+L) zeigt das klassische Fenster.</
     <message>
         <source>Every puzzle in %1 is solved. They start again, all open.</source>
         <translation>Jede Aufgabe in %1 ist gelöst. Sie beginnen von vorn, alle offen.</translation>
+    </message>
+    <message>
+        <source>%1 Click the board or press Enter for the next puzzle.</source>
+        <translation>%1 Klicken Sie auf das Brett oder drücken Sie die Eingabetaste für die nächste Aufgabe.</translation>
     </message>
 </context>
 <context>

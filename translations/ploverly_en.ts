@@ -24,6 +24,20 @@
             <numerusform>%n puzzles from %1 written to %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of the %n puzzle(s) due for review come first; the others are in the other book file, past the fifty places, or neither in the library nor in the book file replaced</source>
+        <translation>
+            <numerusform>%1 of the %n puzzle due for review comes first; the others are in the other book file, past the fifty places, or neither in the library nor in the book file replaced</numerusform>
+            <numerusform>%1 of the %n puzzles due for review come first; the others are in the other book file, past the fifty places, or neither in the library nor in the book file replaced</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n puzzle(s) due for review come first</source>
+        <translation>
+            <numerusform>%1 of the %n puzzle due for review comes first</numerusform>
+            <numerusform>%1 of the %n puzzles due for review come first</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LibraryDialog</name>

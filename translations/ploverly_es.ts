@@ -154,6 +154,18 @@
         <source>Black played %1 %2 to %3.</source>
         <translation>Las negras jugaron %1 de %2 a %3.</translation>
     </message>
+    <message>
+        <source>piece</source>
+        <translation>pieza</translation>
+    </message>
+    <message>
+        <source>Hint: the %1 on %2 moves to %3</source>
+        <translation>Pista: %1 en %2 va a %3</translation>
+    </message>
+    <message>
+        <source>Hint: the %1 on %2</source>
+        <translation>Pista: %1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>BoardWidget</name>
@@ -641,72 +653,6 @@
         <translation>nota: %1</translation>
     </message>
     <message>
-        <source>Checks, builds and summarises Ploverly book files.
-
-  check FILE...                 report every problem as FILE:LINE:COLUMN: message
-                                (lines end at CR LF or CR; exit status 0 only when
-                                every file is clean; notes do not count)
-  import [OPTIONS] INPUT        build a book file from a Lichess puzzle CSV, FEN
-                                lines or EPD (to standard output without --output
-                                or --install)
-  stats FILE                    solved, missed and open puzzles per book
-  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the
-                                count is the last line; --divide splits it by the
-                                first move)
-  library import FILE...        read puzzles into the puzzle library in the play
-                                folder: a Lichess puzzle CSV (also .zst), FEN lines
-                                or EPD; Ctrl+C stops it, and the next run of the
-                                same file goes on from there
-  library stats                 the library&apos;s puzzles by rating band and by theme
-  library path                  where the library file is
-  deal [OPTIONS]                fill a book file from the library: five books of
-                                ten, from easy to hard, none from the other book
-                                file nor solved before (to standard output without
-                                --into)
-  review replay [--retention R] FILE
-                                the review schedule over CSV lines
-                                key,unix_seconds,pass|fail (&quot;-&quot; reads standard
-                                input); prints key,stability,difficulty,
-                                retrievability,due_unix_seconds after each
-  rating replay FILE            the rating over CSV lines
-                                puzzle_rating,puzzle_rd,win|loss; prints
-                                rating,rd,volatility after each</source>
-        <translation>Comprueba, construye y resume los archivos de libros de Ploverly.
-
-  check ARCHIVO...              informa de cada problema como ARCHIVO:LÍNEA:COLUMNA:
-                                mensaje (las líneas terminan en CR LF o CR; estado
-                                de salida 0 solo si todos los archivos están
-                                limpios; las notas no cuentan)
-  import [OPCIONES] ENTRADA     construye un archivo de libro a partir de un CSV de
-                                problemas de Lichess, líneas FEN o EPD (a la salida
-                                estándar sin --output ni --install)
-  stats ARCHIVO                 problemas resueltos, fallados y abiertos por libro
-  perft [--divide] FEN PROFUNDIDAD
-                                cuenta las secuencias de jugadas de PROFUNDIDAD
-                                medias jugadas desde FEN (el total es la última
-                                línea; --divide lo reparte por primera jugada)
-  library import ARCHIVO...     lee problemas en la biblioteca de problemas de la
-                                carpeta de juego: un CSV de problemas de Lichess
-                                (también .zst), líneas FEN o EPD; Ctrl+C la detiene,
-                                y la siguiente lectura del mismo archivo sigue desde
-                                ahí
-  library stats                 los problemas de la biblioteca por franja de
-                                puntuación y por tema
-  library path                  dónde está el archivo de la biblioteca
-  deal [OPCIONES]               llena un archivo de libro desde la biblioteca: cinco
-                                libros de diez, de fácil a difícil, ninguno del otro
-                                archivo de libro ni resuelto antes (a la salida
-                                estándar sin --into)
-  review replay [--retention R] ARCHIVO
-                                el calendario de repaso sobre líneas CSV
-                                key,unix_seconds,pass|fail («-» lee la entrada
-                                estándar); imprime key,stability,difficulty,
-                                retrievability,due_unix_seconds tras cada una
-  rating replay ARCHIVO         la puntuación sobre líneas CSV
-                                puzzle_rating,puzzle_rd,win|loss; imprime
-                                rating,rd,volatility tras cada una</translation>
-    </message>
-    <message>
         <source>check, import, stats, perft, library, deal, review or rating</source>
         <translation>check, import, stats, perft, library, deal, review o rating</translation>
     </message>
@@ -834,6 +780,98 @@
         <source>unknown command &quot;%1&quot;</source>
         <translation>orden desconocida «%1»</translation>
     </message>
+    <message>
+        <source>no puzzle is due for review today</source>
+        <translation>hoy no toca repasar ningún problema</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n puzzle(s) due for review come first; the others are in the other book file, past the fifty places, or neither in the library nor in the book file replaced</source>
+        <translation>
+            <numerusform>%1 del %n problema que toca repasar va primero; los demás están en el otro archivo de libros, más allá de los cincuenta puestos, o ni en la biblioteca ni en el archivo de libros reemplazado</numerusform>
+            <numerusform>%1 de los %n problemas que toca repasar van primero; los demás están en el otro archivo de libros, más allá de los cincuenta puestos, o ni en la biblioteca ni en el archivo de libros reemplazado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n puzzle(s) due for review come first</source>
+        <translation>
+            <numerusform>%1 del %n problema que toca repasar va primero</numerusform>
+            <numerusform>%1 de los %n problemas que toca repasar van primero</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checks, builds and summarises Ploverly book files.
+
+  check FILE...                 report every problem as FILE:LINE:COLUMN: message
+                                (lines end at CR LF or CR; exit status 0 only when
+                                every file is clean; notes do not count)
+  import [OPTIONS] INPUT        build a book file from a Lichess puzzle CSV, FEN
+                                lines or EPD (to standard output without --output
+                                or --install)
+  stats FILE                    solved, missed and open puzzles per book
+  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the
+                                count is the last line; --divide splits it by the
+                                first move)
+  library import FILE...        read puzzles into the puzzle library in the play
+                                folder: a Lichess puzzle CSV (also .zst), FEN lines
+                                or EPD; Ctrl+C stops it, and the next run of the
+                                same file goes on from there
+  library stats                 the library&apos;s puzzles by rating band and by theme
+  library path                  where the library file is
+  deal [OPTIONS]                fill a book file from the library: five books of
+                                ten, from easy to hard, none from the other book
+                                file nor solved before (to standard output without
+                                --into); --due puts the reviews due first; without
+                                --rating, where you solve 85 % (&quot;success&quot; in the
+                                trainer&apos;s settings)
+  review replay [--retention R] FILE
+                                the review schedule over CSV lines
+                                key,unix_seconds,pass|fail (&quot;-&quot; reads standard
+                                input); prints key,stability,difficulty,
+                                retrievability,due_unix_seconds after each
+  rating replay FILE            the rating over CSV lines
+                                puzzle_rating,puzzle_rd,win|loss; prints
+                                rating,rd,volatility after each</source>
+        <translation>Comprueba, construye y resume los archivos de libros de Ploverly.
+
+  check ARCHIVO...              informa de cada problema como ARCHIVO:LÍNEA:COLUMNA:
+                                mensaje (las líneas terminan en CR LF o CR; estado
+                                de salida 0 solo si todos los archivos están
+                                limpios; las notas no cuentan)
+  import [OPCIONES] ENTRADA     construye un archivo de libro a partir de un CSV de
+                                problemas de Lichess, líneas FEN o EPD (a la salida
+                                estándar sin --output ni --install)
+  stats ARCHIVO                 problemas resueltos, fallados y abiertos por libro
+  perft [--divide] FEN PROFUNDIDAD
+                                cuenta las secuencias de jugadas de PROFUNDIDAD
+                                medias jugadas desde FEN (el total es la última
+                                línea; --divide lo reparte por primera jugada)
+  library import ARCHIVO...     lee problemas en la biblioteca de problemas de la
+                                carpeta de juego: un CSV de problemas de Lichess
+                                (también .zst), líneas FEN o EPD; Ctrl+C la detiene,
+                                y la siguiente lectura del mismo archivo sigue desde
+                                ahí
+  library stats                 los problemas de la biblioteca por franja de
+                                puntuación y por tema
+  library path                  dónde está el archivo de la biblioteca
+  deal [OPCIONES]               llena un archivo de libro desde la biblioteca: cinco
+                                libros de diez, de fácil a difícil, ninguno del otro
+                                archivo de libro ni resuelto antes (a la salida
+                                estándar sin --into); --due pone primero los repasos pendientes;
+                                sin --rating, donde usted resuelve el 85 %
+                                («success» en los ajustes del entrenador)
+  review replay [--retention R] ARCHIVO
+                                el calendario de repaso sobre líneas CSV
+                                key,unix_seconds,pass|fail («-» lee la entrada
+                                estándar); imprime key,stability,difficulty,
+                                retrievability,due_unix_seconds tras cada una
+  rating replay ARCHIVO         la puntuación sobre líneas CSV
+                                puzzle_rating,puzzle_rd,win|loss; imprime
+                                rating,rd,volatility tras cada una</translation>
+    </message>
+    <message>
+        <source>Put the puzzles due for review first, the lowest chance of recall first (deal only).</source>
+        <translation>Pone primero los problemas que toca repasar, los más fáciles de olvidar primero (solo deal).</translation>
+    </message>
 </context>
 <context>
     <name>BookWriteLock</name>
@@ -881,20 +919,24 @@
         <translation>&amp;Restablecer</translation>
     </message>
     <message>
+        <source>This desktop has no system tray: the window is minimized instead</source>
+        <translation>Este escritorio no tiene bandeja del sistema: la ventana se minimiza en su lugar</translation>
+    </message>
+    <message>
         <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the window larger or smaller; Ctrl+0 gives it its normal size.
 
 Without a mouse: the arrow keys move a square cursor over the board, and Enter or Space clicks the square under it.
 
+H gives a hint: the piece, then its square, then the move; the first counts as a miss.
+
 Ctrl+Shift+L shows the board as large as the window.</source>
         <translation>Ctrl+Más y Ctrl+Menos, o Ctrl con la rueda del ratón, agrandan o reducen la ventana; Ctrl+0 le devuelve su tamaño normal.
 
-Sin ratón: las flechas mueven un cursor de casilla por el tablero, e Intro o Espacio hacen clic en la casilla de debajo.
+Sin ratón: las flechas mueven un cursor de casilla por el tablero, e Intro o Espacio hacen clic en la casilla señalada.
+
+H da una pista: la pieza, luego su casilla de destino, luego la jugada; la primera cuenta como fallo.
 
 Ctrl+Mayús+L muestra el tablero tan grande como la ventana.</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray: the window is minimized instead</source>
-        <translation>Este escritorio no tiene bandeja del sistema: la ventana se minimiza en su lugar</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1000,10 @@ Ctrl+Mayús+L muestra el tablero tan grande como la ventana.</translation>
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1081,14 @@ Ctrl+Mayús+L muestra el tablero tan grande como la ventana.</translation>
     <message>
         <source>Setting piece move speed...</source>
         <translation>Ajustando la velocidad de las piezas…</translation>
+    </message>
+    <message>
+        <source>That also wins. Find the book&apos;s move.</source>
+        <translation>Esa jugada también gana. Encuentre la jugada del libro.</translation>
+    </message>
+    <message>
+        <source>Also mate: solved.</source>
+        <translation>También es mate: resuelto.</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1254,18 @@ Ctrl+Mayús+L muestra el tablero tan grande como la ventana.</translation>
         <source>&amp;Hide the score bar</source>
         <translation>&amp;Ocultar la barra de puntuación</translation>
     </message>
+    <message>
+        <source>Judging</source>
+        <translation>Evaluación</translation>
+    </message>
+    <message>
+        <source>&amp;Accept other winning moves</source>
+        <translation>&amp;Aceptar otras jugadas ganadoras</translation>
+    </message>
+    <message>
+        <source>A move that mates at once solves the puzzle; one that mates as fast as the book&apos;s line is no miss.</source>
+        <translation>Una jugada que da jaque mate al instante resuelve el problema; una que da mate tan rápido como la línea del libro no es un fallo.</translation>
+    </message>
 </context>
 <context>
     <name>ModernPanel</name>
@@ -1247,16 +1313,24 @@ Ctrl+Mayús+L muestra el tablero tan grande como la ventana.</translation>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
         <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the panel&apos;s text larger or smaller; Ctrl+0 gives it its normal size.
 
 Without a mouse: the arrow keys move a square cursor over the board, and Enter or Space clicks the square under it.
 
+Play → Hint (H) gives a hint: the piece, then its square, then the move; the first counts as a miss.
+
 View → Classic Layout (Ctrl+Shift+L) shows the classic window.</source>
         <translation>Ctrl+Más y Ctrl+Menos, o Ctrl con la rueda del ratón, agrandan o reducen el texto del panel; Ctrl+0 le devuelve su tamaño normal.
 
-Sin ratón: las flechas mueven un cursor de casilla por el tablero, e Intro o Espacio hacen clic en la casilla de debajo.
+Sin ratón: las flechas mueven un cursor de casilla por el tablero, e Intro o Espacio hacen clic en la casilla señalada.
 
-Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</translation>
+Juego → Pista (H) da una pista: la pieza, luego su casilla de destino, luego la jugada; la primera cuenta como fallo.
+
+Ver → Diseño clásico (Ctrl+Mayús+L) muestra la ventana clásica.</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1502,10 @@ Ver → Disposición clásica (Ctrl+Mayús+L) muestra la ventana clásica.</tran
     <message>
         <source>Every puzzle in %1 is solved. They start again, all open.</source>
         <translation>Todos los problemas de %1 están resueltos. Empiezan de nuevo, todos abiertos.</translation>
+    </message>
+    <message>
+        <source>%1 Click the board or press Enter for the next puzzle.</source>
+        <translation>%1 Haga clic en el tablero o pulse Intro para el siguiente problema.</translation>
     </message>
 </context>
 <context>

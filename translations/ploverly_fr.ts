@@ -154,6 +154,18 @@
         <source>Black played %1 %2 to %3.</source>
         <translation>Les noirs ont joué %1 de %2 en %3.</translation>
     </message>
+    <message>
+        <source>piece</source>
+        <translation>pièce</translation>
+    </message>
+    <message>
+        <source>Hint: the %1 on %2 moves to %3</source>
+        <translation>Indice : %1 en %2 va en %3</translation>
+    </message>
+    <message>
+        <source>Hint: the %1 on %2</source>
+        <translation>Indice : %1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>BoardWidget</name>
@@ -641,73 +653,6 @@
         <translation>remarque : %1</translation>
     </message>
     <message>
-        <source>Checks, builds and summarises Ploverly book files.
-
-  check FILE...                 report every problem as FILE:LINE:COLUMN: message
-                                (lines end at CR LF or CR; exit status 0 only when
-                                every file is clean; notes do not count)
-  import [OPTIONS] INPUT        build a book file from a Lichess puzzle CSV, FEN
-                                lines or EPD (to standard output without --output
-                                or --install)
-  stats FILE                    solved, missed and open puzzles per book
-  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the
-                                count is the last line; --divide splits it by the
-                                first move)
-  library import FILE...        read puzzles into the puzzle library in the play
-                                folder: a Lichess puzzle CSV (also .zst), FEN lines
-                                or EPD; Ctrl+C stops it, and the next run of the
-                                same file goes on from there
-  library stats                 the library&apos;s puzzles by rating band and by theme
-  library path                  where the library file is
-  deal [OPTIONS]                fill a book file from the library: five books of
-                                ten, from easy to hard, none from the other book
-                                file nor solved before (to standard output without
-                                --into)
-  review replay [--retention R] FILE
-                                the review schedule over CSV lines
-                                key,unix_seconds,pass|fail (&quot;-&quot; reads standard
-                                input); prints key,stability,difficulty,
-                                retrievability,due_unix_seconds after each
-  rating replay FILE            the rating over CSV lines
-                                puzzle_rating,puzzle_rd,win|loss; prints
-                                rating,rd,volatility after each</source>
-        <translation>Vérifie, construit et résume les fichiers de livres de Ploverly.
-
-  check FICHIER...              signale chaque problème sous la forme
-                                FICHIER:LIGNE:COLONNE: message (les lignes finissent
-                                par CR LF ou CR ; code de sortie 0 seulement si
-                                chaque fichier est sain ; les remarques ne comptent
-                                pas)
-  import [OPTIONS] ENTRÉE       construit un fichier de livre à partir d’un CSV de
-                                problèmes Lichess, de lignes FEN ou d’EPD (sur la
-                                sortie standard sans --output ni --install)
-  stats FICHIER                 problèmes résolus, manqués et ouverts par livre
-  perft [--divide] FEN PROFONDEUR
-                                compte les suites de coups de PROFONDEUR demi-coups
-                                depuis FEN (le total est la dernière ligne ;
-                                --divide le répartit par premier coup)
-  library import FICHIER...     lit des problèmes dans la bibliothèque de problèmes
-                                du dossier de jeu : un CSV de problèmes Lichess
-                                (aussi .zst), des lignes FEN ou de l’EPD ; Ctrl+C
-                                l’arrête, et la prochaine lecture du même fichier
-                                reprend là
-  library stats                 les problèmes de la bibliothèque par tranche de
-                                classement et par thème
-  library path                  où se trouve le fichier de la bibliothèque
-  deal [OPTIONS]                remplit un fichier de livre depuis la bibliothèque :
-                                cinq livres de dix, du plus facile au plus
-                                difficile, aucun de l’autre fichier de livre ni déjà
-                                résolu (sur la sortie standard sans --into)
-  review replay [--retention R] FICHIER
-                                le calendrier de révision sur des lignes CSV
-                                key,unix_seconds,pass|fail (« - » lit l’entrée
-                                standard) ; affiche key,stability,difficulty,
-                                retrievability,due_unix_seconds après chacune
-  rating replay FICHIER         le classement sur des lignes CSV
-                                puzzle_rating,puzzle_rd,win|loss ; affiche
-                                rating,rd,volatility après chacune</translation>
-    </message>
-    <message>
         <source>check, import, stats, perft, library, deal, review or rating</source>
         <translation>check, import, stats, perft, library, deal, review ou rating</translation>
     </message>
@@ -835,6 +780,99 @@
         <source>unknown command &quot;%1&quot;</source>
         <translation>commande inconnue « %1 »</translation>
     </message>
+    <message>
+        <source>no puzzle is due for review today</source>
+        <translation>aucun problème n’est à revoir aujourd’hui</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n puzzle(s) due for review come first; the others are in the other book file, past the fifty places, or neither in the library nor in the book file replaced</source>
+        <translation>
+            <numerusform>%1 du %n problème à revoir passe en premier ; les autres sont dans l’autre fichier de livres, au-delà des cinquante places, ou ni dans la bibliothèque ni dans le fichier de livres remplacé</numerusform>
+            <numerusform>%1 des %n problèmes à revoir passent en premier ; les autres sont dans l’autre fichier de livres, au-delà des cinquante places, ou ni dans la bibliothèque ni dans le fichier de livres remplacé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n puzzle(s) due for review come first</source>
+        <translation>
+            <numerusform>%1 du %n problème à revoir passe en premier</numerusform>
+            <numerusform>%1 des %n problèmes à revoir passent en premier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checks, builds and summarises Ploverly book files.
+
+  check FILE...                 report every problem as FILE:LINE:COLUMN: message
+                                (lines end at CR LF or CR; exit status 0 only when
+                                every file is clean; notes do not count)
+  import [OPTIONS] INPUT        build a book file from a Lichess puzzle CSV, FEN
+                                lines or EPD (to standard output without --output
+                                or --install)
+  stats FILE                    solved, missed and open puzzles per book
+  perft [--divide] FEN DEPTH    count the move paths of DEPTH plies from FEN (the
+                                count is the last line; --divide splits it by the
+                                first move)
+  library import FILE...        read puzzles into the puzzle library in the play
+                                folder: a Lichess puzzle CSV (also .zst), FEN lines
+                                or EPD; Ctrl+C stops it, and the next run of the
+                                same file goes on from there
+  library stats                 the library&apos;s puzzles by rating band and by theme
+  library path                  where the library file is
+  deal [OPTIONS]                fill a book file from the library: five books of
+                                ten, from easy to hard, none from the other book
+                                file nor solved before (to standard output without
+                                --into); --due puts the reviews due first; without
+                                --rating, where you solve 85 % (&quot;success&quot; in the
+                                trainer&apos;s settings)
+  review replay [--retention R] FILE
+                                the review schedule over CSV lines
+                                key,unix_seconds,pass|fail (&quot;-&quot; reads standard
+                                input); prints key,stability,difficulty,
+                                retrievability,due_unix_seconds after each
+  rating replay FILE            the rating over CSV lines
+                                puzzle_rating,puzzle_rd,win|loss; prints
+                                rating,rd,volatility after each</source>
+        <translation>Vérifie, construit et résume les fichiers de livres de Ploverly.
+
+  check FICHIER...              signale chaque problème sous la forme
+                                FICHIER:LIGNE:COLONNE: message (les lignes finissent
+                                par CR LF ou CR ; code de sortie 0 seulement si
+                                chaque fichier est sain ; les remarques ne comptent
+                                pas)
+  import [OPTIONS] ENTRÉE       construit un fichier de livre à partir d’un CSV de
+                                problèmes Lichess, de lignes FEN ou d’EPD (sur la
+                                sortie standard sans --output ni --install)
+  stats FICHIER                 problèmes résolus, manqués et ouverts par livre
+  perft [--divide] FEN PROFONDEUR
+                                compte les suites de coups de PROFONDEUR demi-coups
+                                depuis FEN (le total est la dernière ligne ;
+                                --divide le répartit par premier coup)
+  library import FICHIER...     lit des problèmes dans la bibliothèque de problèmes
+                                du dossier de jeu : un CSV de problèmes Lichess
+                                (aussi .zst), des lignes FEN ou de l’EPD ; Ctrl+C
+                                l’arrête, et la prochaine lecture du même fichier
+                                reprend là
+  library stats                 les problèmes de la bibliothèque par tranche de
+                                classement et par thème
+  library path                  où se trouve le fichier de la bibliothèque
+  deal [OPTIONS]                remplit un fichier de livre depuis la bibliothèque :
+                                cinq livres de dix, du plus facile au plus
+                                difficile, aucun de l’autre fichier de livre ni déjà
+                                résolu (sur la sortie standard sans --into) ; --due place d’abord les révisions dues ;
+                                sans --rating, là où vous résolvez 85 % (« success »
+                                dans les réglages de l’entraîneur)
+  review replay [--retention R] FICHIER
+                                le calendrier de révision sur des lignes CSV
+                                key,unix_seconds,pass|fail (« - » lit l’entrée
+                                standard) ; affiche key,stability,difficulty,
+                                retrievability,due_unix_seconds après chacune
+  rating replay FICHIER         le classement sur des lignes CSV
+                                puzzle_rating,puzzle_rd,win|loss ; affiche
+                                rating,rd,volatility après chacune</translation>
+    </message>
+    <message>
+        <source>Put the puzzles due for review first, the lowest chance of recall first (deal only).</source>
+        <translation>Place d’abord les problèmes à revoir, les plus susceptibles d’être oubliés en premier (deal seulement).</translation>
+    </message>
 </context>
 <context>
     <name>BookWriteLock</name>
@@ -882,20 +920,24 @@
         <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
+        <source>This desktop has no system tray: the window is minimized instead</source>
+        <translation>Ce bureau n’a pas de zone de notification : la fenêtre est réduite à la place</translation>
+    </message>
+    <message>
         <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the window larger or smaller; Ctrl+0 gives it its normal size.
 
 Without a mouse: the arrow keys move a square cursor over the board, and Enter or Space clicks the square under it.
 
+H gives a hint: the piece, then its square, then the move; the first counts as a miss.
+
 Ctrl+Shift+L shows the board as large as the window.</source>
         <translation>Ctrl+Plus et Ctrl+Moins, ou Ctrl avec la molette de la souris, agrandissent ou réduisent la fenêtre ; Ctrl+0 lui rend sa taille normale.
 
-Sans souris : les flèches déplacent un curseur de case sur l’échiquier, et Entrée ou Espace clique sur la case dessous.
+Sans souris : les flèches déplacent un curseur de case sur l’échiquier, et Entrée ou Espace clique sur la case qu’il désigne.
+
+H donne un indice : la pièce, puis sa case d’arrivée, puis le coup ; le premier compte comme une erreur.
 
 Ctrl+Maj+L affiche l’échiquier aussi grand que la fenêtre.</translation>
-    </message>
-    <message>
-        <source>This desktop has no system tray: the window is minimized instead</source>
-        <translation>Ce bureau n’a pas de zone de notification : la fenêtre est réduite à la place</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1001,10 @@ Ctrl+Maj+L affiche l’échiquier aussi grand que la fenêtre.</translation>
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1082,14 @@ Ctrl+Maj+L affiche l’échiquier aussi grand que la fenêtre.</translation>
     <message>
         <source>Setting piece move speed...</source>
         <translation>Réglage de la vitesse des pièces…</translation>
+    </message>
+    <message>
+        <source>That also wins. Find the book&apos;s move.</source>
+        <translation>Ce coup gagne aussi. Trouvez le coup du livre.</translation>
+    </message>
+    <message>
+        <source>Also mate: solved.</source>
+        <translation>Mat aussi : résolu.</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1255,18 @@ Ctrl+Maj+L affiche l’échiquier aussi grand que la fenêtre.</translation>
         <source>&amp;Hide the score bar</source>
         <translation>&amp;Masquer la barre de score</translation>
     </message>
+    <message>
+        <source>Judging</source>
+        <translation>Jugement</translation>
+    </message>
+    <message>
+        <source>&amp;Accept other winning moves</source>
+        <translation>&amp;Accepter les autres coups gagnants</translation>
+    </message>
+    <message>
+        <source>A move that mates at once solves the puzzle; one that mates as fast as the book&apos;s line is no miss.</source>
+        <translation>Un coup qui fait échec et mat aussitôt résout le problème ; un coup qui mate aussi vite que la ligne du livre n’est pas une erreur.</translation>
+    </message>
 </context>
 <context>
     <name>ModernPanel</name>
@@ -1248,16 +1314,24 @@ Ctrl+Maj+L affiche l’échiquier aussi grand que la fenêtre.</translation>
         <translation>&amp;Aide</translation>
     </message>
     <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
         <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the panel&apos;s text larger or smaller; Ctrl+0 gives it its normal size.
 
 Without a mouse: the arrow keys move a square cursor over the board, and Enter or Space clicks the square under it.
 
+Play → Hint (H) gives a hint: the piece, then its square, then the move; the first counts as a miss.
+
 View → Classic Layout (Ctrl+Shift+L) shows the classic window.</source>
         <translation>Ctrl+Plus et Ctrl+Moins, ou Ctrl avec la molette de la souris, agrandissent ou réduisent le texte du panneau ; Ctrl+0 lui rend sa taille normale.
 
-Sans souris : les flèches déplacent un curseur de case sur l’échiquier, et Entrée ou Espace clique sur la case dessous.
+Sans souris : les flèches déplacent un curseur de case sur l’échiquier, et Entrée ou Espace clique sur la case qu’il désigne.
 
-Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</translation>
+Jeu → Indice (H) donne un indice : la pièce, puis sa case d’arrivée, puis le coup ; le premier compte comme une erreur.
+
+Affichage → Disposition classique (Ctrl+Maj+L) affiche la fenêtre classique.</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +1503,10 @@ Affichage → Disposition classique (Ctrl+Maj+L) montre la fenêtre classique.</
     <message>
         <source>Every puzzle in %1 is solved. They start again, all open.</source>
         <translation>Tous les problèmes de %1 sont résolus. Ils recommencent, tous ouverts.</translation>
+    </message>
+    <message>
+        <source>%1 Click the board or press Enter for the next puzzle.</source>
+        <translation>%1 Cliquez sur l’échiquier ou appuyez sur Entrée pour le problème suivant.</translation>
     </message>
 </context>
 <context>
