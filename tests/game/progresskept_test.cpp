@@ -111,7 +111,7 @@ TEST(LeavingAFinishedPuzzle, WritesItAsTheNextBoardClickWould)
         {"a double-click in Progress into the other book file",
          [](WindowTable &w) {
              w.trainer->playPuzzle(QStringLiteral("pieces2"),
-                                  puzzlePlaces(QStringLiteral("pieces2.txt")).at(2).key);
+                                   puzzlePlaces(QStringLiteral("pieces2.txt")).at(2).key);
          }},
         {"E&xit", [](WindowTable &w) { command(*w.window, QStringLiteral("E&xit"))->trigger(); }},
         {"the tray's Exit", [](WindowTable &w) { Q_EMIT w.trainer->tray()->exitChosen(); }},
