@@ -3,7 +3,6 @@
 // what recording adds to a judged board click (median, against the same click with the
 // history off), and how long the Progress window takes to open over 100,000 recorded
 // attempts, against a bare chart showing as many points.
-#include "benchclock.h"
 #include "common/gamestate.h"
 #include "common/platform.h"
 #include "common/screen.h"
@@ -11,6 +10,7 @@
 #include "history/practicehistory.h"
 #include "history/practicestats.h"
 #include "history/ui/progresswindow.h"
+#include "quietgame.h"
 #include "score/scorepanel.h"
 
 #include <QApplication>
@@ -40,52 +40,9 @@ namespace {
 
 using bench::Clock;
 using bench::median;
+using bench::QuietPlatform;
+using bench::QuietScreen;
 using bench::secondsSince;
-
-// The game's seams with nothing behind them, so that a click costs only the game's own work
-// and, where it is on, the recording.
-class QuietPlatform : public plv::Platform
-{
-public:
-    void processPendingEvents() override {}
-    void waitForEvents(double) override {}
-    // Nothing here ends the program.
-    void quit() override {}
-    double clockSeconds() const override { return secondsSince(m_start); }
-    void showMessage(const QString &text) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    bool confirm(const QString &) override { return false; }
-    bool isSystemTrayAvailable() const override { return true; }
-
-private:
-    Clock::time_point m_start = Clock::now();
-};
-
-class QuietScreen : public plv::Screen
-{
-public:
-    explicit QuietScreen(plv::GameState &state) : m_state(state) {}
-    void showBoard() override {}
-    void redrawBoard() override {}
-    void setBoardSize() override {}
-    void drawEmptyBoard() override {}
-    // A move is over at once; like the renderer, it leaves no piece floating.
-    void movePiece(qint16, qint16, qint16, qint16, QChar) override
-    {
-        m_state.floating = false;
-        m_state.pieceMoving = false;
-    }
-    void drawBox(qint16, qint16) override {}
-    void showBanner(const QString &) override {}
-    void announce(const QString &) override {}
-    void showScores() override {}
-    void setScoreBarVisible(bool) override {}
-
-private:
-    plv::GameState &m_state;
-};
 
 // One book of one long puzzle: the white rook goes a1-a2-a1... and the black rook h8-h7-h8...
 // so that every click on the rook's next square is a hit that plays two moves.

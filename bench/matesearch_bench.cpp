@@ -26,6 +26,7 @@
 #include "game/game.h"
 #include "library/playablepuzzle.h"
 #include "library/puzzlereader.h"
+#include "quietgame.h"
 #include "score/scorepanel.h"
 #include "support/lichessrows.h"
 
@@ -46,12 +47,10 @@
 namespace {
 
 using namespace plv::chess;
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::QuietPlatform;
+using bench::QuietScreen;
+using bench::secondsSince;
 
 // The processor time of this thread: a judgement's cost whatever else the machine runs.
 double threadSeconds()
@@ -68,48 +67,6 @@ double percentile(std::vector<double> values, double fraction)
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size())))];
 }
-
-// The game's seams with nothing behind them: a move is over at once, no wait waits.
-class QuietScreen : public plv::Screen
-{
-public:
-    explicit QuietScreen(plv::GameState &state) : m_state(state) {}
-    void showBoard() override {}
-    void redrawBoard() override {}
-    void setBoardSize() override {}
-    void drawEmptyBoard() override {}
-    void movePiece(qint16, qint16, qint16, qint16, QChar) override
-    {
-        m_state.floating = false;
-        m_state.pieceMoving = false;
-    }
-    void drawBox(qint16, qint16) override {}
-    void showBanner(const QString &) override {}
-    void announce(const QString &) override {}
-    void showScores() override {}
-    void setScoreBarVisible(bool) override {}
-
-private:
-    plv::GameState &m_state;
-};
-
-class QuietPlatform : public plv::Platform
-{
-public:
-    void processPendingEvents() override {}
-    void waitForEvents(double) override {}
-    void quit() override {}
-    double clockSeconds() const override { return secondsSince(m_start); }
-    void showMessage(const QString &text) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    bool confirm(const QString &) override { return false; }
-    bool isSystemTrayAvailable() const override { return true; }
-
-private:
-    Clock::time_point m_start = Clock::now();
-};
 
 class QuietHost : public plv::PlayHost
 {
